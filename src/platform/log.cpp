@@ -1,0 +1,53 @@
+#include "platform/log.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+LogLevel leastLevel = LogLevel::Warning;
+std::function<void(LogLevel, std::string_view)> logSink;
+
+bool StartsWithTag(std::string_view text) {
+    constexpr std::array<std::string_view, 6> kTags = {"<color=", "</color>", "<b>", "</b>", "<i>", "</i>"};
+    return std::any_of(kTags.begin(), kTags.end(), [&](auto tag) { return text.starts_with(tag); });
+}
+
+} // namespace
+
+void SetLogLevel(LogLevel level) {
+    leastLevel = level;
+}
+
+void SetLogSink(std::function<void(LogLevel, std::string_view)> sink) {
+    logSink = std::move(sink);
+}
+
+std::string StripLogTags(std::string_view text) {
+    std::string plain;
+    while (!text.empty()) {
+        const size_t tagEnd = StartsWithTag(text) ? text.find('>') : std::string_view::npos;
+        if (tagEnd == std::string_view::npos) {
+            plain += text.front();
+            text.remove_prefix(1);
+        } else {
+            text.remove_prefix(tagEnd + 1);
+        }
+    }
+    return plain;
+}
+
+void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    if (level < leastLevel) return;
+    const std::string line = StripLogTags(fmt::vformat(format, args));
+    if (logSink) {
+        logSink(level, line);
+        return;
+    }
+    constexpr std::array kNames = {"debug", "info", "warning", "error"};
+    std::fprintf(stderr, "%s: %s\n", kNames[static_cast<size_t>(level)], line.c_str());
+}
+
+} // namespace platform
