@@ -1,0 +1,76 @@
+#include "engine/scene/time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// After a stall the game slows down rather than leaps.
+constexpr float kLongestFrame = 1.0f / 3;
+
+struct Clock {
+    float delta = 0;
+    double elapsed = 0;
+};
+
+Clock scaled;
+Clock unscaled;
+float timeScale = 1;
+double unsteppedSeconds = 0;
+int64_t frame = 0;
+int targetFrameRate = 60;
+
+const Clock& ClockOf(TimeMode mode) {
+    return mode == TimeMode::Scaled ? scaled : unscaled;
+}
+
+} // namespace
+
+float Time::Delta(TimeMode mode) {
+    return ClockOf(mode).delta;
+}
+
+double Time::Elapsed(TimeMode mode) {
+    return ClockOf(mode).elapsed;
+}
+
+int64_t Time::Frame() {
+    return frame;
+}
+
+float Time::Scale() {
+    return timeScale;
+}
+
+void Time::SetScale(float scale) {
+    timeScale = std::max(scale, 0.0f);
+}
+
+int Time::TargetFrameRate() {
+    return targetFrameRate;
+}
+
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+float Time::FixedStepFraction() {
+    return static_cast<float>(unsteppedSeconds / kFixedStep);
+}
+
+void Time::Advance(float seconds) {
+    ++frame;
+    unscaled.delta = std::clamp(seconds, 0.0f, kLongestFrame);
+    unscaled.elapsed += unscaled.delta;
+    scaled.delta = unscaled.delta * timeScale;
+    scaled.elapsed += scaled.delta;
+    unsteppedSeconds += scaled.delta;
+}
+
+bool Time::TakeFixedStep() {
+    if (unsteppedSeconds < kFixedStep) return false;
+    unsteppedSeconds -= kFixedStep;
+    return true;
+}
+
+} // namespace engine
