@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/storage/save_database.h"
+#include "platform/storage/storage.h"
+
+namespace platform {
+
+/// Holds the saved state in memory and brings its changes to the disk all or nothing: the new bytes of
+/// staged files are committed with the preferences and only then moved into place, so a start after a
+/// kill can finish the move. Other code reaches it through `Preferences` and storage.h.
+class SaveStore {
+public:
+    static SaveStore& Shared();
+
+    StorageStatus Open(const std::string& path);
+    bool Commit();
+    void Close();
+    const std::string& Folder() const { return folder; }
+
+    const PreferenceValue* Find(std::string_view key) const;
+    void Set(std::string_view key, PreferenceValue value);
+    void Erase(std::string_view key);
+    void EraseAll();
+
+    const std::string* FindStagedFile(std::string_view name) const;
+    void StageFile(std::string_view name, std::string bytes);
+
+private:
+    StorageStatus LockFolder();
+    void Load(SaveDatabase::Access access);
+    void Connect();
+    void SetDamagedDatabaseAside(const DatabaseError& error);
+    bool TrySave();
+    std::string DatabasePath() const;
+
+    std::string folder;
+    int folderLock = -1;
+    std::unique_ptr<SaveDatabase> database;
+
+    PreferenceMap values;
+    std::set<std::string> changedKeys;
+    FileMap stagedFiles;
+
+    /// A save exists that could not be read. Writing this run's defaults over it would destroy it.
+    bool protectingUnreadSave = false;
+    bool failing = false;
+    int commitsUntilRetry = 0;
+};
+
+} // namespace platform

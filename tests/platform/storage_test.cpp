@@ -1,0 +1,129 @@
+#include "platform/storage/storage.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_store.h"
+#include "platform/temp_folder.h"
+
+namespace platform {
+namespace {
+
+class Storage : public testing::Test {
+protected:
+    void SetUp() override {
+        SetLogSink([this](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    }
+    void TearDown() override {
+        CloseStorage();
+        SetLogSink({});
+    }
+
+    static void Shop(int gold, int hammers) {
+        Preferences::SetInt("gold", gold);
+        Preferences::SetInt("hammers", hammers);
+        StageDataFile("backup.dat", std::to_string(gold));
+    }
+
+    TempFolder folder;
+    int errors = 0;
+};
+
+TEST_F(Storage, KeepsValuesAndTheirTypesAcrossRuns) {
+    const std::string text("a\0b", 3);
+    ASSERT_EQ(OpenStorage(folder.Path() + "/new/game"), StorageStatus::Ready);
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 2.0f);
+    Preferences::SetString("text", text);
+    Preferences::SetString("digits", "12");
+    Preferences::SetInt("gone", 1);
+    CommitStorage();
+    Preferences::DeleteKey("gone");
+
+    ASSERT_EQ(OpenStorage(folder.Path() + "/new/game"), StorageStatus::Ready);
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2.0f);
+    EXPECT_EQ(Preferences::GetString("text"), text);
+    EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(Storage, AFrameThatChangedNothingWritesNothing) {
+    OpenStorage(folder.Path());
+    Preferences::SetInt("gold", 1);
+    CommitStorage();
+    int steps = 0;
+    SetSaveStepHook([&] { ++steps; });
+    Preferences::SetInt("gold", 1);
+    CommitStorage();
+    SetSaveStepHook({});
+    EXPECT_EQ(steps, 0);
+}
+
+TEST_F(Storage, AKillBetweenAnyTwoStepsLeavesAWholeFrame) {
+    std::set<int> goldAfterKills;
+    for (int fatalStep = 1;; ++fatalStep) {
+        OpenStorage(folder.Path());
+        Shop(500, 0);
+        CloseStorage();
+        if (fork() == 0) {
+            OpenStorage(folder.Path());
+            SetSaveStepHook([left = fatalStep]() mutable {
+                if (--left == 0) raise(SIGKILL);
+            });
+            Shop(100, 3);
+            CommitStorage();
+            _exit(0);
+        }
+        int status = 0;
+        wait(&status);
+
+        ASSERT_EQ(OpenStorage(folder.Path()), StorageStatus::Ready);
+        const int gold = Preferences::GetInt("gold");
+        EXPECT_EQ(Preferences::GetInt("hammers"), gold == 500 ? 0 : 3) << "step " << fatalStep;
+        EXPECT_EQ(ReadWholeFile(DataPath("backup.dat"), 99), std::to_string(gold)) << "step " << fatalStep;
+        if (WIFEXITED(status)) break;
+        goldAfterKills.insert(gold);
+    }
+    EXPECT_THAT(goldAfterKills, testing::ElementsAre(100, 500));
+}
+
+TEST_F(Storage, ASecondCopyIsTurnedAway) {
+    OpenStorage(folder.Path());
+    EXPECT_EQ(SaveStore().Open(folder.Path()), StorageStatus::InUse);
+}
+
+TEST_F(Storage, AnUnwritableFolderIsReportedOnceAndTriedAgain) {
+    const std::string obstacle = folder.Path() + "/data";
+    ReplaceFile(obstacle, "a file where the folder should be");
+    ASSERT_EQ(OpenStorage(obstacle), StorageStatus::Unwritable);
+    Shop(100, 3);
+    for (int frame = 0; frame < 300; ++frame) EXPECT_FALSE(CommitStorage());
+    EXPECT_EQ(errors, 1);
+
+    std::filesystem::remove(obstacle);
+    for (int frame = 0; frame < 300; ++frame) CommitStorage();
+    EXPECT_EQ(ReadWholeFile(obstacle + "/backup.dat", 99), "100");
+    OpenStorage(obstacle);
+    EXPECT_EQ(Preferences::GetInt("hammers"), 3);
+}
+
+TEST_F(Storage, ADamagedDatabaseIsSetAside) {
+    const std::string junk(5000, 'x');
+    ReplaceFile(folder.Path() + "/preferences.db", junk);
+    ASSERT_EQ(OpenStorage(folder.Path()), StorageStatus::Ready);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(ReadDataFile("preferences.db.damaged"), junk);
+    Shop(100, 3);
+    OpenStorage(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("gold"), 100);
+}
+
+} // namespace
+} // namespace platform
