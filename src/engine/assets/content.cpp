@@ -1,0 +1,40 @@
+#include "engine/assets/content.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::string& ContentFolder() {
+    static std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+    return folder;
+}
+
+} // namespace
+
+std::string ContentPath(std::string_view relative) {
+    return fmt::format("{}/{}", ContentFolder(), relative);
+}
+
+bool ContentExists(std::string_view relative) {
+    std::error_code ignored;
+    return std::filesystem::exists(ContentPath(relative), ignored);
+}
+
+std::string ReadContent(std::string_view relative) {
+    std::ifstream file(ContentPath(relative), std::ios::binary);
+    if (!file) throw ContentError(fmt::format("{}: cannot be opened", relative));
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+void SetContentFolder(std::string folder) {
+    ContentFolder() = std::move(folder);
+}
+
+} // namespace engine
