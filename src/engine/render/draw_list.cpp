@@ -1,0 +1,69 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/text/text_layout.h"
+#include "platform/input.h"
+
+namespace engine {
+namespace {
+
+Bounds2 BoxOnScreen(const Affine2& toScreen, const Bounds2& rect, float margin) {
+    const Vec2 half = glm::abs(rect.Size()) * 0.5f + margin;
+    const Vec2 reach = glm::abs(toScreen.x) * half.x + glm::abs(toScreen.y) * half.y;
+    const Vec2 center = toScreen(rect.Center());
+    return {center - reach, center + reach};
+}
+
+bool IsClear(const Tint& tint) {
+    return tint.top.a <= 0 && tint.bottom.a <= 0;
+}
+
+} // namespace
+
+void DrawList::PushClip(const Bounds2& rect) {
+    outerClips.push_back(state.clip);
+    state.clip = state.clip.Intersection(BoxOnScreen(state.toScreen, rect, 0));
+}
+
+void DrawList::PopClip() {
+    state.clip = outerClips.back();
+    outerClips.pop_back();
+}
+
+void DrawList::AddSprite(Sprite sprite, const Bounds2& rect, const SpritePaint& paint) {
+    if (!sprite || rect.IsEmpty() || IsClear(paint.tint) || paint.fill.amount <= 0 || !Shows(rect)) return;
+    commands.push_back({state, SpriteShape{sprite, rect, paint}});
+}
+
+void DrawList::AddRoundedRect(const Bounds2& rect, const RoundedRectPaint& paint) {
+    if (rect.IsEmpty() || IsClear(paint.tint) || paint.fill.amount <= 0) return;
+    if (Shows(rect, paint.softness)) commands.push_back({state, RoundedRectShape{rect, paint}});
+}
+
+void DrawList::AddText(std::shared_ptr<const TextLayout> layout, const TextPaint& paint) {
+    if (!layout || layout->glyphs.empty() || paint.color.a <= 0) return;
+    if (Shows(layout->bounds, layout->size)) commands.push_back({state, TextShape{std::move(layout), paint}});
+}
+
+void DrawList::AddLine(std::vector<Vec2> points, const LinePaint& paint) {
+    if (points.size() < 2 || paint.color.a <= 0 || paint.width <= 0) return;
+    Bounds2 box{points[0], points[0]};
+    for (const Vec2 point : points) box = {glm::min(box.min, point), glm::max(box.max, point)};
+    if (Shows(box, paint.width)) commands.push_back({state, LineShape{std::move(points), paint}});
+}
+
+void DrawList::Clear() {
+    state = {};
+    outerClips.clear();
+    commands.clear();
+}
+
+bool DrawList::Shows(const Bounds2& rect, float margin) const {
+    const Affine2& toScreen = state.toScreen;
+    const float areaScale = std::abs(toScreen.x.x * toScreen.y.y - toScreen.x.y * toScreen.y.x);
+    if (state.alpha <= 0 || !(areaScale > 1e-12f)) return false;
+    const platform::ScreenSize screen = platform::GetScreenSize();
+    const Bounds2 visible = state.clip.Intersection({Vec2(0), Vec2(screen.width, screen.height)});
+    return !BoxOnScreen(toScreen, rect, margin).Intersection(visible).IsEmpty();
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/render/paint.h"
+
+namespace engine {
+
+struct TextLayout;
+
+/// A map of the plane: the images of the two axes and of the origin.
+struct Affine2 {
+    Vec2 x{1, 0};
+    Vec2 y{0, 1};
+    Vec2 origin{0};
+
+    Vec2 operator()(Vec2 point) const { return origin + x * point.x + y * point.y; }
+    bool operator==(const Affine2&) const = default;
+};
+
+/// What is to be on the screen, back to front. Recording is cheap and needs no GL, and two recordings
+/// can be compared to see whether there is anything new to draw.
+class DrawList {
+public:
+    struct SpriteShape {
+        Sprite sprite;
+        Bounds2 rect;
+        SpritePaint paint;
+        bool operator==(const SpriteShape&) const = default;
+    };
+    struct RoundedRectShape {
+        Bounds2 rect;
+        RoundedRectPaint paint;
+        bool operator==(const RoundedRectShape&) const = default;
+    };
+    struct TextShape {
+        std::shared_ptr<const TextLayout> layout;
+        TextPaint paint;
+        bool operator==(const TextShape&) const = default;
+    };
+    struct LineShape {
+        std::vector<Vec2> points;
+        LinePaint paint;
+        bool operator==(const LineShape&) const = default;
+    };
+
+    /// What applies to every kind of shape.
+    struct State {
+        Affine2 toScreen;
+        /// In screen pixels.
+        Bounds2 clip{Vec2(-1e9f), Vec2(1e9f)};
+        float alpha = 1;
+        bool greyscale = false;
+        bool operator==(const State&) const = default;
+    };
+
+    struct Command {
+        State state;
+        std::variant<SpriteShape, RoundedRectShape, TextShape, LineShape> shape;
+        bool operator==(const Command&) const = default;
+    };
+
+    /// From the coordinates of the shapes that follow (y up) to screen pixels (from the top left, y down).
+    void SetTransform(const Affine2& toScreen) { state.toScreen = toScreen; }
+    /// The same from a matrix, of which z is ignored.
+    void SetTransform(const Mat4& m) { SetTransform(Affine2{Vec2(m[0]), Vec2(m[1]), Vec2(m[3])}); }
+    const Affine2& Transform() const { return state.toScreen; }
+    /// Multiplies the alpha of the shapes that follow.
+    void SetAlpha(float alpha) { state.alpha = alpha; }
+    void SetGreyscale(bool greyscale) { state.greyscale = greyscale; }
+
+    /// Narrows the clip to the box on the screen around `rect`, as the present transform places it.
+    void PushClip(const Bounds2& rect);
+    void PopClip();
+
+    /// Without a picture, nothing is drawn.
+    void AddSprite(Sprite sprite, const Bounds2& rect, const SpritePaint& paint = {});
+    void AddRoundedRect(const Bounds2& rect, const RoundedRectPaint& paint = {});
+    /// Layouts are compared by address: keep one for as long as the text stays the same.
+    void AddText(std::shared_ptr<const TextLayout> layout, const TextPaint& paint = {});
+    void AddLine(std::vector<Vec2> points, const LinePaint& paint = {});
+
+    void Clear();
+    const std::vector<Command>& Commands() const { return commands; }
+
+private:
+    /// Whether anything drawn within `rect` and `margin` around it could be seen.
+    bool Shows(const Bounds2& rect, float margin = 0) const;
+
+    State state;
+    std::vector<Bounds2> outerClips;
+    std::vector<Command> commands;
+};
+
+} // namespace engine
