@@ -68,6 +68,22 @@ std::vector<int> Join(const std::vector<int>& first, const std::vector<int>& sec
     return {};
 }
 
+/// Whether an edge of one outline crosses an edge of the other; touching at an end is not crossing.
+bool EdgesCross(std::span<const Vec2> first, std::span<const Vec2> second) {
+    // Keeps rounding from making pieces of one straight line cross.
+    constexpr float kApart = -1e-12f;
+    Vec2 a = first.back();
+    for (Vec2 b : first) {
+        Vec2 c = second.back();
+        for (Vec2 d : second) {
+            if (Turn(a, b, c) * Turn(a, b, d) < kApart && Turn(c, d, a) * Turn(c, d, b) < kApart) return true;
+            c = d;
+        }
+        a = b;
+    }
+    return false;
+}
+
 } // namespace
 
 float SignedArea(std::span<const Vec2> polygon) {
@@ -102,6 +118,37 @@ float SignedDistance(std::span<const Vec2> polygon, Vec2 point) {
         nearest = std::min(nearest, DistanceToSegment(point, polygon[previous], polygon[i]));
     }
     return PolygonContains(polygon, point) ? -nearest : nearest;
+}
+
+Vec2 Centroid(std::span<const Vec2> polygon) {
+    Vec2 sum{0};
+    Vec2 previous = polygon.back();
+    for (const Vec2& corner : polygon) {
+        sum += (previous + corner) * (previous.x * corner.y - corner.x * previous.y);
+        previous = corner;
+    }
+    return sum / (6 * SignedArea(polygon));
+}
+
+Bounds2 BoundsOf(std::span<const Vec2> polygon) {
+    Bounds2 bounds{polygon.front(), polygon.front()};
+    for (Vec2 corner : polygon) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    return bounds;
+}
+
+bool CrossesItself(std::span<const Vec2> outline) {
+    return EdgesCross(outline, outline);
+}
+
+bool PolygonsOverlap(std::span<const Vec2> a, std::span<const Vec2> b) {
+    if (BoundsOf(a).Intersection(BoundsOf(b)).IsEmpty()) return false;
+    return EdgesCross(a, b) || PolygonContains(a, b.front()) || PolygonContains(b, a.front());
+}
+
+Vec2 Turned(Vec2 point, float degrees) {
+    const float cosine = std::cos(Radians(degrees));
+    const float sine = std::sin(Radians(degrees));
+    return {point.x * cosine - point.y * sine, point.x * sine + point.y * cosine};
 }
 
 std::vector<int> Triangulate(std::span<const Vec2> polygon) {

@@ -18,6 +18,18 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to);
 /// Distance from the point to the outline; negative inside.
 float SignedDistance(std::span<const Vec2> polygon, Vec2 point);
 
+Vec2 Centroid(std::span<const Vec2> polygon);
+
+Bounds2 BoundsOf(std::span<const Vec2> polygon);
+
+/// Whether the outline has crossing edges, and so is no simple polygon.
+bool CrossesItself(std::span<const Vec2> outline);
+
+bool PolygonsOverlap(std::span<const Vec2> a, std::span<const Vec2> b);
+
+/// The point turned counter-clockwise about the origin.
+Vec2 Turned(Vec2 point, float degrees);
+
 /// Indices into `polygon`, three for each counter-clockwise triangle.
 std::vector<int> Triangulate(std::span<const Vec2> polygon);
 
