@@ -51,6 +51,11 @@ void DrawList::AddLine(std::vector<Vec2> points, const LinePaint& paint) {
     if (Shows(box, paint.width)) commands.push_back({state, LineShape{std::move(points), paint}});
 }
 
+void DrawList::AddMesh(MeshShape shape) {
+    if (!shape.mesh || shape.paint.color.a * state.alpha <= 0 || shape.paint.fill.amount <= 0) return;
+    commands.push_back({state, std::move(shape)});
+}
+
 void DrawList::Clear() {
     state = {};
     outerClips.clear();

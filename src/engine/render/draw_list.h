@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Mesh;
 struct TextLayout;
 
 /// A map of the plane: the images of the two axes and of the origin.
@@ -47,6 +48,16 @@ public:
         bool operator==(const LineShape&) const = default;
     };
 
+    struct MeshShape {
+        std::shared_ptr<const Mesh> mesh;
+        /// From the mesh's coordinates to the camera's.
+        Mat4 toView;
+        /// From there to screen pixels, once divided by w.
+        Mat4 projection;
+        MeshPaint paint;
+        bool operator==(const MeshShape&) const = default;
+    };
+
     /// What applies to every kind of shape.
     struct State {
         Affine2 toScreen;
@@ -59,7 +70,7 @@ public:
 
     struct Command {
         State state;
-        std::variant<SpriteShape, RoundedRectShape, TextShape, LineShape> shape;
+        std::variant<SpriteShape, RoundedRectShape, TextShape, LineShape, MeshShape> shape;
         bool operator==(const Command&) const = default;
     };
 
@@ -82,6 +93,7 @@ public:
     /// Layouts are compared by address: keep one for as long as the text stays the same.
     void AddText(std::shared_ptr<const TextLayout> layout, const TextPaint& paint = {});
     void AddLine(std::vector<Vec2> points, const LinePaint& paint = {});
+    void AddMesh(MeshShape shape);
 
     void Clear();
     const std::vector<Command>& Commands() const { return commands; }

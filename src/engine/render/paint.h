@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "engine/assets/sprite.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 
@@ -73,6 +72,21 @@ struct LinePaint {
     bool closed = false;
 
     bool operator==(const LinePaint&) const = default;
+};
+
+struct MeshPaint {
+    Color color = kWhite;
+    /// Shaded by the one light, which shines from the viewer's upper left.
+    bool lit = true;
+    /// The strength of the highlight, 0..1. A mesh with a picture has none.
+    float gloss = 0.5f;
+    Sprite picture;
+    bool doubleSided = false;
+    bool additive = false;
+    /// Across the mesh's own x and y.
+    Fill fill;
+
+    bool operator==(const MeshPaint&) const = default;
 };
 
 } // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+struct ViewRay {
+    Vec3 origin{0};
+    /// Of unit length.
+    Vec3 direction{0, 0, 1};
+};
+
+/// How a camera sees the world at one moment.
+struct CameraView {
+    Mat4 worldToView{1};
+    /// To screen pixels, once divided by w.
+    Mat4 projection{1};
+
+    /// Pixels from the top left, and as z the distance in front of the camera.
+    Vec3 ToScreen(Vec3 world) const;
+    /// Places an object's xy plane on the screen: exact but for perspective across the object itself.
+    Affine2 PlaneToScreen(const Mat4& localToWorld) const;
+    /// How many pixels one world unit covers at that point.
+    float PixelsPerUnit(Vec3 world) const;
+};
+
+/// Looks along its object's z axis and draws the renderers on the layers of its mask.
+class Camera : public Component {
+public:
+    bool orthographic = false;
+    /// Half the height of the view, in world units.
+    float orthographicSize = 5;
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    /// On a screen narrower than this (width over height), the view grows so as to keep its width.
+    float minAspect = 0;
+    /// Objects whose origin is nearer than this are not drawn.
+    float nearClip = 0.1f;
+    LayerMask cullingMask = kAllLayers;
+    /// Cameras draw from the lowest order up.
+    int order = 0;
+    /// Fills the screen first.
+    Tint background = kClear;
+    /// Then this covers the screen, cropped to keep its shape.
+    Sprite backdrop;
+
+    /// The enabled camera of lowest order, or null.
+    static Camera* Main();
+    /// The enabled cameras, in drawing order.
+    static std::vector<Camera*> All();
+
+    CameraView View() const;
+    /// Pixels from the top left, and as z the distance in front of the camera.
+    Vec3 WorldToScreen(Vec3 world) const { return View().ToScreen(world); }
+    Vec3 ScreenToWorld(Vec2 screen, float distance) const;
+    /// The point under the pixel on the world's plane at `z`.
+    Vec3 ScreenToPlane(Vec2 screen, float z = 0) const;
+    ViewRay ScreenToRay(Vec2 screen) const;
+
+    void Record(DrawList& list) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// Pixels to the world unit: everywhere if orthographic, otherwise at a distance of one unit.
+    float Zoom() const;
+    void RecordBackground(DrawList& list) const;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/mesh.h"
+
+// Shapes that face the viewer, towards -z. Outlines may be concave and run either way round. Lighting is
+// worked out for each pixel, so few triangles are enough: 20 segments by 3 rings make a smooth screw head.
+namespace engine {
+
+std::vector<Vec2> CircleOutline(float radius, int segments = 24);
+std::vector<Vec2> RoundedRectOutline(Vec2 size, float radius, int segmentsPerCorner = 6);
+/// Counter-clockwise, with every edge moved inwards by `distance` (outwards if that is negative).
+std::vector<Vec2> InsetOutline(std::span<const Vec2> outline, float distance);
+
+/// At z = 0, with a picture stretched over its bounding box.
+MeshPart FlatPolygon(std::span<const Vec2> outline, Color color = kWhite);
+/// A band along the inside of the outline, at z = 0.
+MeshPart PolygonBorder(std::span<const Vec2> outline, float width, Color color = kWhite);
+/// From z = 0 back to `depth`, its front edge rounded over `bevel`.
+MeshPart ExtrudedPolygon(std::span<const Vec2> outline, float depth, float bevel = 0);
+/// Turns a profile of (radius, z) points about the z axis. The profile starts at the front and runs
+/// outwards and back; where it turns by more than `creaseDegrees` the edge is sharp.
+MeshPart Lathe(std::span<const Vec2> profile, int segments = 20, float creaseDegrees = 60);
+MeshPart Sphere(float radius, int segments = 16);
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class DrawList;
+struct CameraView;
+
+/// Something in the world that cameras draw. Renderers are drawn whole, one over another: by sorting
+/// order, then from far to near by their objects' origins, then in the order they were made.
+class Renderer : public Component {
+public:
+    int sortingOrder = 0;
+
+    /// The enabled ones, in no particular order.
+    static const std::vector<Renderer*>& All();
+
+    virtual void Record(DrawList& list, const CameraView& view) const = 0;
+    /// In the world.
+    virtual Vec3 SortingPoint() const;
+    uint64_t Serial() const { return serial; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    Renderer();
+
+private:
+    uint64_t serial;
+    size_t indexInAll = 0;
+};
+
+} // namespace engine
