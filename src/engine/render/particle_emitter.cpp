@@ -24,7 +24,7 @@ void ParticleEmitter::OnLateUpdate() {
 
     if (!IsPlaying()) return;
     Advance(Time::Delta(effect.time));
-    if (!IsPlaying()) onStopped();
+    if (!IsPlaying()) onStopped.Raise();
 }
 
 void ParticleEmitter::Record(DrawList& list, const CameraView& view) const {

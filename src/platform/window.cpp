@@ -1,0 +1,167 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// SDL falls back on drivers that show nothing, which is only wanted when they were asked for.
+bool StartVideo(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy")) return true;
+    SDL_SetError("neither X11 nor Wayland answered");
+    return false;
+}
+
+ScreenSize ShrinkToDisplay(ScreenSize size) {
+    SDL_Rect usable;
+    if (!SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") || SDL_GetDisplayUsableBounds(0, &usable)) {
+        return size;
+    }
+    const int height = std::min(size.height, usable.h * 9 / 10);
+    return {size.width * height / size.height, height};
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    if (code == SDLK_AC_BACK) return Key::Escape;
+    if (code == SDLK_KP_ENTER) return Key::Enter;
+    return ParseKey(SDL_GetKeyName(code));
+}
+
+} // namespace
+
+Viewport FitPortrait(ScreenSize window) {
+    const ScreenSize size{std::clamp(window.height * 3 / 4, 1, std::max(window.width, 1)),
+                          std::clamp(window.width * 21 / 9, 1, std::max(window.height, 1))};
+    return {(window.width - size.width) / 2, (window.height - size.height) / 2, size, window};
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    std::unique_ptr<Window> self(new Window);
+    if (!StartVideo(options.offscreen)) {
+        LogError("There is no display to open a window on: {}", SDL_GetError());
+        return nullptr;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const ScreenSize size = ShrinkToDisplay(options.size);
+    self->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (self->window) self->context = SDL_GL_CreateContext(self->window);
+    if (!self->context) {
+        LogError("OpenGL ES 3.0 is not available: {}", SDL_GetError());
+        return nullptr;
+    }
+
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    SDL_SetWindowMinimumSize(self->window, 180, 320);
+    self->UpdateViewport();
+    if (!options.offscreen) SetScreenSize(self->viewport.size);
+    self->lastFrame = self->frameDue = SteadySeconds();
+    return self;
+}
+
+Window::~Window() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::PumpEvents() {
+    if (IsTextEntryActive() != static_cast<bool>(SDL_IsTextInputActive())) {
+        IsTextEntryActive() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    // A frame sees one change of the button at most, so that no tap is lost or moved when frames are slow.
+    for (SDL_Event event; !Input().pressed && !Input().released && SDL_PollEvent(&event);) Handle(event);
+    UpdateViewport();
+    SetScreenSize(viewport.size);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            closeRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
+            needsRedraw = true;
+            break;
+        case SDL_MOUSEMOTION:
+            FeedPointerMove(ToScreen(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            const ScreenPoint point = ToScreen(event.button.x, event.button.y);
+            const bool inView = point.x >= 0 && point.x < viewport.size.width && point.y >= 0 &&
+                                point.y < viewport.size.height;
+            if (event.type == SDL_MOUSEBUTTONUP) {
+                FeedPointerRelease(point);
+            } else if (inView) {
+                FeedPointerPress(point);
+            }
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+            FeedWheel(event.wheel.preciseY);
+            break;
+        case SDL_KEYDOWN: {
+            const std::optional<Key> key = KeyOf(event.key.keysym.sym);
+            if (key && !(event.key.repeat && key == Key::Escape)) FeedKey(*key);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            FeedText(event.text.text);
+            break;
+    }
+}
+
+void Window::UpdateViewport() {
+    ScreenSize pixels;
+    ScreenSize points;
+    SDL_GL_GetDrawableSize(window, &pixels.width, &pixels.height);
+    SDL_GetWindowSize(window, &points.width, &points.height);
+    density = static_cast<float>(pixels.width) / std::max(points.width, 1);
+    const Viewport fitted = FitPortrait(pixels);
+    needsRedraw |= fitted != viewport;
+    viewport = fitted;
+}
+
+ScreenPoint Window::ToScreen(int x, int y) const {
+    return {x * density - viewport.left, y * density - viewport.top};
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+    needsRedraw = false;
+}
+
+float Window::WaitForNextFrame(int framesPerSecond) {
+    // Keeping to a schedule evens out oversleeping; a frame that vsync held back just moves the schedule.
+    const double now = SteadySeconds();
+    frameDue = std::max(frameDue + 1.0 / std::max(framesPerSecond, 1), now);
+    std::this_thread::sleep_for(std::chrono::duration<double>(frameDue - now));
+    const double previous = std::exchange(lastFrame, SteadySeconds());
+    return static_cast<float>(lastFrame - previous);
+}
+
+} // namespace platform
