@@ -16,6 +16,7 @@ struct Clock {
 Clock scaled;
 Clock unscaled;
 float timeScale = 1;
+bool isFrozen = false;
 double unsteppedSeconds = 0;
 int64_t frame = 0;
 int targetFrameRate = 60;
@@ -39,11 +40,15 @@ int64_t Time::Frame() {
 }
 
 float Time::Scale() {
-    return timeScale;
+    return isFrozen ? 0 : timeScale;
 }
 
 void Time::SetScale(float scale) {
     timeScale = std::max(scale, 0.0f);
+}
+
+void Time::SetFrozen(bool frozen) {
+    isFrozen = frozen;
 }
 
 int Time::TargetFrameRate() {
@@ -62,7 +67,7 @@ void Time::Advance(float seconds) {
     ++frame;
     unscaled.delta = std::clamp(seconds, 0.0f, kLongestFrame);
     unscaled.elapsed += unscaled.delta;
-    scaled.delta = unscaled.delta * timeScale;
+    scaled.delta = unscaled.delta * Scale();
     scaled.elapsed += scaled.delta;
     unsteppedSeconds += scaled.delta;
 }

@@ -23,6 +23,8 @@ public:
     /// A new scale counts from the next frame.
     static float Scale();
     static void SetScale(float scale);
+    /// While frozen the scale is 0 whatever is set; what was set last counts again afterwards.
+    static void SetFrozen(bool frozen);
 
     /// Frames a second that the main loop aims for.
     static int TargetFrameRate();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/services/local/desktop.h"
 #include "platform/services/service_event.h"
 
 namespace platform {
@@ -26,9 +27,7 @@ SDL_GameController* FindController() {
 } // namespace
 
 void InitVibration() {
-    // A run with no window on screen must not shake the developer's controller.
-    const char* video = SDL_GetCurrentVideoDriver();
-    if (video && SDL_strcmp(video, "offscreen") != 0) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (HasDesktop()) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Vibrate(int milliseconds) {
