@@ -1,0 +1,56 @@
+#include "core/rewards/data_texture.h"
+
+#include "engine/assets/json.h"
+
+namespace game {
+namespace {
+
+std::string IconAt(const std::vector<std::string>& icons, int id) {
+    return id >= 0 && id < std::ssize(icons) ? icons[id] : std::string();
+}
+
+} // namespace
+
+std::string DataTexture::GetIconBG(int id) const {
+    return IconAt(ListIconBG, id);
+}
+std::string DataTexture::GetIconBolt(int id) const {
+    return IconAt(ListIconBolts, id);
+}
+std::string DataTexture::GetIconPanel(int id) const {
+    return IconAt(ListIconPanel, id);
+}
+
+DataTexture DataTexture::Load() {
+    const Json json = Json::Load("tables/icons.json");
+    return {
+        .ListIconBG = json["backgrounds"].Strings(),
+        .ListIconBolts = json["bolts"].Strings(),
+        .ListIconPanel = json["panels"].Strings(),
+        .IconCoin = json["coin"].String(),
+        .IconCoinLuckyWheel = json["coinLuckyWheel"].String(),
+        .IconCoinSingle = json["coinSingle"].String(),
+        .IconToken = json["token"].String(),
+        .IconSemiToken = json["semiToken"].String(),
+        .IconTimeBonusPermanent = json["timeBonusPermanent"].String(),
+        .IconTimeBonus = json["timeBonus"].String(),
+        .IconPiggyEarn = json["piggyEarn"].String(),
+        .IconNoAds = json["noAds"].String(),
+        .IconAddHole = json["addHole"].String(),
+        .IconBreakOff = json["breakOff"].String(),
+        .IconAddBlock = json["addBlock"].String(),
+        .IconImmortal = json["immortal"].String(),
+        .BoxReward_1 = json["rewardBoxes"][0].String(),
+        .BoxReward_2 = json["rewardBoxes"][1].String(),
+        .BoxReward_3 = json["rewardBoxes"][2].String(),
+        .BoxReward_4 = json["rewardBoxes"][3].String(),
+        .BoxReward_5 = json["rewardBoxes"][4].String(),
+        .IconCoinComboDash = json["coinComboDash"].String(),
+        .ListSprBgItemShops = json["shopItemBackgrounds"].Strings(),
+        .ListIconBoosters = json["boosters"].Strings(),
+        .ListHints = json["hints"].Strings(),
+        .IconPiggyBank = json["piggyBank"].String(),
+    };
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+/// What one reward item is.
+NAMED_ENUM(TypeGift, GOLD, CHEST, X2_DAILY_REWARD, REMOVE_ADS, HAT, BOLT, PET, REMOVEPIN, REPLAY, UNDO, TOKEN,
+           PIG1, PIG2, PIG3, ADDHOLE, TIME_BONUS, BREAK_OFF, BG, PANEL, DAILY_EXTRA, TIME_BONUS_SECOND,
+           AUTO_BREAK_OFF, PIGGY_EARN, PREMIUM_PATH, SEMI_TOKEN, DAILY_EXTRA_SEMI, BREAK_OFF_BROX,
+           ADD_HOLE_BROX, ADD_BLOCK_BROX, TIME_IMMORTAL, COMBO_BOX_1, COMBO_BOX_2, COMBO_BOX_3, COMBO_BOX_4,
+           COMBO_BOX_5, NONE);
+
+/// A pack for sale. The value is its index in the store's catalogue, and the name is part of saved keys.
+NAMED_ENUM(IdPack, NONE = -1, ONE, HEAP, PACK, CLOTH_SACK, IRON_CASE, GOLDEN, VIP_30, VIP_7, STARTER_PACK,
+           NO_ADS_DAY, PIG1, PIG2, PIG3, VALENTINE_PACK, BATTLE_PASS_PREMIUM, SEMI_ONE, SEMI_HEAP, SEMI_PACK,
+           VIP_3, BATTLE_PASS_END_SEASON, NO_ADS_PREMIUM, MEGA_BUNDLE, SUPER_BUNDLE, IMMORTAL_OFFER,
+           IMMORTAL_EPIC, IMMORTAL_GREAT, GOLD_BACKPACK, GOLD_TRAVELER, GOLD_ADVENTURER, GOLD_EXPERT,
+           GOLD_MERCHANT, GOLD_COLLECTOR, NOADS_BROX_DAY, NOADS_BROX_PRE, ENDGAME_HELP, ENDGAME_HELP_2,
+           HALLOWEEN);
+
+/// A slot for a cosmetic or a currency. The name is part of saved keys.
+NAMED_ENUM(TypeEquipment, BG, BOLT, PANEL, SKILL, COIN, TRAIL, TOKEN, SEMI_TOKEN);
+
+/// A currency of the top bar.
+NAMED_ENUM(TypeItem, Coin, Semi_Token, Token);
+
+} // namespace game

@@ -1,0 +1,25 @@
+#include "core/save/saved_values.h"
+
+namespace game {
+
+std::optional<DateTime> GetSavedDate(std::string_view key) {
+    return DateTime::ParseRecord(Preferences::GetString(key), key);
+}
+
+void SetSavedDate(std::string_view key, DateTime date) {
+    Preferences::SetString(key, date.ToString());
+}
+
+Json GetSavedRecord(std::string_view key) {
+    return Json::ParseRecord(Preferences::GetString(key), key);
+}
+
+void SetSavedRecord(std::string_view key, const Json& record) {
+    Preferences::SetString(key, record.Dump());
+}
+
+std::optional<DateTime> DateOf(const Json& member) {
+    return DateTime::ParseRecord(member.StringOr(""), "in a record");
+}
+
+} // namespace game

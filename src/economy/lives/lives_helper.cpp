@@ -1,0 +1,95 @@
+#include "economy/lives/lives_helper.h"
+
+#include "core/config/kestal_remote_config.h"
+#include "core/flow/stage_data.h"
+#include "core/save/saved_values.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kRecordKey = "lives_data";
+constexpr const char* kReliableKey = "lives_reliable";
+constexpr int kStartingLives = 5;
+
+/// The lives held at a moment: below the maximum, the moment at which the next one began to come back.
+struct LivesData {
+    int Lives = 0;
+    DateTime Timestamp;
+};
+
+TimeSpan TimeFor(int64_t lives) {
+    return TimeSpan::FromMinutes(static_cast<double>(lives) * LivesHelper::timeChargeHeart);
+}
+
+int Clamped(int64_t lives) {
+    return static_cast<int>(std::clamp<int64_t>(lives, 0, LivesHelper::MAX_LIVES()));
+}
+
+/// With full lives the player is invited back soon; otherwise told when they are full again.
+void ScheduleReminders(int lives) {
+    if (lives < LivesHelper::MAX_LIVES()) {
+        // PENDING(NotificationHelper): cancel Message::REPLAY and Message::CAMPAIGN_15_MIN; schedule
+        // Message::FULL_HEART at Clock::Now() + TimeFor(LivesHelper::MAX_LIVES() - lives)
+        return;
+    }
+    // PENDING(NotificationHelper): cancel Message::FULL_HEART; const int level = StageData::DisplayStage();
+    // if (Random::Shared().Value() < 0.5f) schedule REPLAY at Clock::Now() + TimeFor(1), title args
+    // (RoundToInt(std::clamp(100 / (1 + 0.4f * level), 1.0f, 33.0f)), level); else CAMPAIGN_15_MIN, title arg
+    // "you", body arg level
+}
+
+void SetLivesData(const LivesData& data) {
+    const Json record = Json::Object().Set("Lives", data.Lives).Set("Timestamp", data.Timestamp.ToString());
+    SetSavedRecord(kRecordKey, record);
+    LogDebug("Lives: {}", record.Dump());
+    ScheduleReminders(data.Lives);
+    LivesHelper::OnLivesChanged().Raise();
+}
+
+LivesData GetLivesData() {
+    const Json record = GetSavedRecord(kRecordKey);
+    const std::optional<DateTime> stamp = DateOf(record["Timestamp"]);
+    const LivesData data{record["Lives"].IntOr(kStartingLives), stamp.value_or(Clock::Now())};
+    // A stamp that stayed unreadable would be "now" for ever, and no life would come back.
+    if (!stamp) SetLivesData(data);
+    return data;
+}
+
+} // namespace
+
+int LivesHelper::MAX_LIVES() {
+    return std::max(KestalRemoteConfig::GetIntConfig("max_lives", kStartingLives), 0);
+}
+
+int LivesHelper::Lives() {
+    const LivesData stored = GetLivesData();
+    // Negative when the clock was set back: the lives it brought are gone until it catches up.
+    const int64_t periods = (Clock::Now() - stored.Timestamp).Ticks() / TimeFor(1).Ticks();
+    const int lives = Clamped(stored.Lives + periods);
+    if (lives > stored.Lives) SetLivesData({lives, stored.Timestamp + TimeFor(periods)});
+    return lives;
+}
+
+void LivesHelper::SetLives(int lives) {
+    const LivesData stored = GetLivesData();
+    SetLivesData({Clamped(lives), stored.Lives >= MAX_LIVES() ? Clock::Now() : stored.Timestamp});
+}
+
+TimeSpan LivesHelper::GetTimeToNextLives() {
+    return GetLivesData().Timestamp + TimeFor(1) - Clock::Now();
+}
+
+bool LivesHelper::IsReliable() {
+    return Preferences::GetInt(kReliableKey, 1) == 1;
+}
+
+void LivesHelper::SetIsReliable(bool isReliable) {
+    Preferences::SetInt(kReliableKey, isReliable);
+}
+
+Event<>& LivesHelper::OnLivesChanged() {
+    static Event<> event;
+    return event;
+}
+
+} // namespace game

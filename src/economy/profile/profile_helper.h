@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/prelude.h"
+
+namespace game {
+
+/// What is shown of the player beside the rivals: a name, a country and stars.
+class ProfileHelper {
+public:
+    static std::string GetPlayerName();
+    static void SetPlayerName(std::string_view name);
+    /// An index into the flags.
+    static int GetPlayerCountry();
+    static void SetPlayerCountry(int country);
+
+    /// All stars. When none are stored they are estimated from the player's level.
+    static int GetOverallScore();
+    static void SetOverallScore(int score);
+    /// Stars since Sunday began, in local time.
+    static int GetWeekScore();
+    static void SetWeekScore(int score);
+
+    /// 0 to 3. A level that is not completed reads 0 and cannot be written.
+    static int GetLevelScore(int level);
+    static void SetLevelScore(int level, int stars);
+    /// Makes up the stars of completed levels that have none stored, from the total.
+    static void InitLevelScore();
+};
+
+/// The name as the lobby's name field knows it.
+class NameUtil {
+public:
+    static std::string GetPlayerName() { return ProfileHelper::GetPlayerName(); }
+    static void SetPlayerName(std::string_view name) { ProfileHelper::SetPlayerName(name); }
+};
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace engine {
+class Json;
+}
+
+namespace game {
+
+/// How far the player has upgraded each of the character's five stats.
+class Stats {
+public:
+    /// Any other value throws std::out_of_range.
+    enum class Type { Speed, AtkSpeed, HP, Damage, Armor };
+
+    int speed = 0;
+    int atkSpeed = 0;
+    int damage = 0;
+    int hp = 0;
+    int armor = 0;
+
+    /// The stat's level.
+    int GetStat(Type type) const;
+    /// What that level adds to the stat.
+    float GetValue(Type type) const;
+    /// Raises the level by one and saves.
+    void Upgrade(Type type);
+    void Save() const;
+
+    static Stats FromJson(const Json& json);
+    Json ToJson() const;
+};
+
+} // namespace game
