@@ -27,6 +27,8 @@ public:
     virtual void OnDisable() {}
     /// Only if OnCreate ran.
     virtual void OnDestroy() {}
+    /// Its own object has a new parent, and either kept its world transform or its local one.
+    virtual void OnParentChanged(bool /*keptWorldPlace*/) {}
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);

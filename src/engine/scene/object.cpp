@@ -47,6 +47,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
         const Vec3 parentScale = parent ? parent->WorldScale() : Vec3(1);
         if (parentScale.x * parentScale.y * parentScale.z != 0) SetLocalScale(scale / parentScale);
     }
+    for (size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged(keep == Keep::World);
     Lifecycle::RefreshTree(*this);
 }
 
