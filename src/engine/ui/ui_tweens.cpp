@@ -66,8 +66,10 @@ Tween TweenFill(FilledGraphic& graphic, float to, float seconds) {
 Tween TweenScroll(ScrollView& view, float to, float seconds) {
     const auto set = [](ScrollView& target, float value) { target.SetValue(value); };
     const Tween tween = Change(view, &ScrollView::Value, set, to, seconds);
-    view.onGrabbed.Remove(view);
-    view.onGrabbed.Add(view, [tween] { tween.Kill(); });
+    // In the content's name, which nobody else listens in, so that each tween replaces the last one's
+    // listener.
+    view.onGrabbed.Remove(view.content);
+    view.onGrabbed.Add(view.content, [tween] { tween.Kill(); });
     return tween;
 }
 

@@ -1,0 +1,67 @@
+#include "engine/ui/text_input.h"
+
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_input.h"
+
+namespace engine {
+namespace {
+
+using platform::Key;
+
+class UiTextInput : public UiTest {
+protected:
+    static void Type(std::string_view text) {
+        platform::FeedText(text);
+        Step();
+    }
+
+    static void Hit(std::initializer_list<Key> keys) {
+        for (const Key key : keys) {
+            platform::FeedKey(key);
+            Step();
+        }
+    }
+
+    TextInput& field = AddChild<TextInput>(canvas, "name").Sized(400, 100);
+};
+
+TEST_F(UiTextInput, EditsWholeCharactersWithinItsLimit) {
+    field.SetLimit(5).SetText("Zoë");
+    Type("unheard");
+    Tap({0, 0});
+    Type("\n\xff日本語");
+    EXPECT_EQ(field.Text(), "Zoë日本");
+    Hit({Key::Left, Key::Left, Key::Backspace, Key::Delete, Key::End, Key::Delete, Key::Home,
+         Key::Backspace});
+    Type("é");
+    EXPECT_EQ(field.Text(), "éZo本");
+}
+
+TEST_F(UiTextInput, EveryWayOutEndsTheEditButOnlyEnterSubmits) {
+    std::string events;
+    field.onEndEdit.Add(field, [&] { events += "end "; });
+    field.onSubmit.Add(field, [&] { events += "submit "; });
+    const auto leaveBy = [&](const std::function<void()>& leave) {
+        Tap({0, 0});
+        EXPECT_TRUE(platform::IsTextEntryActive());
+        leave();
+        EXPECT_FALSE(platform::IsTextEntryActive());
+        return std::exchange(events, {});
+    };
+    const auto escape = [] {
+        platform::FeedKey(Key::Escape);
+        RunFrames(1);
+        const bool reachesScreens = TakeBackPress();
+        platform::EndInputFrame();
+        return reachesScreens;
+    };
+
+    EXPECT_EQ(leaveBy([] { Hit({Key::Enter}); }), "end submit ");
+    EXPECT_EQ(leaveBy([] { Tap({0, 500}); }), "end ");
+    EXPECT_EQ(leaveBy([&] { EXPECT_FALSE(escape()); }), "end ");
+    EXPECT_TRUE(escape());
+    EXPECT_EQ(leaveBy([&] { field.object.SetActive(false); }), "end ");
+}
+
+} // namespace
+} // namespace engine
