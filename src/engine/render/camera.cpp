@@ -27,10 +27,7 @@ Vec3 CameraView::ToScreen(Vec3 world) const {
 }
 
 Affine2 CameraView::PlaneToScreen(const Mat4& localToWorld) const {
-    const Mat4 m = projection * worldToView * localToWorld;
-    const float w = m[3].w;
-    const Vec2 origin = Vec2(m[3]) / w;
-    return {(Vec2(m[0]) - origin * m[0].w) / w, (Vec2(m[1]) - origin * m[1].w) / w, origin};
+    return Affine2::OfPlane(projection * worldToView * localToWorld);
 }
 
 float CameraView::PixelsPerUnit(Vec3 world) const {
@@ -82,12 +79,12 @@ Vec3 Camera::ScreenToWorld(Vec2 screen, float distance) const {
 }
 
 Vec3 Camera::ScreenToPlane(Vec2 screen, float z) const {
-    const ViewRay ray = ScreenToRay(screen);
+    const Ray ray = ScreenToRay(screen);
     if (std::abs(ray.direction.z) < 1e-6f) return ray.origin;
     return ray.origin + ray.direction * ((z - ray.origin.z) / ray.direction.z);
 }
 
-ViewRay Camera::ScreenToRay(Vec2 screen) const {
+Ray Camera::ScreenToRay(Vec2 screen) const {
     const Vec3 origin = ScreenToWorld(screen, 0);
     return {origin, glm::normalize(ScreenToWorld(screen, 10) - origin)};
 }

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "engine/math/ray.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 
 namespace engine {
-
-struct ViewRay {
-    Vec3 origin{0};
-    /// Of unit length.
-    Vec3 direction{0, 0, 1};
-};
 
 /// How a camera sees the world at one moment.
 struct CameraView {
@@ -56,7 +51,7 @@ public:
     Vec3 ScreenToWorld(Vec2 screen, float distance) const;
     /// The point under the pixel on the world's plane at `z`.
     Vec3 ScreenToPlane(Vec2 screen, float z = 0) const;
-    ViewRay ScreenToRay(Vec2 screen) const;
+    Ray ScreenToRay(Vec2 screen) const;
 
     void Record(DrawList& list) const;
 

@@ -19,6 +19,12 @@ bool IsClear(const Tint& tint) {
 
 } // namespace
 
+Affine2 Affine2::OfPlane(const Mat4& m) {
+    const float w = m[3].w;
+    const Vec2 origin = Vec2(m[3]) / w;
+    return {(Vec2(m[0]) - origin * m[0].w) / w, (Vec2(m[1]) - origin * m[1].w) / w, origin};
+}
+
 void DrawList::PushClip(const Bounds2& rect) {
     outerClips.push_back(state.clip);
     state.clip = state.clip.Intersection(BoxOnScreen(state.toScreen, rect, 0));
@@ -56,9 +62,13 @@ void DrawList::AddMesh(MeshShape shape) {
     commands.push_back({state, std::move(shape)});
 }
 
-void DrawList::Clear() {
+void DrawList::ResetState() {
     state = {};
     outerClips.clear();
+}
+
+void DrawList::Clear() {
+    ResetState();
     commands.clear();
 }
 

@@ -18,6 +18,9 @@ struct Affine2 {
     Vec2 y{0, 1};
     Vec2 origin{0};
 
+    /// What a projection does to the xy plane around its origin.
+    static Affine2 OfPlane(const Mat4& m);
+
     Vec2 operator()(Vec2 point) const { return origin + x * point.x + y * point.y; }
     bool operator==(const Affine2&) const = default;
 };
@@ -95,6 +98,8 @@ public:
     void AddLine(std::vector<Vec2> points, const LinePaint& paint = {});
     void AddMesh(MeshShape shape);
 
+    /// No transform, clip, alpha or greyscale.
+    void ResetState();
     void Clear();
     const std::vector<Command>& Commands() const { return commands; }
 

@@ -1,0 +1,35 @@
+#include "engine/render/backend/atlas.h"
+
+namespace engine {
+
+Atlas::Atlas(int size) : texture(size, size) {
+    white = Add(Bitmap(1, 1, {255, 255, 255, 255}));
+    blank = Add(Bitmap(1, 1));
+}
+
+TextureRegion Atlas::Add(const Bitmap& bitmap) {
+    // The padding keeps neighbours from bleeding in when the picture is filtered.
+    Shelf* shelf = FindShelf(bitmap.width + 2, bitmap.height + 2);
+    if (!shelf) {
+        overflowed = true;
+        return blank;
+    }
+    const int left = std::exchange(shelf->used, shelf->used + bitmap.width + 2);
+    texture.Write(left, shelf->top, bitmap.Padded());
+    const float texel = 1.0f / Size();
+    return {texture.Id(), Vec2(left + 1, shelf->top + 1) * texel, Vec2(bitmap.width, bitmap.height) * texel};
+}
+
+Atlas::Shelf* Atlas::FindShelf(int width, int height) {
+    constexpr int kHeightStep = 8;
+    height = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
+    for (Shelf& shelf : shelves) {
+        const bool snug = shelf.height >= height && shelf.height <= height * 4 / 3;
+        if (snug && shelf.used + width <= Size()) return &shelf;
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (width > Size() || top + height > Size()) return nullptr;
+    return &shelves.emplace_back(Shelf{top, height});
+}
+
+} // namespace engine

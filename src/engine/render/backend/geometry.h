@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace engine {
+
+struct Vertex {
+    /// Screen pixels.
+    Vec2 position;
+    Vec2 uv;
+    /// Premultiplied; with an alpha of zero it adds light.
+    Vec4 color;
+    /// The texel is multiplied by x, and y is added: this turns a distance field into an edge.
+    Vec2 contrast{1, 0};
+};
+
+/// The side of a line on the screen that `normal` points to.
+struct HalfPlane {
+    Vec2 point;
+    Vec2 normal;
+};
+
+/// A frame's triangles, in runs that take one draw call each.
+struct Geometry {
+    struct Batch {
+        /// Zero for plain colour.
+        unsigned texture;
+        bool blended;
+        size_t firstIndex;
+    };
+
+    /// Where a shape begins.
+    struct Mark {
+        size_t vertex;
+        size_t index;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+
+    /// For the triangles that follow.
+    void Use(unsigned texture, bool blended = true);
+    uint32_t NextVertex() const { return static_cast<uint32_t>(vertices.size()); }
+
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
+    }
+    /// The corners in order round it.
+    void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        AddTriangle(a, b, c);
+        AddTriangle(a, c, d);
+    }
+
+    Mark Here() const { return {vertices.size(), indices.size()}; }
+    /// Cuts away what has been added since the mark and lies outside the half plane. Doing this here rather
+    /// than with GL's scissor keeps clipped things in the same draw call.
+    void Clip(Mark since, const HalfPlane& keep);
+    /// For when the next shape will cover the whole screen. Marks stay valid.
+    void HideAllSoFar() { batches.clear(); }
+    void Clear();
+};
+
+} // namespace engine

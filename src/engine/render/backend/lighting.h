@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/math.h"
+#include "engine/render/backend/bitmap.h"
+
+// There is one light, fixed to the camera. A surface that faces the viewer shows exactly its own colour,
+// so that lighting never makes two screws hard to tell apart. Normals are in the camera's coordinates.
+namespace engine {
+
+/// Without the highlight.
+Color Shade(Color color, Vec3 normal);
+
+/// A lit ball that fills the picture. Looking a normal up in it lights a mesh for each pixel, at the
+/// price of a plain sprite.
+Bitmap MakeLitBall(Color color, float gloss);
+
+/// Where in that picture a normal's colour is, in 0..1 from the top left.
+inline Vec2 LitBallUv(Vec3 normal) {
+    return {0.5f + 0.5f * normal.x, 0.5f - 0.5f * normal.y};
+}
+
+} // namespace engine

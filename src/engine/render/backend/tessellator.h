@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/render/backend/geometry.h"
+#include "engine/render/backend/texture_cache.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+struct MeshPart;
+struct PlacedGlyph;
+
+/// Turns a draw list into triangles on the screen. Edges are antialiased by a fringe one pixel wide that
+/// fades to nothing.
+class Tessellator {
+public:
+    explicit Tessellator(TextureCache& textures) : textures(textures) {}
+
+    /// Valid until the next call.
+    const Geometry& Build(const DrawList& list, Vec2 screenSize);
+
+private:
+    /// A mesh's triangle that can be seen, and how far away it is.
+    struct VisibleTriangle {
+        float depth;
+        int index;
+    };
+
+    void Add(const DrawList::SpriteShape& shape);
+    void Add(const DrawList::RoundedRectShape& shape);
+    void Add(const DrawList::TextShape& shape);
+    void Add(const DrawList::LineShape& shape);
+    void Add(const DrawList::MeshShape& shape);
+
+    void AddSprite(const DrawList::SpriteShape& shape);
+    void AddRoundedRect(const DrawList::RoundedRectShape& shape);
+    /// `grow` thickens it, in the text's units.
+    void AddGlyph(const PlacedGlyph& placed, Vec2 offset, float grow, Color color);
+    void AddMesh(const DrawList::MeshShape& shape, float pixelsAcross);
+    void AddMeshTriangles(const MeshPart& part, const std::vector<int>& neighbours, uint32_t firstVertex,
+                          int frontSign);
+
+    /// Calls `addWhole` and keeps the part of it that the fill shows.
+    template <class AddWhole>
+    void AddFilled(const Fill& fill, const Bounds2& rect, const Affine2& toScreen, AddWhole addWhole);
+    /// The convex pieces that make up a fill.
+    static std::vector<std::vector<HalfPlane>> FillPieces(const Fill& fill, const Bounds2& rect,
+                                                          const Affine2& toScreen);
+
+    /// Premultiplied, with the present state's alpha and greyscale.
+    Vec4 VertexColor(Color color, bool additive = false) const;
+    /// Screen pixels to the unit along each of the present transform's axes.
+    Vec2 Scale() const;
+    /// Whether the rectangle hides everything drawn so far, were it opaque.
+    bool CoversScreen(const Bounds2& rect) const;
+
+    TextureCache& textures;
+    Geometry geometry;
+    Vec2 screen{0};
+    const DrawList::State* state = nullptr;
+
+    // Scratch space for meshes.
+    std::vector<float> vertexDepths;
+    std::vector<int> facings;
+    std::vector<VisibleTriangle> visible;
+    std::vector<uint32_t> fringeVertices;
+};
+
+template <class AddWhole>
+void Tessellator::AddFilled(const Fill& fill, const Bounds2& rect, const Affine2& toScreen,
+                            AddWhole addWhole) {
+    if (fill.amount >= 1) return addWhole();
+    for (const std::vector<HalfPlane>& piece : FillPieces(fill, rect, toScreen)) {
+        const Geometry::Mark start = geometry.Here();
+        addWhole();
+        for (const HalfPlane& side : piece) geometry.Clip(start, side);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/render/backend/texture_cache.h"
+
+#include <algorithm>
+
+#include "engine/assets/content.h"
+#include "engine/render/backend/distance_field.h"
+#include "engine/render/backend/lighting.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFirstAtlasSize = 2048;
+constexpr int kLargestAtlasSize = 4096;
+constexpr int kLargePictureTexels = 400 * 400;
+constexpr int kLargePictureSide = 1024;
+constexpr size_t kUnusedLargePictureBytes = 10 << 20;
+
+// A picture at level n is its design size halved n times.
+constexpr int kFinestLevel = -1;
+constexpr int kCoarsestLevel = 4;
+/// Coarser levels are made along with this one, so that a picture that grows from nothing is read less often.
+constexpr int kThumbnailLevel = 2;
+
+/// Linear filtering copes with anything from a slight enlargement to shrinking by nearly half.
+int LevelFor(float scale) {
+    const float level = std::floor(0.2f - std::log2(std::max(scale, 1e-3f)));
+    return std::clamp(static_cast<int>(level), kFinestLevel, kCoarsestLevel);
+}
+
+uint32_t PictureKey(Sprite sprite, int level, bool grey) {
+    return sprite.Id() << 4 | (level - kFinestLevel) << 1 | grey;
+}
+
+} // namespace
+
+TextureCache::TextureCache() : atlas(std::make_unique<Atlas>(kFirstAtlasSize)) {}
+
+TextureRegion TextureCache::Picture(Sprite sprite, float scale, bool grey) {
+    const int level = LevelFor(scale);
+    const uint32_t key = PictureKey(sprite, level, grey);
+    if (!pictures.contains(key) && !largePictures.contains(key)) LoadPicture(sprite, level, grey);
+    if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
+    LargePicture& large = largePictures.at(key);
+    large.lastUsed = frame;
+    return large.region;
+}
+
+void TextureCache::LoadPicture(Sprite sprite, int level, bool grey) {
+    Bitmap bitmap = Bitmap::LoadPng(ContentPath("art/" + sprite.Key() + ".png")).value_or(Bitmap(1, 1));
+    if (grey) bitmap.MakeGrey();
+
+    const int last = level < kThumbnailLevel ? level : kCoarsestLevel;
+    for (level = std::min(level, kThumbnailLevel); level <= last; ++level) {
+        const float width = std::ldexp(sprite.Size().x, -level);
+        while (bitmap.width > std::max(1.5f * width, 2.0f)) bitmap = bitmap.Halved();
+
+        const uint32_t key = PictureKey(sprite, level, grey);
+        if (bitmap.width * bitmap.height <= kLargePictureTexels &&
+            std::max(bitmap.width, bitmap.height) <= kLargePictureSide) {
+            pictures[key] = atlas->Add(bitmap);
+        } else if (!largePictures.contains(key)) {
+            auto texture = std::make_unique<Texture>(bitmap.width, bitmap.height);
+            texture->Write(0, 0, bitmap);
+            const TextureRegion region{texture->Id(), Vec2(0), Vec2(1), bitmap.IsOpaque()};
+            largePictures[key] = {std::move(texture), region, frame};
+        }
+    }
+}
+
+const TextureCache::GlyphImage& TextureCache::GlyphField(const Glyph& glyph) {
+    const auto [entry, isNew] = glyphs.try_emplace(glyph.index << 1 | static_cast<uint32_t>(glyph.weight));
+    if (isNew) {
+        const DistanceField field = MakeDistanceField(glyph);
+        if (!field.box.IsEmpty()) entry->second = {atlas->Add(field.bitmap), field.box};
+    }
+    return entry->second;
+}
+
+TextureRegion TextureCache::LitBall(Color color, float gloss) {
+    const uint32_t key =
+        uint32_t{ToByte(color.r)} << 24 | ToByte(color.g) << 16 | ToByte(color.b) << 8 | ToByte(gloss);
+    const auto [entry, isNew] = litBalls.try_emplace(key);
+    if (isNew) entry->second = atlas->Add(MakeLitBall(color, gloss));
+    return entry->second;
+}
+
+void TextureCache::ResetAtlas(bool grow) {
+    const int size = std::min({atlas->Size() * (grow ? 2 : 1), kLargestAtlasSize, Texture::MaxSize()});
+    atlas.reset();
+    atlas = std::make_unique<Atlas>(size);
+    pictures.clear();
+    glyphs.clear();
+    litBalls.clear();
+}
+
+void TextureCache::ReleaseUnused() {
+    while (true) {
+        size_t unusedBytes = 0;
+        auto oldest = largePictures.begin();
+        for (auto entry = largePictures.begin(); entry != largePictures.end(); ++entry) {
+            const LargePicture& large = entry->second;
+            if (large.lastUsed != frame) unusedBytes += 4 * large.texture->width * large.texture->height;
+            if (large.lastUsed < oldest->second.lastUsed) oldest = entry;
+        }
+        if (unusedBytes <= kUnusedLargePictureBytes) break;
+        largePictures.erase(oldest);
+    }
+    ++frame;
+}
+
+} // namespace engine

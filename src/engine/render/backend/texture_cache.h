@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/assets/sprite.h"
+#include "engine/math/color.h"
+#include "engine/render/backend/atlas.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+/// Brings pictures, glyphs and lighting into textures when they are first drawn. Nearly all share the
+/// atlas; a large picture gets a texture of its own, which goes when it has fallen out of use.
+class TextureCache {
+public:
+    struct GlyphImage {
+        TextureRegion region;
+        /// In ems from the pen position; empty for a space.
+        Bounds2 box;
+    };
+
+    TextureCache();
+
+    /// At a resolution that suits `scale` screen pixels to the design pixel.
+    TextureRegion Picture(Sprite sprite, float scale, bool grey);
+    const GlyphImage& GlyphField(const Glyph& glyph);
+    TextureRegion LitBall(Color color, float gloss);
+    const TextureRegion& White() const { return atlas->White(); }
+
+    /// Something was left out for want of room.
+    bool HasOverflowed() const { return atlas->HasOverflowed(); }
+    /// Starts again with an empty atlas, twice as wide if asked and possible.
+    void ResetAtlas(bool grow);
+    /// After a frame is drawn.
+    void ReleaseUnused();
+
+private:
+    struct LargePicture {
+        std::unique_ptr<Texture> texture;
+        TextureRegion region;
+        uint64_t lastUsed = 0;
+    };
+
+    void LoadPicture(Sprite sprite, int level, bool grey);
+
+    std::unique_ptr<Atlas> atlas;
+    std::unordered_map<uint32_t, TextureRegion> pictures;
+    std::unordered_map<uint32_t, LargePicture> largePictures;
+    std::unordered_map<uint32_t, GlyphImage> glyphs;
+    std::unordered_map<uint32_t, TextureRegion> litBalls;
+    uint64_t frame = 0;
+};
+
+} // namespace engine
