@@ -119,8 +119,8 @@ void RegisterCanvas(Canvas& canvas) {
     AddSystem(Phase::Input, FitCanvasesToView);
     AddSystem(Phase::Input, detail::DispatchUiInput);
     AddSystem(Phase::Layout, detail::UpdateLayouts);
-    // PENDING(AddDrawPass): AddDrawPass(-1, [](DrawList& list) { RecordCanvases(list, INT_MIN, -1); });
-    // PENDING(AddDrawPass): AddDrawPass(1, [](DrawList& list) { RecordCanvases(list, 0, INT_MAX); });
+    AddDrawPass(-1, [](DrawList& list) { RecordCanvases(list, INT_MIN, -1); });
+    AddDrawPass(1, [](DrawList& list) { RecordCanvases(list, 0, INT_MAX); });
 }
 
 } // namespace engine
