@@ -1,0 +1,39 @@
+#include "app/run.h"
+
+#include "core/prelude.h"
+#include "core/save/prefs_manager.h"
+#include "core/save/save_progress_helper.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "platform/input.h"
+#include "platform/services/service_pump.h"
+#include "platform/storage/storage.h"
+
+namespace game {
+
+bool OpenDataFolder(const std::string& folder) {
+    // A folder that cannot be written has been reported, and the game is played while saving is retried.
+    if (platform::OpenStorage(folder) != platform::StorageStatus::InUse) return true;
+    LogError("Quarter Turn is already running on {}", folder);
+    return false;
+}
+
+void Boot() {
+    SaveProgressHelper::LoadFromFile();
+    PrefsManager::Initialize();
+    // PENDING(RegisterScenes): register the start and main scenes and the level catalogue; LoadScene(0);
+}
+
+void AdvanceFrame(float seconds) {
+    platform::PumpServices();
+    RunFrame(seconds);
+    platform::EndInputFrame();
+    platform::CommitStorage();
+}
+
+void EndRun() {
+    ShutDown();
+    platform::CloseStorage();
+}
+
+} // namespace game

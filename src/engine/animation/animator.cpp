@@ -1,0 +1,173 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+
+#include "engine/scene/frame.h"
+#include "engine/scene/object.h"
+#include "platform/log.h"
+
+namespace engine {
+namespace {
+
+using Channel = AnimationClip::Channel;
+
+/// Forgives rounding, so that 30 frames of 1/60 s are half a second.
+constexpr double kTolerance = 1e-5;
+
+std::vector<Ref<Animator>> animators;
+
+float RestValue(Channel channel) {
+    return channel >= Channel::ScaleX ? 1 : 0;
+}
+
+} // namespace
+
+Animator::Animator(TimeMode timeMode) : timeMode(timeMode) {
+    [[maybe_unused]] static const bool added = (AddSystem(Phase::Animation, AdvanceAll), true);
+    animators.emplace_back(this);
+}
+
+AnimationClip& Animator::AddClip(std::string name, float seconds) {
+    return clips.emplace_back(std::move(name), seconds);
+}
+
+const AnimationClip* Animator::FindClip(std::string_view name) const {
+    const auto found = std::ranges::find(clips, name, &AnimationClip::name);
+    return found == clips.end() ? nullptr : &*found;
+}
+
+void Animator::AddTransition(Transition transition) {
+    transitions.push_back(std::move(transition));
+}
+
+void Animator::Play(std::string_view clipName) {
+    const AnimationClip* found = FindClip(clipName);
+    Play(clipName, found && found->loops);
+}
+
+void Animator::Play(std::string_view clipName, bool loop) {
+    const AnimationClip* found = FindClip(clipName);
+    if (!found) return platform::LogError("{} has no animation '{}'", object.Path(), clipName);
+    Stop();
+    clip = found;
+    looping = loop;
+    ShowPose();
+    onClipStarted.Raise(*found);
+}
+
+void Animator::Stop() {
+    if (clip) {
+        for (const auto& track : clip->transformTracks) Apply(track, RestValue(track.channel));
+    }
+    clip = nullptr;
+    time = 0;
+    nextCue = 0;
+    ended = false;
+    ++playCount;
+}
+
+void Animator::AddSkin(std::string name, std::function<void()> apply) {
+    skins[std::move(name)] = std::move(apply);
+}
+
+bool Animator::SetSkin(const std::string& name) {
+    if (!skins.contains(name)) return false;
+    skin = name;
+    skins.at(name)();
+    return true;
+}
+
+double Animator::Parameter(const std::string& name) const {
+    return parameters.contains(name) ? parameters.at(name) : 0;
+}
+
+void Animator::AdvanceAll() {
+    std::erase_if(animators, [](const Ref<Animator>& animator) { return !animator; });
+    for (size_t i = 0, count = animators.size(); i < count; ++i) {
+        Animator* animator = animators[i];
+        if (!animator || !animator->IsActiveAndEnabled()) continue;
+        animator->TakeTransition();
+        const float seconds = Time::Delta(animator->timeMode) * animator->speed;
+        if (animator->IsAlive() && animator->IsPlaying() && seconds > 0) animator->Advance(seconds);
+    }
+}
+
+void Animator::TakeTransition() {
+    for (const Transition& transition : transitions) {
+        if (!transition.from.empty() && transition.from != CurrentClip()) continue;
+        if (transition.when && !transition.when(*this)) continue;
+        // Without a trigger, a condition that goes on holding would start its clip again in every frame.
+        const bool taken = transition.trigger.empty() ? transition.to != CurrentClip()
+                                                      : triggers.erase(transition.trigger) > 0;
+        if (taken) return Play(transition.to);
+    }
+}
+
+void Animator::Advance(float seconds) {
+    const int play = playCount;
+    time += seconds;
+    while (true) {
+        ShowPose();
+        if (!RunCues() || time < clip->length - kTolerance) return;
+
+        ended = !looping || clip->length <= 0;
+        onComplete.Raise(*clip);
+        if (!IsStillOn(play)) return;
+        if (ended) break;
+        time -= clip->length;
+        nextCue = 0;
+    }
+    if (!clip->next.empty()) Play(clip->next);
+}
+
+bool Animator::RunCues() {
+    const int play = playCount;
+    while (nextCue < clip->cues.size() && clip->cues[nextCue].time <= time + kTolerance) {
+        const AnimationClip::Cue& cue = clip->cues[nextCue++];
+        if (cue.action) {
+            cue.action();
+        } else {
+            onEvent.Raise(cue.event);
+        }
+        if (!IsStillOn(play)) return false;
+    }
+    return true;
+}
+
+void Animator::ShowPose() {
+    const float at = std::min(static_cast<float>(time), clip->length);
+    for (const auto& track : clip->transformTracks) Apply(track, track.keys.Evaluate(at));
+    for (const auto& track : clip->valueTracks) {
+        if (track.owner) track.set(track.keys.Evaluate(at));
+    }
+}
+
+// Only the track's own channel is written, so that tweens may move the others.
+void Animator::Apply(const AnimationClip::TransformTrack& track, float value) {
+    if (!track.target) return;
+    Object& target = *track.target;
+    Bone& bone = BoneOf(target);
+    const int axis = static_cast<int>(track.channel) % 3;
+    if (track.channel <= Channel::MoveZ) {
+        Vec3 position = target.LocalPosition();
+        position[axis] = bone.restPosition[axis] + value;
+        target.SetLocalPosition(position);
+    } else if (track.channel <= Channel::TurnZ) {
+        bone.turn[axis] = value;
+        target.SetLocalRotation(bone.restRotation * FromEuler(bone.turn));
+    } else {
+        Vec3 scale = target.LocalScale();
+        scale[axis] = bone.restScale[axis] * value;
+        target.SetLocalScale(scale);
+    }
+}
+
+Animator::Bone& Animator::BoneOf(Object& target) {
+    for (Bone& bone : bones) {
+        if (bone.target.Get() == &target) return bone;
+    }
+    return bones.emplace_back(
+        Bone{target, target.LocalPosition(), target.LocalRotation(), target.LocalScale()});
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/animation/animator.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/frames.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class AnimatorTest : public testing::Test {
+protected:
+    AnimatorTest() {
+        lid.SetLocalPosition({0, 10, 0});
+        animator.AddClip("idle", 1).Looping().Scale(lid, {{0, 1}, {1, 2}}).Emit(0, "breath");
+        animator.AddClip("open", 0.5f).MoveY(lid, {{0, 0}, {0.5f, 4}}).Emit(0.25f, "burst").Then("idle");
+        animator.onEvent.Add(chest, [this](const std::string& event) { seen.push_back(event); });
+        animator.onComplete.Add(chest, [this](const AnimationClip& clip) { seen.push_back(clip.Name()); });
+    }
+
+    Object& chest = ActiveScene().Create("chest");
+    Object& lid = chest.CreateChild("lid");
+    Animator& animator = chest.Add<Animator>();
+    std::vector<std::string> seen;
+};
+
+TEST_F(AnimatorTest, AClipMovesFromTheRestPoseAndLeavesItToTheNext) {
+    animator.Play("open");
+    RunSeconds(0.25f);
+    EXPECT_NEAR(lid.LocalPosition().y, 12, 1e-3f);
+    RunSeconds(0.75f);
+    EXPECT_EQ(lid.LocalPosition().y, 10);
+    EXPECT_NEAR(lid.LocalScale().x, 1.5f, 1e-3f);
+    EXPECT_THAT(seen, ElementsAre("burst", "open", "breath"));
+}
+
+TEST_F(AnimatorTest, ALongFrameMissesNoEventOfALoop) {
+    animator.Play("idle");
+    animator.speed = 150;
+    RunFrames(1);
+    EXPECT_THAT(seen, ElementsAre("breath", "idle", "breath", "idle", "breath"));
+}
+
+TEST_F(AnimatorTest, TriggersAreUsedUpAndConditionsDoNotRestartTheirClip) {
+    animator.AddTransition(
+        {.to = "open", .trigger = "Open", .when = [](auto& a) { return !a.GetBool("Locked"); }});
+    animator.AddTransition({.to = "idle", .when = [](auto& a) { return a.GetBool("Locked"); }});
+    animator.SetBool("Locked", true);
+    animator.SetTrigger("Open");
+    RunSeconds(0.5f);
+    animator.SetBool("Locked", false);
+    RunSeconds(1);
+    EXPECT_THAT(seen, ElementsAre("breath", "burst", "open", "breath"));
+}
+
+TEST_F(AnimatorTest, OnlyAnUnscaledOneRunsInAPauseAndItMayBeDestroyedByItsOwnEvent) {
+    animator.onEvent.Add(chest, [this] { chest.DestroyNow(); });
+    animator.Play("open");
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_THAT(seen, ElementsAre());
+    animator.timeMode = TimeMode::Unscaled;
+    animator.speed = 60;
+    RunSeconds(1);
+    EXPECT_THAT(seen, ElementsAre("burst"));
+}
+
+} // namespace
+} // namespace engine
