@@ -2,6 +2,7 @@
 
 #include "core/player/player_data_manager.h"
 #include "core/util/saturate.h"
+#include "services/analytics/analytics.h"
 
 namespace game {
 namespace {
@@ -27,12 +28,10 @@ void Change(const Currency& currency, int change, std::string_view source) {
     const int64_t volume = std::abs(int64_t{change});
     if (change > 0) {
         LogInfo("Earn {} {} placement {}", currency.logName, volume, source);
-        // PENDING(Analytics): Analytics::LogEarnCurrency(volume, currency.get(), source,
-        // currency.analyticsName);
+        Analytics::LogEarnCurrency(volume, currency.get(), source, currency.analyticsName);
     } else if (change < 0) {
         LogInfo("Spend {} {} placement {}", currency.logName, volume, source);
-        // PENDING(Analytics): Analytics::LogSpendCurrency(volume, currency.get(), source,
-        // currency.analyticsName);
+        Analytics::LogSpendCurrency(volume, currency.get(), source, currency.analyticsName);
     }
 }
 

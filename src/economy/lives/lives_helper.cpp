@@ -3,6 +3,8 @@
 #include "core/config/kestal_remote_config.h"
 #include "core/flow/stage_data.h"
 #include "core/save/saved_values.h"
+#include "engine/math/math.h"
+#include "services/notifications/notification_helper.h"
 
 namespace game {
 namespace {
@@ -28,14 +30,23 @@ int Clamped(int64_t lives) {
 /// With full lives the player is invited back soon; otherwise told when they are full again.
 void ScheduleReminders(int lives) {
     if (lives < LivesHelper::MAX_LIVES()) {
-        // PENDING(NotificationHelper): cancel Message::REPLAY and Message::CAMPAIGN_15_MIN; schedule
-        // Message::FULL_HEART at Clock::Now() + TimeFor(LivesHelper::MAX_LIVES() - lives)
+        NotificationHelper::CancelNotificationMessage(Message::REPLAY);
+        NotificationHelper::CancelNotificationMessage(Message::CAMPAIGN_15_MIN);
+        NotificationHelper::SendNotificationMessage(Message::FULL_HEART,
+                                                    Clock::Now() + TimeFor(LivesHelper::MAX_LIVES() - lives));
         return;
     }
-    // PENDING(NotificationHelper): cancel Message::FULL_HEART; const int level = StageData::DisplayStage();
-    // if (Random::Shared().Value() < 0.5f) schedule REPLAY at Clock::Now() + TimeFor(1), title args
-    // (RoundToInt(std::clamp(100 / (1 + 0.4f * level), 1.0f, 33.0f)), level); else CAMPAIGN_15_MIN, title arg
-    // "you", body arg level
+    NotificationHelper::CancelNotificationMessage(Message::FULL_HEART);
+    const int level = StageData::DisplayStage();
+    const DateTime soon = Clock::Now() + TimeFor(1);
+    if (Random::Shared().Value() < 0.5f) {
+        const int percent = RoundToInt(std::clamp(100 / (1 + 0.4f * level), 1.0f, 33.0f));
+        NotificationHelper::SendNotificationMessage(Message::REPLAY, soon,
+                                                    {std::to_string(percent), std::to_string(level)});
+    } else {
+        NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_15_MIN, soon, {"you"},
+                                                    {std::to_string(level)});
+    }
 }
 
 void SetLivesData(const LivesData& data) {

@@ -3,6 +3,7 @@
 #include "core/save/mirrored_values.h"
 #include "core/util/saturate.h"
 #include "platform/storage/preferences.h"
+#include "services/analytics/analytics.h"
 
 namespace game {
 
@@ -18,9 +19,8 @@ void SkillManager::SetSkillTurn(Booster skill, int value) {
 void SkillManager::AddSkillTurn(Booster skill, int value, [[maybe_unused]] std::string_view analytic) {
     const int total = std::max(SaturatingAdd(GetSkillTurn(skill), value), 0);
     SetSkillTurn(skill, total);
-    // PENDING(Analytics): if (value > 0) Analytics::LogEarnCurrencyBooster(value, total, analytic,
-    // EnumName(skill)); else Analytics::LogSpendCurrencyBooster(std::abs(int64_t{value}), total, analytic,
-    // EnumName(skill));
+    const auto log = value > 0 ? Analytics::LogEarnCurrencyBooster : Analytics::LogSpendCurrencyBooster;
+    log(std::abs(static_cast<double>(value)), total, analytic, EnumName(skill));
 }
 
 } // namespace game
