@@ -8,7 +8,9 @@ DataElementGift DataElementGift::Read(const Json& json) {
     json.AllowOnly({"type", "amount", "duration"});
     const DataElementGift gift{json["type"].Enum<TypeGift>(), json["amount"].Int(1),
                                json["duration"].Float(0)};
-    if (gift.amount < 0 || gift.duration < 0) json.Fail("a gift cannot be negative");
+    const bool isSkin =
+        gift.type == TypeGift::BOLT || gift.type == TypeGift::BG || gift.type == TypeGift::PANEL;
+    if (gift.amount < (isSkin ? kRandomSkin : 0) || gift.duration < 0) json.Fail("a gift cannot be negative");
     return gift;
 }
 
@@ -16,8 +18,7 @@ InfoPackage InfoPackage::Read(const Json& json) {
     InfoPackage pack;
     pack.name = json["name"].String("");
     for (const Json& gift : json["gifts"].Items()) pack.listRewardPack.push_back(DataElementGift::Read(gift));
-    pack.type =
-        json["type"].Enum(pack.listRewardPack.empty() ? TypeGift::NONE : pack.listRewardPack.front().type);
+    pack.type = json["type"].Enum(TypeGift::NONE);
     return pack;
 }
 

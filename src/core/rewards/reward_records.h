@@ -15,7 +15,11 @@ namespace game {
 
 /// One item of a reward.
 struct DataElementGift {
+    /// As the amount of a skin: whichever is picked when it is granted.
+    static constexpr int kRandomSkin = -1;
+
     TypeGift type = TypeGift::GOLD;
+    /// For a skin, its id.
     int amount = 0;
     /// Days for no-ads, the time bonus and the daily extras; minutes for unlimited lives.
     float duration = 0;
@@ -31,7 +35,7 @@ struct InfoPackage {
     TypeGift type = TypeGift::GOLD;
     std::vector<DataElementGift> listRewardPack;
 
-    /// {"name": "Small chest", "type": "CHEST", "gifts": [...]}; the type is the first gift's if left out.
+    /// {"name": "Small chest", "type": "CHEST", "gifts": [...]}; the type is NONE if left out.
     static InfoPackage Read(const Json& json);
     bool operator==(const InfoPackage&) const = default;
 };

@@ -1,0 +1,74 @@
+#include "progression/rewards/gift_grant.h"
+
+#include <algorithm>
+
+#include "core/player/player_data_manager.h"
+#include "core/wallet/profile.h"
+#include "puzzle/boosters/skill_manager.h"
+
+namespace game {
+namespace {
+
+/// The pass whose shop button stays sold out for as long as it runs.
+std::optional<IdPack> PassLasting(float days) {
+    if (days == 1) return IdPack::NO_ADS_DAY;
+    if (days == 3) return IdPack::VIP_3;
+    if (days == 7) return IdPack::VIP_7;
+    if (days == 30) return IdPack::VIP_30;
+    return std::nullopt;
+}
+
+DateTime Extended(DateTime end, TimeSpan by) {
+    return std::max(end, Clock::Now()) + by;
+}
+
+} // namespace
+
+bool GrantPlainGift(const DataElementGift& gift, std::string_view source) {
+    const auto addBooster = [&](Booster booster) {
+        SkillManager::AddSkillTurn(booster, gift.amount, source);
+    };
+    switch (gift.type) {
+        case TypeGift::GOLD:
+            Profile::AddGold(gift.amount, source);
+            return true;
+        case TypeGift::BREAK_OFF_BROX:
+            addBooster(Booster::BreakOff_Brox);
+            return true;
+        case TypeGift::ADD_HOLE_BROX:
+            addBooster(Booster::AddHole_Brox);
+            return true;
+        case TypeGift::ADD_BLOCK_BROX:
+            addBooster(Booster::AddBlock_Brox);
+            return true;
+        case TypeGift::TIME_IMMORTAL:
+            GrantUnlimitedLives(static_cast<float>(gift.amount), source);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GrantUnlimitedLives(float minutes, [[maybe_unused]] std::string_view source) {
+    const DateTime now = Clock::Now();
+    const DateTime end = std::max(PlayerDataManager::GetEndTimeImortal(), now).AddMinutes(minutes);
+    PlayerDataManager::SetEndTimeImmortal(end);
+    // PENDING(Analytics): Analytics::LogEarnCurrencyBooster(minutes, static_cast<float>((end -
+    // now).TotalMinutes()), source, "Immortal");
+}
+
+void GrantNoAds(float days) {
+    const TimeSpan span = TimeSpan::FromDays(days);
+    PlayerDataManager::SetExpireNoAdsDate(Extended(PlayerDataManager::GetExpireNoAdsDate(), span));
+    // PENDING(PellinoAdManager): PellinoAdManager::LoadBannerAds(false);
+    if (const auto pass = PassLasting(days))
+        PlayerDataManager::SetExpireVipPackDate(*pass, Clock::Now() + span);
+    // PENDING(AdManager): AdManager::Instance()->HideBanner();
+}
+
+void GrantTimeBonus(float days) {
+    PlayerDataManager::SetExpireTimeBonusDate(
+        Extended(PlayerDataManager::GetExpireTimeBonusDate(), TimeSpan::FromDays(days)));
+}
+
+} // namespace game
