@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+bool shuttingDown = false;
+
 // Lists, because a system may add another while it runs.
 std::list<std::function<void()>>& Systems(Phase phase) {
     static std::array<std::list<std::function<void()>>, static_cast<size_t>(Phase::Layout) + 1> systems;
@@ -60,7 +62,12 @@ Event<bool>& OnSuspend() {
     return event;
 }
 
+bool IsShuttingDown() {
+    return shuttingDown;
+}
+
 void ShutDown() {
+    shuttingDown = true;
     OnQuit().Raise();
     detail::CloseAllScenes();
     Lifecycle::EndFrame();

@@ -27,5 +27,7 @@ Event<bool>& OnSuspend();
 
 /// Raises OnQuit, then destroys every object.
 void ShutDown();
+/// From the start of ShutDown on: hooks that would set something new going can tell that it is too late.
+bool IsShuttingDown();
 
 } // namespace engine

@@ -98,11 +98,17 @@ void Lifecycle::Refresh(Component& component) {
 void Lifecycle::PropagateActivity(Object& object, std::vector<Component*>& affected) {
     const bool active = object.active && !object.dying && (!object.parent || object.parent->activeInTree);
     if (std::exchange(object.activeInTree, active) == active) return;
+    // Parents are enabled first and disabled last, so one that comes back on in its own OnDisable finds
+    // the whole tree off.
+    const auto visitChildren = [&] {
+        for (Object* child : object.children) PropagateActivity(*child, affected);
+    };
+    if (!active) visitChildren();
     for (const auto& component : object.components) {
         if (!active) component->StopAllRoutines();
         affected.push_back(component.get());
     }
-    for (Object* child : object.children) PropagateActivity(*child, affected);
+    if (active) visitChildren();
 }
 
 void Lifecycle::RefreshTree(Object& root) {

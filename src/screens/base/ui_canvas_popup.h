@@ -1,0 +1,31 @@
+#pragma once
+
+#include "screens/base/ui_canvas.h"
+
+namespace game {
+
+/// A popup that waits its turn: one holds the slot on screen, and the others queue in the order shown.
+class UICanvasPopup : public UICanvas {
+public:
+    void Show(bool isShown, bool isHideMain = true) override;
+    /// Shows it at once, outside the queue.
+    virtual void ForceOpen();
+    void OnClickBG();
+
+    /// The holder of the slot, or null.
+    static UICanvas* CurrentPopupUI();
+
+    /// A subclass that overrides either of these must call it.
+    void OnCreate() override;
+    void OnDisable() override;
+
+protected:
+    /// Makes a tap beside the board close the popup. Call it after BuildPopup.
+    void AddBackgroundButton();
+
+    Ref<Button> btnBG;
+    bool isForceOpen = false;
+    bool isHideMain = false;
+};
+
+} // namespace game

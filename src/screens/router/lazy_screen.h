@@ -1,0 +1,41 @@
+#pragma once
+
+#include "screens/base/screen_layers.h"
+
+namespace game {
+
+/// The part of LazyScreen that does not depend on the screen's class.
+class LazyScreenBase {
+public:
+    LazyScreenBase(const char* name, ScreenLayer layer = ScreenLayer::Popups) : name(name), layer(layer) {}
+
+    /// These two never build the screen.
+    bool IsBuilt() const { return static_cast<bool>(screen); }
+    bool IsActive() const { return screen && screen->object.IsActive(); }
+
+protected:
+    /// An inactive object that fills the view.
+    Object& CreateRoot() const;
+
+    Ref<Component> screen;
+
+private:
+    const char* name;
+    ScreenLayer layer;
+};
+
+/// A screen that is built, hidden, when it is first used: start-up pays only for what it shows.
+/// `Arguments` go to the screen's constructor.
+template <class T, auto... Arguments>
+class LazyScreen : public LazyScreenBase {
+public:
+    using LazyScreenBase::LazyScreenBase;
+
+    T* operator->() { return &**this; }
+    T& operator*() {
+        if (!screen) screen = CreateRoot().Add<T>(Arguments...);
+        return static_cast<T&>(*screen);
+    }
+};
+
+} // namespace game

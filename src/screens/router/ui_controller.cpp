@@ -1,0 +1,76 @@
+#include "screens/router/ui_controller.h"
+
+#include "core/events/event_broker.h"
+#include "core/flow/game_manager.h"
+#include "core/sound/vibration_uti.h"
+
+namespace game {
+
+UiController& Screens() {
+    return *GameManager::Instance()->UiController();
+}
+
+void UiController::OnStart() {
+    EventBroker& broker = *EventBroker::Instance();
+    broker.OnStartLevelHard.Add(this, &UiController::SetShowLevelHard);
+    broker.RegisterDynamicEvent("play_level_special", this, [this] { SetShowLevelSpecial(); });
+    broker.RegisterDynamicEvent("vibra_coin", this, [this] { VibraCoin(); });
+    // PENDING(UiMainLobby): UiMainLobby->InitEvent();
+}
+
+void UiController::OpenLoading([[maybe_unused]] bool isLoading) {
+    // PENDING(AnimationLoading): if (LoadingAnimation) LoadingAnimation->SetAnimation(isLoading);
+}
+
+void UiController::OpenUiWin([[maybe_unused]] int gold) {
+    // PENDING(UiWin): "tea_break_duration", InterIngame::ShowInter("endgame_win"), then show, Init(gold),
+    // end-game sound
+}
+
+void UiController::OpenUiLose() {
+    // PENDING(UiLose): UiLose->Show(true, true);
+}
+
+void UiController::OpenPopupBooster() {
+    // PENDING(PopupBooster): PopupBooster->Show(true, true);
+}
+
+void UiController::OpenPopupHint() {
+    // PENDING(PopupHint): PopupHint->Init(); PopupHint->Show(true, true);
+}
+
+void UiController::OpenPopupRewardEndGame(const RewardEndGame&, TypeDialogReward) {
+    // PENDING(PopupRewardEndGame): unless shown: show, Init(reward, type), log "Open popup reward"
+}
+
+void UiController::OpenPopupRewardLucky(const DataRewardLuckyWheel&) {
+    // PENDING(PopupRewardEndGame): unless shown: show, InitChallenge(reward)
+}
+
+void UiController::ActivePopupNotiNoInternet(bool isActive) {
+    PopupNotiNoInternet->SetActive(isActive);
+}
+
+void UiController::SetShowLevelHard(bool isHard) {
+    isShowHard = isHard;
+    EventBroker::Instance()->OnFinishLoadingAnimation.AddOnce(this, [this] { OpenPopupHard(); });
+}
+
+void UiController::OpenPopupHard() {
+    // PENDING(PopupHardLevel): if (std::exchange(isShowHard, false)) PopupHardLevel->Show(true, true);
+}
+
+void UiController::SetShowLevelSpecial() {
+    EventBroker::Instance()->OnFinishLoadingAnimation.AddOnce(this, [this] { OpenPopupSpecial(); });
+}
+
+void UiController::OpenPopupSpecial() {
+    // PENDING(PopupSpecialLevel): PopupSpecialLevel->Init(); PopupSpecialLevel->Show(true, true);
+}
+
+void UiController::VibraCoin() {
+    for (int coin = 0; coin < 10; ++coin)
+        AfterUnscaled(0.65f + 0.05f * coin, [] { VibrationUti::Vibrate(40); });
+}
+
+} // namespace game

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <functional>
+
+#include "core/rewards/reward_types.h"
+#include "screens/router/lazy_screen.h"
+#include "screens/router/screen_classes.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+struct DataRewardLuckyWheel;
+struct InfoPackage;
+struct LevelReward;
+struct RewardEndGame;
+
+enum class TypeDialogReward { LUCKY_WHEEL, END_GAME };
+
+/// The screen router: knows every screen of the main scene and how each is opened.
+class UiController : public Component {
+public:
+    void Init() {}
+
+    // Around a level.
+    void OpenLoading(bool isLoading);
+    /// After the interstitial, if one is due.
+    void OpenUiWin(int gold);
+    void OpenUiLose();
+    void OpenPopupBooster();
+    void OpenPopupHint();
+    /// Dropped while the reward popup is shown, as is the next.
+    void OpenPopupRewardEndGame(const RewardEndGame& reward, TypeDialogReward type);
+    void OpenPopupRewardLucky(const DataRewardLuckyWheel& reward);
+    void ActivePopupNotiNoInternet(bool isActive);
+    /// These two arm a notice for the next lift of the loading cover.
+    void SetShowLevelHard(bool isHard);
+    void SetShowLevelSpecial();
+    /// One pulse for each coin that flies into the top bar.
+    void VibraCoin();
+
+    // Shop and offers.
+    /// `uiLose` is the screen to return to, if any.
+    void OpenShopIap(game::UiLose* uiLose = nullptr);
+    /// Does nothing for a pack that has no popup.
+    void OpenPopupPack(IdPack pack);
+    void OpenPopupStarterPack();
+    void OpenUILifeOffer();
+    void OpenPackSaleHalloween();
+    void OpenPopupNotEnoughGold();
+
+    // Progression.
+    void OpenPopupOpenChest(int id);
+    void OpenPopupOpenChest(const InfoPackage& package, bool isForceOpen);
+    void OpenPopupOpenChest(const LevelReward& package);
+    void OpenPopupOpenChestWinstreal(const InfoPackage& package, std::function<void()> onActionDone);
+    void OpenUiBattlePass();
+    void OpenPopupBattlePassEndgame();
+    void OpenPopupLoseStreak();
+    void OpenDailyReward();
+    void OpenUILiveOpsChallenge();
+    void OpenUIWinChallenge();
+    void OpenUIDailyChallenge();
+    void OpenUIWinDailyChallenge();
+    void OpenPopupEndLevelChest();
+    void OpenLevelMap();
+
+    // Economy.
+    void OpenPopupLoseLives(game::UiLose* uiLose);
+    void OpenPopupOutOfLives();
+    void OpenLuckyWheel();
+    void OpenShopEvent();
+    void OpenPopupOpenGacha(const RewardEndGame& reward);
+    void OpenUIRace();
+    void OpenPiggyBank();
+    void OpenUIPiggyEarn(int amount);
+    void OpenUiProfile();
+    void OpenUiTopChart();
+
+    // What is there from the start; the main scene sets these.
+    Ref<Object> Loading;
+    Ref<Object> PopupNotiNoInternet;
+    Ref<Object> CanvasInteractor;
+    Ref<Object> bgLoop;
+    Ref<Button> PauseButton;
+    Ref<Button> ReplayButton;
+    Ref<AnimationLoading> LoadingAnimation;
+    Ref<UILevelInfo> LevelInfoDisplay;
+    Ref<game::CanvasButtonBooster> CanvasButtonBooster;
+    Ref<game::UIBoosterDaily> UIBoosterDaily;
+    Ref<BGController> BGControl;
+
+    // The lobby and its pages.
+    LazyScreen<game::UiMainLobby> UiMainLobby{"UiMainLobby", ScreenLayer::Lobby};
+    LazyScreen<game::SimpleLobbyPanel> simpleLobbyPanel{"simpleLobbyPanel", ScreenLayer::Lobby};
+    LazyScreen<game::LevelMap> LevelMap{"LevelMap", ScreenLayer::Lobby};
+    LazyScreen<game::ShopIAP> ShopIap{"ShopIap", ScreenLayer::Pages};
+    LazyScreen<game::UiShopEvent> ShopEvent{"ShopEvent", ScreenLayer::Pages};
+    LazyScreen<game::UIDailyChallenge> UIDailyChallenge{"UIDailyChallenge", ScreenLayer::Pages};
+    LazyScreen<game::UiTopChart> UiTopChart{"UiTopChart", ScreenLayer::Pages};
+
+    // Around a level.
+    LazyScreen<game::UiWin> UiWin{"UiWin"};
+    LazyScreen<game::UiLose> UiLose{"UiLose"};
+    LazyScreen<game::UIPauseGame> UIPauseGame{"UIPauseGame"};
+    LazyScreen<game::UISetting> UIPauseIngame{"UIPauseIngame"};
+    LazyScreen<game::Adlib> Adlib{"Adlib", ScreenLayer::Hud};
+    LazyScreen<game::PopupBooster> PopupBooster{"PopupBooster"};
+    LazyScreen<game::PopupIntro> PopupIntro{"PopupIntro"};
+    LazyScreen<game::PopupHint> PopupHint{"PopupHint"};
+    LazyScreen<game::PopupHardLevel> PopupHardLevel{"PopupHardLevel"};
+    LazyScreen<game::PopupFeature> PopupFeature{"PopupFeature"};
+    LazyScreen<game::PopupSpecialLevel> PopupSpecialLevel{"PopupSpecialLevel"};
+    LazyScreen<game::PopupShowLevelSpecial> PopupShowLevelSpecial{"PopupShowLevelSpecial"};
+    LazyScreen<game::PopupRewardEndGame> PopupRewardEndGame{"PopupRewardEndGame"};
+
+    // Offers.
+    LazyScreen<game::PopupStarterPack, IdPack::STARTER_PACK> PopupStarterPack{"PopupStarterPack"};
+    LazyScreen<game::PopupStarterPack, IdPack::MEGA_BUNDLE> PopupMegaBundle{"PopupMegaBundle"};
+    LazyScreen<game::PopupStarterPack, IdPack::SUPER_BUNDLE> PopupSuperBundle{"PopupSuperBundle"};
+    LazyScreen<game::PopupValentinePack, IdPack::VALENTINE_PACK> PopupValentinePack{"PopupValentinePack"};
+    LazyScreen<game::PopupValentinePack, IdPack::VIP_30> PopupVIP30{"PopupVIP30"};
+    LazyScreen<game::PopupValentinePack, IdPack::VIP_7> PopupVIP7{"PopupVIP7"};
+    LazyScreen<game::PopupValentinePack, IdPack::VIP_3> PopupVIP3{"PopupVIP3"};
+    LazyScreen<game::PopUpLifeOffer> PopupLifeOffer{"PopupLifeOffer"};
+    LazyScreen<game::PopupHalloween> PopupHalloween{"PopupHalloween"};
+    LazyScreen<game::PopupNotEnoughGold> PopupNotEnoughGold{"PopupNotEnoughGold"};
+
+    // Progression.
+    LazyScreen<game::PopupOpenChest> PopupOpenChest{"PopupOpenChest"};
+    LazyScreen<game::PopupOpenChestBonusLevel> popupOpenChestBonusLevel{"popupOpenChestBonusLevel"};
+    LazyScreen<game::PopupOpenChestWinstreak> popupOpenChestWinstreak{"popupOpenChestWinstreak"};
+    LazyScreen<game::UiEndLevelChest> PopupEndLevelChest{"PopupEndLevelChest"};
+    LazyScreen<game::UIBattlePass> UIBattlePass{"UIBattlePass"};
+    LazyScreen<game::PopupBattlePassEndgame> PopupBattlePassEndgame{"PopupBattlePassEndgame"};
+    LazyScreen<game::WinStreakPanel> winStreakPanel{"winStreakPanel"};
+    LazyScreen<game::PopupLoseWinStreak> PopupLoseWinStreak{"PopupLoseWinStreak"};
+    LazyScreen<game::ReciveWeeklyQuestPanel> reciveWeeklyQuestPanel{"reciveWeeklyQuestPanel"};
+    LazyScreen<game::WeeklyQuestDetailPanel> weeklyQuestDetailPanel{"weeklyQuestDetailPanel"};
+    LazyScreen<game::WeeklyQuestGuidPanel> weeklyQuestGuidPanel{"weeklyQuestGuidPanel"};
+    LazyScreen<game::IntroWeeklyQuestPanel> introWeeklyQuestPanel{"introWeeklyQuestPanel"};
+    LazyScreen<game::UIDailyReward> UIDailyReward{"UIDailyReward"};
+    LazyScreen<game::DailyRewardPanel> dailyRewardPanel{"dailyRewardPanel"};
+    LazyScreen<game::UILiveopsChallenge> UILiveopsChallenge{"UILiveopsChallenge"};
+    LazyScreen<game::PopupComboDash> PopupComboDash{"PopupComboDash"};
+    LazyScreen<game::UIWinChallenge> UIWinChallenge{"UIWinChallenge"};
+    LazyScreen<game::UIWinDailyChallenge> UIWinDailyChallenge{"UIWinDailyChallenge"};
+
+    // Economy.
+    LazyScreen<game::PopupLoseLives> PopupLoseLives{"PopupLoseLives"};
+    LazyScreen<game::PopupOutOfLives> PopupOutOfLives{"PopupOutOfLives"};
+    LazyScreen<game::LuckyWheel> LuckeyWheel{"LuckeyWheel"};
+    LazyScreen<game::UIRace> UIRace{"UIRace"};
+    LazyScreen<game::UiPiggyBank> UiPiggyBank{"UiPiggyBank"};
+    LazyScreen<game::UIPiggyEarn> UiPiggyEarn{"UiPiggyEarn"};
+    LazyScreen<game::UiProfile> UiProfile{"UiProfile"};
+    LazyScreen<game::PopupOpenGacha> PopupOpenGacha{"PopupOpenGacha"};
+
+private:
+    void OnStart() override;
+    void OpenPopupHard();
+    void OpenPopupSpecial();
+
+    bool isShowHard = false;
+};
+
+/// The game manager's router.
+UiController& Screens();
+
+} // namespace game
