@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/math/color.h"
 #include "engine/scene/object.h"
 #include "screens/kit/widgets_fwd.h"
 
