@@ -13,13 +13,13 @@ bool IsLoading() {
     return false;
 }
 
-std::vector<std::string> ShownScreens() {
+std::vector<std::string> ShownScreenNames() {
     // PENDING(UICanvas): the class names of the shown screens, back to front
     return {};
 }
 
 bool IsScreenShown(std::string_view className) {
-    return std::ranges::count(ShownScreens(), className) > 0;
+    return std::ranges::count(ShownScreenNames(), className) > 0;
 }
 
 Json DescribeState() {
@@ -27,7 +27,7 @@ Json DescribeState() {
     return Json::Object()
         .Set("timeScale", Time::Scale())
         .Set("loading", IsLoading())
-        .Set("screens", Json::ArrayOf(ShownScreens()));
+        .Set("screens", Json::ArrayOf(ShownScreenNames()));
 }
 
 } // namespace game

@@ -12,7 +12,7 @@ namespace game {
 bool IsLoading();
 
 /// The class names of the screens that are shown, back to front.
-std::vector<std::string> ShownScreens();
+std::vector<std::string> ShownScreenNames();
 bool IsScreenShown(std::string_view className);
 
 /// The answer to the `state` command.

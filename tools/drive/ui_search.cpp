@@ -78,7 +78,7 @@ std::string DescribeScreen() {
         buttons.emplace_back(TakeLast(path));
         if (!item.text.empty()) buttons.back() += " '" + item.text + "'";
     }
-    return fmt::format("screens: {}; buttons in reach: {}", fmt::join(ShownScreens(), ", "),
+    return fmt::format("screens: {}; buttons in reach: {}", fmt::join(ShownScreenNames(), ", "),
                        fmt::join(buttons, ", "));
 }
 

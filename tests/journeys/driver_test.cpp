@@ -1,0 +1,63 @@
+#include "drive/command.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/group.h"
+#include "engine/ui/ui_tweens.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using DriverTest = GameTest;
+using testing::HasSubstr;
+
+TEST_F(DriverTest, BadLinesAreAnsweredWithAnError) {
+    for (const char* line : {"fly", "wait", "wait -1", "wait soon", "tap 1", "key Sideways", "set Key [1]",
+                             "set Key {", "service ads maybe", "until Nothing 0.1", "shot"}) {
+        const Json answer = Execute(Game(), line);
+        EXPECT_FALSE(answer["ok"].Bool()) << line;
+        EXPECT_NE(answer["error"].String(), "") << line;
+    }
+}
+
+TEST_F(DriverTest, TheWallClockMovesWithFramesAndSkips) {
+    Do("wait 90");
+    Do("skip -30");
+    EXPECT_NEAR((Clock::UtcNow() - options.now).TotalSeconds(), 60, 1e-3);
+    EXPECT_NEAR(Time::Elapsed(), 90, 1e-3);
+}
+
+TEST_F(DriverTest, ClickWaitsForItsButtonAndCannotReachThroughABlocker) {
+    Game();
+    Canvas& canvas = ActiveScene().Create("Screen").Add<Canvas>();
+    Button& button = AddChild<Button>(AddChild(canvas, "panel"), "btnGo").At(2000, 0).Sized(100, 100);
+    TweenAnchoredX(button.rect, 0, 1);
+    int clicks = 0;
+    button.onClick.Add(button, [&] { ++clicks; });
+
+    Tap("Screen/btnGo");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Sees("Other/btnGo"));
+
+    AddChild<Blocker>(canvas, "cover").Stretch();
+    EXPECT_THAT(Execute(Game(), "click btnGo")["error"].String(), HasSubstr("no button in reach"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DriverTest, AKilledRunKeepsItsWholeFramesAndAQuitKeepsEverything) {
+    const auto play = [this](const char* saved, const char* onQuit) {
+        Do(fmt::format("set {} \"a b\"", saved));
+        OnQuit().Add(WholeRun(), [onQuit] { Preferences::SetInt(onQuit, 1); });
+    };
+    InSeparateRun([&] { play("first", "firstQuit"); }, Ending::Kill);
+    InSeparateRun([&] { play("second", "secondQuit"); });
+
+    EXPECT_EQ(Do("get first")["value"].String(), "a b");
+    EXPECT_TRUE(Do("get firstQuit")["value"].IsNull());
+    EXPECT_EQ(Do("get secondQuit")["value"].Int(), 1);
+}
+
+} // namespace
+} // namespace game
