@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/quiet_libraries.h"
 
 namespace platform {
 namespace {
@@ -17,6 +18,7 @@ double SteadySeconds() {
 
 /// SDL falls back on drivers that show nothing, which is only wanted when they were asked for.
 bool StartVideo(bool offscreen) {
+    const QuietLibraries quiet;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -27,7 +27,7 @@ void SaveProgressHelper::LoadFromFile() {
     loaded = true;
     const std::string filePath = platform::DataPath(kFileName);
     if (!platform::DataFileExists(kFileName)) {
-        LogWarning("No binary file found at: {}", filePath);
+        LogInfo("No binary file found at: {}", filePath);
         return;
     }
     const auto bytes = platform::ReadDataFile(kFileName, kMaxBackupBytes);
@@ -58,7 +58,7 @@ std::optional<BackupValue> SaveProgressHelper::GetValue(std::string_view key) {
     if (const auto found = KeyValueStore().find(key); found != keyValueStore.end()) return found->second;
     if (!reportedMissing.contains(key)) {
         reportedMissing.emplace(key);
-        LogWarning("Key '{}' not found.", key);
+        LogInfo("Key '{}' not found.", key);
     }
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include "engine/audio/voice.h"
 #include "engine/audio/wave.h"
 #include "platform/log.h"
+#include "platform/quiet_libraries.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,7 @@ const LoadedClip& Load(const AudioClip& clip) {
 } // namespace
 
 bool OpenAudioDevice() {
+    const platform::QuietLibraries quiet;
     return UseDevice(alcOpenDevice(nullptr), nullptr);
 }
 
