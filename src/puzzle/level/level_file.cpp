@@ -86,6 +86,20 @@ std::string_view ModeOf(BoardKind kind) {
     return kModes[int(kind)];
 }
 
+std::optional<ScrewTrait> ScrewTraitOf(std::string_view key) {
+    for (const auto& [traitKey, trait] : kTraitKeys) {
+        if (traitKey == key) return trait;
+    }
+    return std::nullopt;
+}
+
+std::string_view KeyOf(ScrewTrait trait) {
+    for (const auto& [key, keyTrait] : kTraitKeys) {
+        if (keyTrait == trait) return key;
+    }
+    return {};
+}
+
 LevelFile ParseLevel(std::string_view name, const Json& file) {
     file.AllowOnly(
         {"mode", "title", "tutorial", "shownLayers", "figure", "plates", "screws", "blocks", "solution"});

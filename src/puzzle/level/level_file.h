@@ -94,6 +94,10 @@ inline constexpr int kMostIcePieces = 3;
 std::optional<BoardKind> BoardKindOf(std::string_view mode);
 std::string_view ModeOf(BoardKind kind);
 
+/// The trait that a member of a screw, such as "ice", stands for.
+std::optional<ScrewTrait> ScrewTraitOf(std::string_view key);
+std::string_view KeyOf(ScrewTrait trait);
+
 /// Reads and validates a level. Throws ContentError with the name and the reason:
 /// "Level7: screw 3 lies off its plate".
 LevelFile ParseLevel(std::string_view name, const Json& file);

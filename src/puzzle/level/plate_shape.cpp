@@ -262,6 +262,18 @@ PlateShape PlateShape::Placed(float scale, Vec2 offset) const {
     return placed;
 }
 
+PlateShape PlateShape::TurnedAbout(Vec2 pivot, float degrees) const {
+    PlateShape turned = *this;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (kind->Role(i) == 'a') turned.numbers[i] += degrees;
+        if (kind->Role(i) != 'x') continue;
+        const Vec2 point = pivot + Turned(Vec2{numbers[i], numbers[i + 1]} - pivot, degrees);
+        turned.numbers[i] = point.x;
+        turned.numbers[i + 1] = point.y;
+    }
+    return turned;
+}
+
 std::vector<Vec2> PlateShape::Outline() const {
     Points outline;
     for (Vec2 point : kind->trace(numbers)) {

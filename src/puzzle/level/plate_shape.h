@@ -21,6 +21,8 @@ public:
 
     /// Scaled about the origin, then moved. A negative scale mirrors left and right.
     PlateShape Placed(float scale, Vec2 offset) const;
+    /// Turned counter-clockwise about the pivot.
+    PlateShape TurnedAbout(Vec2 pivot, float degrees) const;
 
     /// A counter-clockwise polygon, possibly concave, whose corners are at least 0.01 apart.
     std::vector<Vec2> Outline() const;
