@@ -1,10 +1,10 @@
 #include "app/run.h"
 
+#include "app/scenes.h"
 #include "core/prelude.h"
 #include "core/save/prefs_manager.h"
 #include "core/save/save_progress_helper.h"
 #include "engine/scene/frame.h"
-#include "engine/scene/scene.h"
 #include "platform/input.h"
 #include "platform/services/service_pump.h"
 #include "platform/storage/storage.h"
@@ -21,7 +21,7 @@ bool OpenDataFolder(const std::string& folder) {
 void Boot() {
     SaveProgressHelper::LoadFromFile();
     PrefsManager::Initialize();
-    // PENDING(RegisterScenes): register the start and main scenes and the level catalogue; LoadScene(0);
+    StartGame();
 }
 
 void AdvanceFrame(float seconds) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/flow/game_manager.h"
 #include "core/prelude.h"
+#include "core/start/loading_start_manager.h"
 #include "engine/scene/scene.h"
 #include "screens/base/ui_canvas.h"
 
@@ -23,9 +25,9 @@ std::string ClassName(const Component& component) {
 } // namespace
 
 bool IsLoading() {
-    // PENDING(GameManager): the start scene's loading screen still exists, or no level is loaded, or the
-    // level cover is up
-    return false;
+    const GameManager* game = GameManager::Instance();
+    // PENDING(AnimationLoading): also while Screens().LoadingAnimation->object.IsActive()
+    return !game || game->IsLevelLoading() || LoadingStartManager::Instance()->IsLoading();
 }
 
 std::vector<std::string> ShownScreenNames() {
@@ -39,9 +41,17 @@ bool IsScreenShown(std::string_view className) {
 }
 
 Json DescribeState() {
-    // PENDING(GameManager): state, mode, displayStage, level, levelPassInStage, paused, timeLeft
-    return Json::Object()
-        .Set("timeScale", Time::Scale())
+    Json state = Json::Object();
+    if (const GameManager* game = GameManager::Instance()) {
+        state.Set("state", EnumName(game->CurrentGameState()))
+            .Set("mode", EnumName(game->GameMode()))
+            .Set("displayStage", StageData::DisplayStage())
+            .Set("level", game->CurrentLevel())
+            .Set("levelPassInStage", game->LevelPassInStage())
+            .Set("paused", game->IsPause());
+        // PENDING(Timer): timeLeft
+    }
+    return state.Set("timeScale", Time::Scale())
         .Set("loading", IsLoading())
         .Set("screens", Json::ArrayOf(ShownScreenNames()));
 }

@@ -9,6 +9,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
+namespace engine {
+struct Template;
+}
+
 namespace game {
 
 class CameraConfig;
@@ -53,6 +57,8 @@ public:
     std::shared_ptr<game::CameraConfig> CameraConfig;
     std::vector<game::StageData> stageData;
     game::StageData stageDataSpecial;
+    const Template* effWinTemplate = nullptr;
+    Ref<Object> effWin;
 
     Ref<game::UiController> UiController() const { return uiController; }
     Ref<game::PlayerNavigation> PlayerNavigation() const { return playerNavigation; }
@@ -71,6 +77,8 @@ public:
     void LoadLevel();
     /// Puts another scene of the catalogue, such as the city, in the level's place until the next LoadLevel.
     void LoadScene(std::string key);
+    /// Asks again for the level or scene that failed to load.
+    void RetryLoad();
     void OnLevelFinishedLoading(LevelManager& levelManager);
     /// Points the stored stage index at a displayed level that the player has reached.
     void SetCurrentStage(int displayStage);
@@ -93,6 +101,9 @@ public:
     void SetIsLevelLoading(bool value) { isLevelLoading = value; }
     /// How many levels this run has loaded after its first.
     int PlayTimes() const { return playTimes; }
+
+    /// A level or scene could not be loaded, and none is; the argument says why.
+    Event<const std::string&> OnLoadFailed;
 
     // One attempt at a level (game_manager_attempt.cpp).
 
@@ -172,8 +183,11 @@ private:
     static void TakeLife();
     /// Charges for a campaign level that was started and not won; returns whether there was one.
     static bool SettleLives();
+    /// Likewise breaks the win streak.
+    static void SettleWinStreak();
     void OpenLoading(bool isLoading);
-    void SwapScene(std::string key, std::function<void()> onLoaded);
+    void SwapScene(std::string key);
+    void BeginCampaignAttempt();
     void ReportLoss();
     void ReportQuit();
     void ReportSideModeWin();
@@ -184,6 +198,7 @@ private:
 
     std::unique_ptr<GameFSM> gameStateController;
     std::unique_ptr<SceneSwapper> sceneSwapper;
+    std::string sceneKey;
     Ref<LevelManager> currentLevelManager;
     Stage currentStage;
     int levelPassInStage = 0;

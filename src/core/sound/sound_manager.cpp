@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/flow/game_enums.h"
+#include "core/flow/game_manager.h"
 #include "core/sound/vibration_uti.h"
 #include "core/statistics/statistic.h"
 #include "engine/audio/audio_source.h"
@@ -196,9 +197,8 @@ void SoundManager::PlaySoundFewTimeLeft() {
 }
 
 void SoundManager::PlayInGame(const AudioClip& clip) {
-    // PENDING(GameManager): only when GameManager::Instance() exists and its state machine's CurrentGameState
-    // is IN_GAME
-    PlayFxSound(clip);
+    const GameManager* game = GameManager::Instance();
+    if (game && game->CurrentGameState() == GameState::IN_GAME) PlayFxSound(clip);
 }
 
 void SoundManager::PlayGated(const AudioClip& clip, const char* gate) {

@@ -4,6 +4,7 @@
 
 #include "core/config/constants.h"
 #include "core/player/player_data_manager.h"
+#include "core/util/misc_helper.h"
 #include "progression/weekly_quest/data_weekly_quest.h"
 
 namespace game {
@@ -12,9 +13,7 @@ namespace {
 constexpr int kDaysInWeek = 7;
 
 DateTime StartOfWeek() {
-    // PENDING(MiscHelper): return MiscHelper::GetDayOfTheWeek(Clock::UtcNow().Date(), Weekday::Monday);
-    const DateTime today = Clock::UtcNow().Date();
-    return today.AddDays(-((static_cast<int>(today.DayOfWeek()) + 6) % kDaysInWeek));
+    return MiscHelper::GetDayOfTheWeek(Clock::UtcNow().Date(), Weekday::Monday);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ void SkillManager::SetSkillTurn(Booster skill, int value) {
     SetMirroredInt(EnumName(skill), value);
 }
 
-void SkillManager::AddSkillTurn(Booster skill, int value, [[maybe_unused]] std::string_view analytic) {
+void SkillManager::AddSkillTurn(Booster skill, int value, std::string_view analytic) {
     const int total = std::max(SaturatingAdd(GetSkillTurn(skill), value), 0);
     SetSkillTurn(skill, total);
     const auto log = value > 0 ? Analytics::LogEarnCurrencyBooster : Analytics::LogSpendCurrencyBooster;

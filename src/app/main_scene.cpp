@@ -1,0 +1,85 @@
+#include "app/scenes.h"
+#include "core/events/event_broker.h"
+#include "core/flow/game_manager.h"
+#include "core/player/player_data_manager.h"
+#include "core/scene/camera_controller.h"
+#include "core/scene/player_controller.h"
+#include "core/scene/prefab_storage.h"
+#include "progression/weekly_quest/weekly_quest_manager.h"
+#include "screens/base/back_key.h"
+#include "screens/kit/buttons.h"
+#include "screens/load_failed/popup_load_failed.h"
+#include "screens/router/ui_controller.h"
+#include "services/startup/game_service.h"
+
+// The main scene: what is there for the whole run. Components are created in the order they are added here,
+// and every one of them exists before the first is created.
+namespace game {
+namespace {
+
+template <class T>
+T& AddRoot(Scene& scene, std::string name) {
+    return scene.Create(std::move(name)).Add<T>();
+}
+
+/// What the game manager leans on when it is created, and the game manager.
+GameManager& AddManagers(Scene& scene) {
+    AddRoot<PlayerDataManager>(scene, "PlayerDataManager");
+    AddRoot<EventBroker>(scene, "EventBroker");
+    // PENDING(LevelRewardManager): AddRoot<LevelRewardManager>(scene, "LevelRewardManager");
+    // PENDING(DailyRewardManager): AddRoot<DailyRewardManager>(scene, "DailyRewardManager");
+    AddRoot<WeeklyQuestManager>(scene, "WeeklyQuestManager");
+
+    GameManager& game = AddRoot<GameManager>(scene, "GameManager");
+    // PENDING(LevelRewardManager): game.levelRewardManager = LevelRewardManager::Instance();
+    // PENDING(DailyRewardManager): game.dailyRewardManager = DailyRewardManager::Instance();
+    game.weeklyQuestManager = WeeklyQuestManager::Instance();
+    StageTable stages = StageTable::Load();
+    game.stageData = std::move(stages.campaigns);
+    game.stageDataSpecial = std::move(stages.special);
+    return game;
+}
+
+void AddServices(Scene& scene, [[maybe_unused]] GameManager& game) {
+    AddRoot<GameService>(scene, "GameService");
+    // PENDING(IapController): game.iap = AddRoot<IapController>(scene, "IapController");
+}
+
+/// What every level is played with.
+void AddPlayfield(Scene& scene, GameManager& game) {
+    game.mainCamera = AddRoot<CameraController>(scene, "MainCamera");
+    AddRoot<PrefabStorage>(scene, "PrefabStorage");
+}
+
+void AddLevelButtons(UiController& screens) {
+    Object& hud = LayerRoot(ScreenLayer::Hud);
+    screens.PauseButton =
+        AddGlyphButton(hud, "PauseButton", "glyphs/pause").PinCenter(Anchor::TopLeft, {90, -90}).Hidden();
+    screens.ReplayButton =
+        AddGlyphButton(hud, "ReplayButton", "glyphs/retry").PinCenter(Anchor::TopRight, {-90, -90}).Hidden();
+}
+
+/// The screens that are there from the start; the router builds the others when they are first opened.
+void AddScreens(Scene& scene, GameManager& game) {
+    game.uiController = AddRoot<UiController>(scene, "UiController");
+    UiController& screens = *game.uiController;
+    screens.object.Add<BackKey>();
+    screens.CanvasInteractor =
+        AddChild<PlayerController>(LayerRoot(ScreenLayer::Interactor), "CanvasInteractor").object;
+    AddLevelButtons(screens);
+    game.OnLoadFailed.Add(game, PopupLoadFailed::Open);
+    // PENDING(PlayerNavigation): game.playerNavigation = AddRoot<PlayerNavigation>(scene,
+    // "PlayerNavigation"); PENDING(SuggestionBooster): game.suggestionBooster =
+    // AddRoot<SuggestionBooster>(scene, "SuggestionBooster");
+}
+
+} // namespace
+
+void BuildMainScene(Scene& scene) {
+    GameManager& game = AddManagers(scene);
+    AddServices(scene, game);
+    AddPlayfield(scene, game);
+    AddScreens(scene, game);
+}
+
+} // namespace game

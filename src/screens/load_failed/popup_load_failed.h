@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screens/base/ui_canvas.h"
+
+namespace game {
+
+/// Says that a level could not be loaded, and offers to try again.
+class PopupLoadFailed : public UICanvas {
+public:
+    PopupLoadFailed();
+    static void Open();
+
+private:
+    void OnCreate() override;
+
+    Ref<Button> btnRetry;
+};
+
+} // namespace game
