@@ -1,0 +1,78 @@
+#include "gallery/gallery.h"
+
+#include "engine/assets/sprite.h"
+#include "engine/ui/inspect.h"
+#include "platform/storage/preferences.h"
+#include "screens/base/screen_layers.h"
+#include "screens/base/ui_canvas.h"
+
+namespace game {
+namespace {
+
+void SavePlausiblePlayer(int level) {
+    using platform::Preferences;
+    Preferences::SetInt("DisplayStage", level);
+    Preferences::SetInt("StagePass", level - 1);
+    Preferences::SetInt("GOLD", 1240);
+    Preferences::SetInt("TOKEN", 12);
+}
+
+/// Hides popups until the lobby has had none to show for a while.
+void DismissPopups(Driver& driver) {
+    constexpr int kMostPopups = 30;
+    const auto frontPopup = []() -> UICanvas* {
+        const std::vector<UICanvas*> shown = ShownScreens();
+        const auto isPopup = [](UICanvas* screen) {
+            return screen->object.Parent() == &LayerRoot(ScreenLayer::Popups);
+        };
+        const auto found = std::find_if(shown.rbegin(), shown.rend(), isPopup);
+        return found == shown.rend() ? nullptr : *found;
+    };
+    for (int i = 0; i < kMostPopups && driver.WaitUntil(frontPopup, 3); ++i) frontPopup()->Show(false, true);
+}
+
+void FindFaults(platform::ScreenSize size, std::vector<std::string>& faults) {
+    for (const UiItem& item : InspectUi()) {
+        const bool isBackdrop = item.size.x >= size.width;
+        if (item.overflows) faults.push_back(fmt::format("\"{}\" does not fit {}", item.text, item.path));
+        if (item.clipped && !item.inScrollView && !isBackdrop) faults.push_back(item.path + " is cut off");
+    }
+    for (const std::string& key : Sprite::MissingKeys()) faults.push_back("there is no picture " + key);
+}
+
+} // namespace
+
+GalleryEntry::GalleryEntry(Definition definition) {
+    All().push_back(std::move(definition));
+}
+
+std::vector<GalleryEntry::Definition>& GalleryEntry::All() {
+    static std::vector<Definition> entries;
+    return entries;
+}
+
+std::vector<std::string> Exhibit(const GalleryEntry::Definition& entry, platform::ScreenSize size,
+                                 const std::string& dataFolder, const std::string& picture) {
+    std::vector<std::string> faults;
+    platform::SetLogSink([&](platform::LogLevel level, std::string_view line) {
+        if (level == platform::LogLevel::Error) faults.emplace_back(line);
+    });
+    try {
+        Driver driver({.dataFolder = dataFolder, .size = size});
+        SavePlausiblePlayer(entry.level);
+        if (entry.prepare) entry.prepare();
+        driver.Start();
+        DismissPopups(driver);
+        if (entry.open) entry.open(driver);
+        driver.Wait(entry.settle);
+        driver.Shot(picture);
+        FindFaults(size, faults);
+        driver.Quit();
+    } catch (const std::exception& failure) {
+        faults.emplace_back(failure.what());
+    }
+    platform::SetLogSink({});
+    return faults;
+}
+
+} // namespace game
