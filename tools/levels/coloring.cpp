@@ -110,12 +110,17 @@ private:
     int second = 0;
 };
 
-/// A star is hard to make out under ice or a hatch.
-bool HidesAStar(const LevelFile& level) {
-    return std::any_of(level.screws.begin(), level.screws.end(), [&](const LevelScrew& screw) {
-        return screw.trait == ScrewTrait::Key ? level.screws[screw.others[0]].star
-                                              : screw.star && screw.trait != ScrewTrait::None;
-    });
+/// A star is hard to make out under ice or a padlock, and a level with stars should show one from the start.
+bool HidesItsStars(const LevelFile& level, const Cover& cover) {
+    Screws stars;
+    Screws dressed;
+    for (int i : cover.all) {
+        const LevelScrew& screw = level.screws[i];
+        if (screw.star) stars.Add(i);
+        if (screw.trait != ScrewTrait::None) dressed.Add(i);
+        if (screw.trait == ScrewTrait::Key) dressed.Add(screw.others[0]);
+    }
+    return (stars & dressed).Any() || (stars.Any() && !(stars & cover.Uncovered(cover.all)).Any());
 }
 
 } // namespace
@@ -133,7 +138,7 @@ std::optional<float> ColorLevel(LevelFile& level, const Cover& cover, const Reci
     const uint64_t seed = random.Next();
     const auto missIn = [&](int games) {
         return std::abs(Model(level, cover).CarelessWinRate(games, seed) - recipe.winRate) +
-               HidesAStar(level);
+               HidesItsStars(level, cover);
     };
     float miss = missIn(kGamesPerStep);
     for (int step = 0; step < kTuningSteps && miss > kRateTolerance / 2 && recolorer.SwapAny(); ++step) {
