@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/ui_tweens.h"
+#include "platform/storage/files.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -57,6 +58,22 @@ TEST_F(DriverTest, AKilledRunKeepsItsWholeFramesAndAQuitKeepsEverything) {
     EXPECT_EQ(Do("get first")["value"].String(), "a b");
     EXPECT_TRUE(Do("get firstQuit")["value"].IsNull());
     EXPECT_EQ(Do("get secondQuit")["value"].Int(), 1);
+}
+
+TEST_F(DriverTest, TheSameSeedAndTapsGiveTheSameRun) {
+    const auto play = [this] {
+        Start();
+        for (int tap = 0; tap < 20; ++tap) {
+            Game().Tap({100 + tap * 17, 400 + tap * 53 % 300});
+            Wait(0.2);
+        }
+        return Do("events").Dump(1) + Do("ui").Dump(1) + Do("state").Dump(1) + Do("stats").Dump(1);
+    };
+    const std::string record = folder.Path() + "/record";
+    options.dataFolder = folder.Path() + "/first";
+    InSeparateRun([&] { platform::ReplaceFile(record, play()); });
+    options.dataFolder = folder.Path() + "/second";
+    EXPECT_EQ(play(), platform::ReadWholeFile(record, 1 << 24).value());
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace sounds {
 namespace {
 
 constexpr double kEffectLoudness = -19; // dB below full scale, over the loudest tenth of a second
-constexpr double kMusicLoudness = -24;  // likewise
+constexpr double kMusicLoudness = -22;  // likewise
 constexpr double kHighestPeak = 0.5;    // of full scale, so that sounds can overlap
 constexpr double kRoomTail = 1.2;       // s
 

@@ -61,6 +61,7 @@ TEST_F(SoundTest, GatesHoldSoundsBack) {
     Time::SetScale(0);
     for (int i = 0; i < 3; ++i) {
         Sound().PlayBombSound();
+        Sound().PlayWoodHitSound(); // no level is being played
         RunSeconds(0.3f);
     }
     EXPECT_THAT(heard, ElementsAre("boom", "boom"));
