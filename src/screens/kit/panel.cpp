@@ -21,6 +21,8 @@ Ribbon& Ribbon::SetTone(Color color) {
 Panel::Panel(std::string title, Color ribbonColor)
     : slab(AddChild<Slab>(this, "slab", palette::kPanel, 64, 20).SetGlossy(false).Stretch().Blocking()),
       ribbon(AddChild<Ribbon>(this, "ribbon", title, ribbonColor).PinCenter(Anchor::Top, {0, 6})) {
+    // The ribbon leaves room for the close button.
+    rect.onResized.Add(this, [this] { ribbon.Wide(std::min(rect.Width() - 230, 700.0f)); });
     Sized(900, 1000);
     ribbon.object.SetActive(!title.empty());
     const float top = title.empty() ? -56 : -120;
