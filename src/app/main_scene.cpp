@@ -9,6 +9,8 @@
 #include "screens/base/back_key.h"
 #include "screens/kit/buttons.h"
 #include "screens/load_failed/popup_load_failed.h"
+#include "screens/overlays/animation_loading.h"
+#include "screens/overlays/popup_no_internet.h"
 #include "screens/router/ui_controller.h"
 #include "services/startup/game_service.h"
 
@@ -59,6 +61,14 @@ void AddLevelButtons(UiController& screens) {
         AddGlyphButton(hud, "ReplayButton", "glyphs/retry").PinCenter(Anchor::TopRight, {-90, -90}).Hidden();
 }
 
+void AddOverlays(UiController& screens) {
+    screens.LoadingAnimation =
+        AddChild(LayerRoot(ScreenLayer::Cover), "Loading").Stretch().object.Add<AnimationLoading>();
+    screens.Loading = screens.LoadingAnimation->object;
+    Rect& watch = AddChild(LayerRoot(ScreenLayer::Overlay), "PopupNoInternet").Stretch();
+    screens.PopupNotiNoInternet = watch.object.Add<PopupNoInternet>().notice;
+}
+
 /// The screens that are there from the start; the router builds the others when they are first opened.
 void AddScreens(Scene& scene, GameManager& game) {
     game.uiController = AddRoot<UiController>(scene, "UiController");
@@ -67,6 +77,7 @@ void AddScreens(Scene& scene, GameManager& game) {
     screens.CanvasInteractor =
         AddChild<PlayerController>(LayerRoot(ScreenLayer::Interactor), "CanvasInteractor").object;
     AddLevelButtons(screens);
+    AddOverlays(screens);
     game.OnLoadFailed.Add(game, PopupLoadFailed::Open);
     // PENDING(PlayerNavigation): game.playerNavigation = AddRoot<PlayerNavigation>(scene,
     // "PlayerNavigation"); PENDING(SuggestionBooster): game.suggestionBooster =

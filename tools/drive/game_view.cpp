@@ -10,6 +10,7 @@
 #include "core/start/loading_start_manager.h"
 #include "engine/scene/scene.h"
 #include "screens/base/ui_canvas.h"
+#include "screens/router/ui_controller.h"
 
 namespace game {
 namespace {
@@ -26,8 +27,9 @@ std::string ClassName(const Component& component) {
 
 bool IsLoading() {
     const GameManager* game = GameManager::Instance();
-    // PENDING(AnimationLoading): also while Screens().LoadingAnimation->object.IsActive()
-    return !game || game->IsLevelLoading() || LoadingStartManager::Instance()->IsLoading();
+
+    return !game || game->IsLevelLoading() || LoadingStartManager::Instance()->IsLoading() ||
+           Screens().Loading->IsActive();
 }
 
 std::vector<std::string> ShownScreenNames() {

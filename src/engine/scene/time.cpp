@@ -16,7 +16,7 @@ struct Clock {
 Clock scaled;
 Clock unscaled;
 float timeScale = 1;
-bool isFrozen = false;
+int freezes = 0;
 double unsteppedSeconds = 0;
 int64_t frame = 0;
 int targetFrameRate = 60;
@@ -40,7 +40,7 @@ int64_t Time::Frame() {
 }
 
 float Time::Scale() {
-    return isFrozen ? 0 : timeScale;
+    return freezes > 0 ? 0 : timeScale;
 }
 
 void Time::SetScale(float scale) {
@@ -48,7 +48,8 @@ void Time::SetScale(float scale) {
 }
 
 void Time::SetFrozen(bool frozen) {
-    isFrozen = frozen;
+    // Counted, so that one that ends does not lift another.
+    freezes = std::max(freezes + (frozen ? 1 : -1), 0);
 }
 
 int Time::TargetFrameRate() {

@@ -4,11 +4,14 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/ui_input.h"
 #include "screens/base/ui_canvas.h"
+#include "screens/overlays/popup_dialog_canvas.h"
 
 namespace game {
 
 void BackKey::OnUpdate() {
     if (!TakeBackPress()) return;
+    if (PopupDialogCanvas::Instantiated() && PopupDialogCanvas::Instance()->isShow)
+        return PopupDialogCanvas::Instance()->btnClose->Click();
     // Asking the hit test means that whatever would stop a tap stops the key too.
     const HitTargets targets;
     const std::vector<UICanvas*> screens = ShownScreens();

@@ -3,6 +3,7 @@
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/sound/vibration_uti.h"
+#include "screens/overlays/animation_loading.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ void UiController::OnStart() {
     // PENDING(UiMainLobby): UiMainLobby->InitEvent();
 }
 
-void UiController::OpenLoading([[maybe_unused]] bool isLoading) {
-    // PENDING(AnimationLoading): if (LoadingAnimation) LoadingAnimation->SetAnimation(isLoading);
+void UiController::OpenLoading(bool isLoading) {
+    if (LoadingAnimation) LoadingAnimation->SetAnimation(isLoading);
 }
 
 void UiController::OpenUiWin([[maybe_unused]] int gold) {

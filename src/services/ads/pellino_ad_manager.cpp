@@ -2,6 +2,7 @@
 
 #include "core/events/event_broker.h"
 #include "core/player/player_data_manager.h"
+#include "screens/overlays/popup_dialog_canvas.h"
 #include "services/ads/ad_manager.h"
 #include "services/while_alive.h"
 
@@ -15,9 +16,9 @@ RewardAdStatus PellinoAdManager::ShowAdsReward(RewardCallback onRewarded, const 
                                                bool isAutoLog) {
     const RewardAdStatus status =
         AdManager::Instance()->ShowAdsReward(std::move(onRewarded), placement, isAutoLog);
-    // PENDING(PopupDialogCanvas): if (status == RewardAdStatus::NoVideoNoInterstitialReward)
-    // PopupDialogCanvas::Instance()->Show("No Video!"); if (status == RewardAdStatus::NoInternet)
-    // PopupDialogCanvas::Instance()->Show("No Internet!");
+    if (status == RewardAdStatus::NoVideoNoInterstitialReward)
+        PopupDialogCanvas::Instance()->Show("No Video!");
+    if (status == RewardAdStatus::NoInternet) PopupDialogCanvas::Instance()->Show("No Internet!");
     return status;
 }
 
