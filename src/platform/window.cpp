@@ -1,6 +1,9 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +28,15 @@ bool StartVideo(bool offscreen) {
     if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy")) return true;
     SDL_SetError("neither X11 nor Wayland answered");
     return false;
+}
+
+/// A software renderer allocates and frees megabytes in every frame. Handing them back to the system each
+/// time costs more than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 12 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 ScreenSize ShrinkToDisplay(ScreenSize size) {
@@ -74,6 +86,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
 
+    KeepFreedMemory();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     SDL_SetWindowMinimumSize(self->window, 180, 320);
     self->UpdateViewport();

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/math/bounding.h"
 #include "engine/text/text_layout.h"
 #include "platform/input.h"
 
@@ -52,8 +53,8 @@ void DrawList::AddText(std::shared_ptr<const TextLayout> layout, const TextPaint
 
 void DrawList::AddLine(std::vector<Vec2> points, const LinePaint& paint) {
     if (points.size() < 2 || paint.color.a <= 0 || paint.width <= 0) return;
-    Bounds2 box{points[0], points[0]};
-    for (const Vec2 point : points) box = {glm::min(box.min, point), glm::max(box.max, point)};
+    Bounds2 box = kNoBounds;
+    for (const Vec2 point : points) Include(box, point);
     if (Shows(box, paint.width)) commands.push_back({state, LineShape{std::move(points), paint}});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/bounding.h"
 #include "engine/math/polygon.h"
 
 namespace engine {
@@ -57,9 +58,9 @@ void WeldRing(MeshPart& part, int first, int count) {
 }
 
 void MapPictureOverFront(MeshPart& part) {
-    Bounds2 box{Vec2(INFINITY), Vec2(-INFINITY)};
+    Bounds2 box = kNoBounds;
     for (const MeshVertex& vertex : part.vertices) {
-        box = {glm::min(box.min, Vec2(vertex.position)), glm::max(box.max, Vec2(vertex.position))};
+        Include(box, Vec2(vertex.position));
     }
     if (box.IsEmpty()) return;
     for (MeshVertex& vertex : part.vertices) {

@@ -8,16 +8,26 @@ Atlas::Atlas(int size) : texture(size, size) {
 }
 
 TextureRegion Atlas::Add(const Bitmap& bitmap) {
-    // The padding keeps neighbours from bleeding in when the picture is filtered.
-    Shelf* shelf = FindShelf(bitmap.width + 2, bitmap.height + 2);
+    Shelf* shelf = FindShelf(bitmap.width + kPadding, bitmap.height + kPadding);
     if (!shelf) {
         overflowed = true;
         return blank;
     }
-    const int left = std::exchange(shelf->used, shelf->used + bitmap.width + 2);
-    texture.Write(left, shelf->top, bitmap.Padded());
+    const int left = std::exchange(shelf->used, shelf->used + bitmap.width + kPadding);
+    return Write(left, shelf->top, bitmap);
+}
+
+int Atlas::ReserveRows(int count) {
+    const int top = shelves.back().top + shelves.back().height;
+    shelves.push_back({top, count, Size()});
+    return top;
+}
+
+TextureRegion Atlas::Write(int left, int top, const Bitmap& bitmap) {
+    // The padding keeps neighbours from bleeding in when the picture is filtered.
+    texture.Write(left, top, bitmap.Padded());
     const float texel = 1.0f / Size();
-    return {texture.Id(), Vec2(left + 1, shelf->top + 1) * texel, Vec2(bitmap.width, bitmap.height) * texel};
+    return {texture.Id(), Vec2(left + 1, top + 1) * texel, Vec2(bitmap.width, bitmap.height) * texel};
 }
 
 Atlas::Shelf* Atlas::FindShelf(int width, int height) {

@@ -22,10 +22,16 @@ struct TextureRegion {
 /// A square texture that small pictures share, packed on shelves, so that they can be drawn in one call.
 class Atlas {
 public:
+    /// A picture takes this many more texels each way than it has.
+    static constexpr int kPadding = 2;
+
     explicit Atlas(int size);
 
     /// If there is no room, the region is blank and the atlas has overflowed.
     TextureRegion Add(const Bitmap& bitmap);
+    /// Sets rows aside for the caller to Write to, and gives the first.
+    int ReserveRows(int count);
+    TextureRegion Write(int left, int top, const Bitmap& bitmap);
     bool HasOverflowed() const { return overflowed; }
     /// For shapes of plain colour.
     const TextureRegion& White() const { return white; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/bounding.h"
+
 namespace engine {
 namespace {
 
@@ -69,9 +71,9 @@ DistanceField MakeDistanceField(const Glyph& glyph) {
     const std::vector<std::vector<Vec2>> contours = GlyphContours(glyph);
     if (contours.empty()) return {};
 
-    Bounds2 box{Vec2(INFINITY), Vec2(-INFINITY)};
+    Bounds2 box = kNoBounds;
     for (const auto& contour : contours) {
-        for (const Vec2 point : contour) box = {glm::min(box.min, point), glm::max(box.max, point)};
+        for (const Vec2 point : contour) Include(box, point);
     }
     box = {glm::floor(box.min * kScale - kReach), glm::ceil(box.max * kScale + kReach)};
     const auto toTexel = [&](Vec2 point) {
@@ -85,6 +87,18 @@ DistanceField MakeDistanceField(const Glyph& glyph) {
         }
     }
     return {builder.Finish(), {box.min / kScale, box.max / kScale}};
+}
+
+Bitmap MakeCone() {
+    constexpr int kRadius = 64;
+    Bitmap cone(2 * kRadius + 1, 2 * kRadius + 1);
+    for (int y = 0; y < cone.height; ++y) {
+        for (int x = 0; x < cone.width; ++x) {
+            const uint8_t value = ToByte(1 - glm::length(Vec2(x - kRadius, y - kRadius)) / kRadius);
+            cone.At(x, y) = {value, value, value, value};
+        }
+    }
+    return cone;
 }
 
 } // namespace engine

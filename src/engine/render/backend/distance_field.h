@@ -19,4 +19,7 @@ struct DistanceField {
 
 DistanceField MakeDistanceField(const Glyph& glyph);
 
+/// The distance field of a disc: 255 at the middle texel, falling to 0 at those in the middle of each side.
+Bitmap MakeCone();
+
 } // namespace engine

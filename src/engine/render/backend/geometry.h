@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/math/math.h"
 
 namespace engine {
@@ -16,6 +17,13 @@ struct Vertex {
     /// The texel is multiplied by x, and y is added: this turns a distance field into an edge.
     Vec2 contrast{1, 0};
 };
+
+inline Vec4 Premultiplied(Color color, bool additive) {
+    const float alpha = Clamp01(color.a);
+    return {color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha};
+}
+
+inline constexpr Vec2 kUnitSquare[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 /// The side of a line on the screen that `normal` points to.
 struct HalfPlane {

@@ -7,7 +7,8 @@ namespace {
 
 constexpr Vec3 kTowardsLight{-0.3f, 0.6f, -0.742f};
 constexpr Vec3 kHighlightNormal{-0.33f, 0.5f, -0.8f};
-constexpr float kHighlightTightness = 36;
+/// More make the highlight tighter.
+constexpr int kHighlightSquarings = 5;
 
 } // namespace
 
@@ -16,21 +17,30 @@ Color Shade(Color color, Vec3 normal) {
     return beyondFacing > 0 ? color.Lighter(0.6f * beyondFacing) : color.Darker(-0.36f * beyondFacing);
 }
 
+Color LitBallAt(Vec2 uv, Color color, float gloss) {
+    const Vec2 across{2 * uv.x - 1, 1 - 2 * uv.y};
+    const float squared = glm::dot(across, across);
+    const Vec3 normal =
+        squared < 1 ? Vec3(across, -std::sqrt(1 - squared)) : Vec3(across / std::sqrt(squared), 0);
+    float highlight = Clamp01(glm::dot(normal, kHighlightNormal));
+    for (int i = 0; i < kHighlightSquarings; ++i) highlight *= highlight;
+    return Shade(color, normal).Lighter(gloss * highlight);
+}
+
 Bitmap MakeLitBall(Color color, float gloss) {
     constexpr int kSize = 48;
     Bitmap ball(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const Vec2 across = Vec2(2 * x + 1 - kSize, kSize - 2 * y - 1) / static_cast<float>(kSize);
-            const float towards = std::sqrt(std::max(1 - glm::dot(across, across), 0.0f));
-            const Vec3 normal = glm::normalize(Vec3(across, -towards));
-            const float highlight =
-                std::pow(Clamp01(glm::dot(normal, kHighlightNormal)), kHighlightTightness);
-            const Color lit = Shade(color, normal).Lighter(gloss * highlight);
+            const Color lit = LitBallAt((Vec2(x, y) + 0.5f) / Vec2(kSize), color, gloss);
             ball.At(x, y) = {ToByte(lit.r), ToByte(lit.g), ToByte(lit.b), 255};
         }
     }
     return ball;
+}
+
+uint32_t LightingKey(Color color, float gloss) {
+    return uint32_t{ToByte(color.r)} << 24 | ToByte(color.g) << 16 | ToByte(color.b) << 8 | ToByte(gloss);
 }
 
 } // namespace engine

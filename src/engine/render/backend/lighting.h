@@ -15,6 +15,12 @@ Color Shade(Color color, Vec3 normal);
 /// price of a plain sprite.
 Bitmap MakeLitBall(Color color, float gloss);
 
+/// One point of that picture.
+Color LitBallAt(Vec2 uv, Color color, float gloss);
+
+/// Tells apart the lit balls that differ visibly.
+uint32_t LightingKey(Color color, float gloss);
+
 /// Where in that picture a normal's colour is, in 0..1 from the top left.
 inline Vec2 LitBallUv(Vec3 normal) {
     return {0.5f + 0.5f * normal.x, 0.5f - 0.5f * normal.y};

@@ -142,7 +142,7 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
         ++drawCalls;
     }
-    textures.ReleaseUnused();
+    textures.EndFrame();
 }
 
 Bitmap Painter::DrawToBitmap(const DrawList& list, platform::ScreenSize size) {

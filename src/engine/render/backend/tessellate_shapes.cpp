@@ -9,6 +9,8 @@ namespace {
 constexpr int kMostArcSteps = 24;
 /// A shape that takes more of the screen than this earns a draw call of its own, without a texture.
 constexpr float kLargeShare = 0.2f;
+/// In pixels. Beyond it the 256 levels of the cone would show as steps.
+constexpr float kLargestSlicedCorner = 56;
 
 /// Points along a quarter of the unit circle, close enough together for that radius in pixels.
 const std::vector<Vec2>& QuarterArc(float radius) {
@@ -50,20 +52,63 @@ void Tessellator::Add(const DrawList::RoundedRectShape& shape) {
 
 void Tessellator::AddRoundedRect(const DrawList::RoundedRectShape& shape) {
     const RoundedRectPaint& paint = shape.paint;
-    const Vec2 scale = Scale();
-    const Vec2 half = shape.rect.Size() / 2.0f;
-    const float radius = std::clamp(paint.radius, 0.0f, std::min(half.x, half.y));
-    const Vec4 top = VertexColor(paint.tint.top);
-    const Vec4 bottom = VertexColor(paint.tint.bottom);
-
+    const Vec2 size = shape.rect.Size();
+    const float radius = std::clamp(paint.radius, 0.0f, std::min(size.x, size.y) / 2);
     const bool plain = radius == 0 && paint.softness <= 0 && paint.stroke <= 0 && paint.fill.amount >= 1;
     const bool backdrop = plain && CoversScreen(shape.rect);
-    const bool opaque = backdrop && top.a == 1 && bottom.a == 1;
-    const Vec2 pixels = shape.rect.Size() * scale;
+    const bool opaque = backdrop && std::min(paint.tint.top.a, paint.tint.bottom.a) * state->alpha >= 1;
+    const Vec2 pixels = size * Scale();
     const bool large = pixels.x * pixels.y > kLargeShare * screen.x * screen.y && paint.stroke <= 0;
+    if (!large && AddSlicedRect(shape, radius)) return;
+
     if (opaque) geometry.HideAllSoFar();
     geometry.Use(large ? 0 : textures.White().texture, !opaque);
+    AddRingedRect(shape, radius, backdrop);
+}
 
+bool Tessellator::AddSlicedRect(const DrawList::RoundedRectShape& shape, float radius) {
+    const Vec2 scale = Scale();
+    const float pixelsPerUnit = std::min(scale.x, scale.y);
+    const Vec2 half = shape.rect.Size() / 2.0f;
+    const float fade = std::max(shape.paint.softness, 1 / pixelsPerUnit);
+    const float corner = std::max(radius, fade / 2) + fade / 2;
+    const bool stretched = std::max(scale.x, scale.y) > 1.3f * pixelsPerUnit;
+    if (shape.paint.stroke > 0 || stretched || corner * pixelsPerUnit > kLargestSlicedCorner ||
+        fade / 2 > std::min(half.x, half.y)) {
+        return false;
+    }
+
+    const Vec2 outer = half + fade / 2;
+    const Vec2 inner = outer - corner;
+    const float across[] = {0, 0.5f, 0.5f, 1};
+    const Vec2 cuts[] = {-outer, -inner, inner, outer};
+    // A pill or a disc has no straight part one way, and so needs no cuts that way.
+    const glm::ivec2 step = glm::mix(glm::ivec2(1), glm::ivec2(3), glm::lessThan(inner * scale, Vec2(0.05f)));
+    const uint32_t columns = 3 / step.x + 1;
+    const Vec4 top = VertexColor(shape.paint.tint.top);
+    const Vec4 bottom = VertexColor(shape.paint.tint.bottom);
+    const TextureRegion& cone = textures.Cone();
+    geometry.Use(cone.texture);
+    for (int row = 0; row < 4; row += step.y) {
+        const Vec4 color = Lerp(bottom, top, Clamp01(0.5f + 0.5f * cuts[row].y / half.y));
+        for (int column = 0; column < 4; column += step.x) {
+            const uint32_t index = geometry.NextVertex();
+            const Vec2 point = shape.rect.Center() + Vec2(cuts[column].x, cuts[row].y);
+            geometry.vertices.push_back(
+                {state->toScreen(point), cone.At({across[column], across[row]}), color, {corner / fade, 0}});
+            if (row > 0 && column > 0)
+                geometry.AddQuad(index, index - 1, index - 1 - columns, index - columns);
+        }
+    }
+    return true;
+}
+
+void Tessellator::AddRingedRect(const DrawList::RoundedRectShape& shape, float radius, bool backdrop) {
+    const RoundedRectPaint& paint = shape.paint;
+    const Vec2 scale = Scale();
+    const Vec2 half = shape.rect.Size() / 2.0f;
+    const Vec4 top = VertexColor(paint.tint.top);
+    const Vec4 bottom = VertexColor(paint.tint.bottom);
     const Vec2 uv = textures.White().At(Vec2(0.5f));
     const Vec2 fade = glm::max(Vec2(paint.softness), 1.0f / scale);
     const std::vector<Vec2>& arc = QuarterArc((radius + paint.softness / 2) * std::max(scale.x, scale.y));

@@ -114,7 +114,7 @@ void Tessellator::AddGlyph(const PlacedGlyph& placed, Vec2 offset, float grow, C
     geometry.Use(image.region.texture);
     const uint32_t first = geometry.NextVertex();
     const Vec4 vertexColor = VertexColor(color);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2 corner : kUnitSquare) {
         const Vec2 share = inset + corner * (1.0f - 2.0f * inset);
         const Vec2 point = placed.origin + offset + (image.box.min + image.box.Size() * share) * placed.size;
         geometry.vertices.push_back(

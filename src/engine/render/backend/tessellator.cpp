@@ -55,10 +55,8 @@ std::vector<std::vector<HalfPlane>> Tessellator::FillPieces(const Fill& fill, co
 }
 
 Vec4 Tessellator::VertexColor(Color color, bool additive) const {
-    const Vec3 rgb =
-        state->greyscale ? Vec3(Luma(color.r, color.g, color.b)) : Vec3(color.r, color.g, color.b);
-    const float alpha = Clamp01(color.a * state->alpha);
-    return {rgb * alpha, additive ? 0 : alpha};
+    if (state->greyscale) color.r = color.g = color.b = Luma(color.r, color.g, color.b);
+    return Premultiplied(color.WithAlpha(color.a * state->alpha), additive);
 }
 
 Vec2 Tessellator::Scale() const {

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-struct MeshPart;
 struct PlacedGlyph;
 
 /// Turns a draw list into triangles on the screen. Edges are antialiased by a fringe one pixel wide that
@@ -19,12 +18,6 @@ public:
     const Geometry& Build(const DrawList& list, Vec2 screenSize);
 
 private:
-    /// A mesh's triangle that can be seen, and how far away it is.
-    struct VisibleTriangle {
-        float depth;
-        int index;
-    };
-
     void Add(const DrawList::SpriteShape& shape);
     void Add(const DrawList::RoundedRectShape& shape);
     void Add(const DrawList::TextShape& shape);
@@ -33,11 +26,15 @@ private:
 
     void AddSprite(const DrawList::SpriteShape& shape);
     void AddRoundedRect(const DrawList::RoundedRectShape& shape);
+    /// Corners from the atlas: few triangles, but only fine enough for small radii. False if it will not do.
+    bool AddSlicedRect(const DrawList::RoundedRectShape& shape, float radius);
+    /// Rings of vertices round the outline; a `backdrop` needs no fringe.
+    void AddRingedRect(const DrawList::RoundedRectShape& shape, float radius, bool backdrop);
     /// `grow` thickens it, in the text's units.
     void AddGlyph(const PlacedGlyph& placed, Vec2 offset, float grow, Color color);
-    void AddMesh(const DrawList::MeshShape& shape, float pixelsAcross);
-    void AddMeshTriangles(const MeshPart& part, const std::vector<int>& neighbours, uint32_t firstVertex,
-                          int frontSign);
+    /// False if there is no stamp to be had.
+    bool AddStamp(const DrawList::MeshShape& shape, const MeshPlacement& placement);
+    void AddMesh(const DrawList::MeshShape& shape, MeshPlacement placement, float pixelsAcross);
 
     /// Calls `addWhole` and keeps the part of it that the fill shows.
     template <class AddWhole>
@@ -57,12 +54,7 @@ private:
     Geometry geometry;
     Vec2 screen{0};
     const DrawList::State* state = nullptr;
-
-    // Scratch space for meshes.
-    std::vector<float> vertexDepths;
-    std::vector<int> facings;
-    std::vector<VisibleTriangle> visible;
-    std::vector<uint32_t> fringeVertices;
+    MeshTessellator meshes;
 };
 
 template <class AddWhole>

@@ -33,7 +33,22 @@ uint32_t PictureKey(Sprite sprite, int level, bool grey) {
 
 } // namespace
 
-TextureCache::TextureCache() : atlas(std::make_unique<Atlas>(kFirstAtlasSize)) {}
+TextureCache::TextureCache() {
+    StartAtlas(kFirstAtlasSize);
+}
+
+void TextureCache::StartAtlas(int size) {
+    stamps.reset();
+    atlas.reset();
+    atlas = std::make_unique<Atlas>(size);
+    stamps = std::make_unique<StampCache>(*atlas);
+    cone = atlas->Add(MakeCone());
+    const Vec2 halfTexel(0.5f / size);
+    cone = {cone.texture, cone.topLeft + halfTexel, cone.size - 2.0f * halfTexel};
+    pictures.clear();
+    glyphs.clear();
+    litBalls.clear();
+}
 
 TextureRegion TextureCache::Picture(Sprite sprite, float scale, bool grey) {
     const int level = LevelFor(scale);
@@ -77,23 +92,16 @@ const TextureCache::GlyphImage& TextureCache::GlyphField(const Glyph& glyph) {
 }
 
 TextureRegion TextureCache::LitBall(Color color, float gloss) {
-    const uint32_t key =
-        uint32_t{ToByte(color.r)} << 24 | ToByte(color.g) << 16 | ToByte(color.b) << 8 | ToByte(gloss);
-    const auto [entry, isNew] = litBalls.try_emplace(key);
+    const auto [entry, isNew] = litBalls.try_emplace(LightingKey(color, gloss));
     if (isNew) entry->second = atlas->Add(MakeLitBall(color, gloss));
     return entry->second;
 }
 
 void TextureCache::ResetAtlas(bool grow) {
-    const int size = std::min({atlas->Size() * (grow ? 2 : 1), kLargestAtlasSize, Texture::MaxSize()});
-    atlas.reset();
-    atlas = std::make_unique<Atlas>(size);
-    pictures.clear();
-    glyphs.clear();
-    litBalls.clear();
+    StartAtlas(std::min({atlas->Size() * (grow ? 2 : 1), kLargestAtlasSize, Texture::MaxSize()}));
 }
 
-void TextureCache::ReleaseUnused() {
+void TextureCache::EndFrame() {
     while (true) {
         size_t unusedBytes = 0;
         auto oldest = largePictures.begin();
@@ -105,6 +113,7 @@ void TextureCache::ReleaseUnused() {
         if (unusedBytes <= kUnusedLargePictureBytes) break;
         largePictures.erase(oldest);
     }
+    stamps->EndFrame();
     ++frame;
 }
 

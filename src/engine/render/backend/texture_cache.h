@@ -6,6 +6,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/math/color.h"
 #include "engine/render/backend/atlas.h"
+#include "engine/render/backend/stamp_cache.h"
 #include "engine/text/font.h"
 
 namespace engine {
@@ -27,13 +28,16 @@ public:
     const GlyphImage& GlyphField(const Glyph& glyph);
     TextureRegion LitBall(Color color, float gloss);
     const TextureRegion& White() const { return atlas->White(); }
+    /// See MakeCone.
+    const TextureRegion& Cone() const { return cone; }
+    StampCache& Stamps() { return *stamps; }
 
     /// Something was left out for want of room.
     bool HasOverflowed() const { return atlas->HasOverflowed(); }
     /// Starts again with an empty atlas, twice as wide if asked and possible.
     void ResetAtlas(bool grow);
-    /// After a frame is drawn.
-    void ReleaseUnused();
+    /// Lets go of large pictures that have fallen out of use.
+    void EndFrame();
 
 private:
     struct LargePicture {
@@ -42,9 +46,12 @@ private:
         uint64_t lastUsed = 0;
     };
 
+    void StartAtlas(int size);
     void LoadPicture(Sprite sprite, int level, bool grey);
 
     std::unique_ptr<Atlas> atlas;
+    std::unique_ptr<StampCache> stamps;
+    TextureRegion cone;
     std::unordered_map<uint32_t, TextureRegion> pictures;
     std::unordered_map<uint32_t, LargePicture> largePictures;
     std::unordered_map<uint32_t, GlyphImage> glyphs;

@@ -1,0 +1,156 @@
+#include "engine/render/backend/painter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+namespace {
+
+constexpr platform::ScreenSize kScreen{200, 200};
+constexpr Bounds2 kWholeScreen{{-100, -100}, {100, 100}};
+
+/// Draws with a real GL context, on black, with the origin in the middle of the screen and y up.
+class Drawing : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window);
+        platform::SetScreenSize(kScreen);
+        painter.emplace();
+        Begin();
+    }
+
+    void Begin() {
+        list.Clear();
+        list.SetTransform(Affine2{.y = {0, -1}, .origin = {100, 100}});
+        list.AddRoundedRect(kWholeScreen, {kBlack});
+    }
+
+    void Draw() { picture = painter->DrawToBitmap(list, kScreen); }
+    Bitmap::Pixel At(int x, int y) const { return picture.At(100 + x, 100 - y); }
+
+    /// How many pixels' worth of red there is.
+    float RedArea() const {
+        float area = 0;
+        for (const Bitmap::Pixel pixel : picture.pixels) area += pixel.r / 255.0f;
+        return area;
+    }
+
+    static Camera& MakeCamera() {
+        auto& camera = ActiveScene().Create("camera").SetPosition({0, 0, -500}).Add<Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 100;
+        camera.background = kBlack;
+        return camera;
+    }
+
+    std::unique_ptr<platform::Window> window = platform::Window::Open({.offscreen = true});
+    std::optional<Painter> painter;
+    DrawList list;
+    Bitmap picture;
+};
+
+TEST_F(Drawing, ShapesCoverTheirTrueAreaThroughFillsAndClips) {
+    struct Case {
+        RoundedRectPaint paint;
+        float area;
+    };
+    const float disc = kPi * 70 * 70;
+    for (const Case& test : {Case{{.radius = 20}, 140 * 140 - (4 - kPi) * 400}, Case{{.radius = 999}, disc},
+                             Case{{.radius = 999, .stroke = 10}, disc - kPi * 60 * 60},
+                             Case{{.radius = 999, .fill = {FillFrom::Clockwise, 0.7f}}, 0.7f * disc},
+                             Case{{.fill = {FillFrom::Top, 0.25f}}, 140 * 35}}) {
+        Begin();
+        list.AddRoundedRect({{-70, -70}, {70, 70}}, test.paint);
+        Draw();
+        EXPECT_NEAR(RedArea(), test.area, test.area / 100);
+    }
+
+    Begin();
+    list.PushClip({{0, 0}, {30, 90}});
+    list.AddRoundedRect({{-70, -70}, {70, 70}}, {.fill = {FillFrom::Clockwise, 0.25f}});
+    Draw();
+    EXPECT_NEAR(RedArea(), 30 * 70, 5);
+    EXPECT_EQ(At(15, 35).r, 255);
+}
+
+TEST_F(Drawing, TextKeepsItsShapeAtAnySize) {
+    const auto layout = std::make_shared<const TextLayout>(LayOutText("8", {.size = 1}, {}));
+    const auto inkAt = [&](float size) {
+        Begin();
+        list.SetTransform(Affine2{{size, 0}, {0, -size}, {100, 100}});
+        list.AddText(layout);
+        Draw();
+        return RedArea() / (size * size);
+    };
+    const float large = inkAt(220);
+    EXPECT_GT(large, 0.2f);
+    EXPECT_NEAR(inkAt(14), large, large / 10);
+    EXPECT_LT(std::ranges::count_if(picture.pixels, [](auto pixel) { return pixel.r > 0; }), 14 * 14);
+}
+
+TEST_F(Drawing, AMeshFacingTheViewerShowsItsOwnColourUnderATranslucentPlate) {
+    MakeCamera();
+    ActiveScene()
+        .Create("plate")
+        .SetPosition({50, 0, -1})
+        .Add<MeshRenderer>(MakeMesh({FlatPolygon(RoundedRectOutline({100, 200}, 0))}),
+                           Material::Unlit(kWhite.WithAlpha(0.5f)));
+    Object& slab = ActiveScene().Create("slab");
+    slab.Add<MeshRenderer>(MakeMesh({ExtrudedPolygon(CircleOutline(20), 5, 2)}), Material::Lit({0.8f, 0, 0}));
+
+    // As a stamp, as triangles, and mirrored.
+    for (const Vec3 scale : {Vec3(1), Vec3(4), Vec3(-1, 1, 1)}) {
+        slab.SetLocalScale(scale);
+        RecordFrame(list);
+        Draw();
+        EXPECT_NEAR(At(-10, 0).r, 204, 8);
+        EXPECT_NEAR(At(-10, 0).g, 0, 8);
+        EXPECT_NEAR(At(10, 0).r, 230, 8);
+        EXPECT_NEAR(At(10, 0).g, 128, 8);
+        EXPECT_EQ(At(-static_cast<int>(23 * scale.y), 0).r, 0);
+    }
+}
+
+TEST_F(Drawing, AFullAtlasIsRefilledWithoutLosingAnything) {
+    const auto drawCoin = [&] {
+        list.AddSprite("icons/gold", kWholeScreen);
+        Draw();
+        return RedArea();
+    };
+    const float before = drawCoin();
+    EXPECT_GT(before, 10000);
+
+    // Thousands of glyphs, which is more than the atlas holds at its first size.
+    TextLayout many{.bounds = kWholeScreen};
+    for (char32_t code = 0x21; code < 0x500; ++code) {
+        for (const FontWeight weight : {FontWeight::Medium, FontWeight::ExtraBold}) {
+            many.glyphs.push_back({.glyph = FindGlyph(weight, code), .size = 10});
+        }
+    }
+    Begin();
+    list.AddText(std::make_shared<const TextLayout>(many));
+    EXPECT_NEAR(drawCoin(), before, 5);
+    EXPECT_LE(painter->DrawCalls(), 4);
+}
+
+TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingVisibleChanged) {
+    Display display(*window);
+    MakeCamera();
+    auto& ball = ActiveScene().Create("ball").Add<MeshRenderer>(MakeMesh({Sphere(10)}));
+    EXPECT_TRUE(display.Update());
+    EXPECT_FALSE(display.Update());
+    ball.material.dissolveProperty = "gone";
+    ball.material.SetFloat("gone", 1);
+    EXPECT_TRUE(display.Update());
+    ball.object.SetPosition({5, 0, 0});
+    EXPECT_FALSE(display.Update());
+}
+
+} // namespace
+} // namespace engine
