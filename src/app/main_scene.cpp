@@ -12,6 +12,8 @@
 #include "screens/overlays/animation_loading.h"
 #include "screens/overlays/popup_no_internet.h"
 #include "screens/router/ui_controller.h"
+#include "services/ads/inter_ingame.h"
+#include "services/shop/iap_controller.h"
 #include "services/startup/game_service.h"
 
 // The main scene: what is there for the whole run. Components are created in the order they are added here,
@@ -42,9 +44,10 @@ GameManager& AddManagers(Scene& scene) {
     return game;
 }
 
-void AddServices(Scene& scene, [[maybe_unused]] GameManager& game) {
+void AddServices(Scene& scene, GameManager& game) {
     AddRoot<GameService>(scene, "GameService");
-    // PENDING(IapController): game.iap = AddRoot<IapController>(scene, "IapController");
+    AddRoot<InterIngame>(scene, "InterIngame");
+    game.iap = AddRoot<IapController>(scene, "IapController");
 }
 
 /// What every level is played with.

@@ -2,6 +2,8 @@
 #include "core/config/kestal_remote_config.h"
 #include "core/start/loading_start_manager.h"
 #include "services/ads/ad_manager.h"
+#include "services/local/local_service_screens.h"
+#include "services/startup/popup_gdpr_manager.h"
 
 namespace game {
 
@@ -10,9 +12,10 @@ void BuildStartScene(Scene& scene) {
     KestalRemoteConfig::RemoteConfigInit();
 
     scene.Create("AdManager").Add<AdManager>();
+    PersistentScene().Create("LocalServiceScreens").Add<LocalServiceScreens>();
     LoadingStartManager& start = scene.Create("LoadingStartManager").Add<LoadingStartManager>();
     start.timeLoading = 1;
-    // PENDING(PopupGDPRManager): start.popupGDPR = scene.Create("popupGDPR").Add<PopupGDPRManager>();
+    start.popupGDPR = scene.Create("popupGDPR").Add<PopupGDPRManager>();
 }
 
 } // namespace game

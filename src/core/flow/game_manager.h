@@ -133,6 +133,7 @@ public:
     int CappingTimeWithSegmention() const;
     bool IsCapping() const;
     bool IsCappingShowSale() const;
+    bool MayShowPacedInterstitial() const;
     /// Whether an interstitial was shown. This one is paced; ShowInterAds is not.
     bool ShowInterAdsEndGame(const std::string& placement);
     bool ShowInterAds(const std::string& placement);

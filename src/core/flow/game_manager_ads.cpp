@@ -24,9 +24,13 @@ bool GameManager::IsCappingShowSale() const {
     return (Clock::Now() - cappedTimeSale).TotalSeconds() < window;
 }
 
-bool GameManager::ShowInterAdsEndGame(const std::string& placement) {
+bool GameManager::MayShowPacedInterstitial() const {
     const int firstLevel = KestalRemoteConfig::GetIntConfig("config_level_start_show_inter_ads", 5);
-    if (StageData::DisplayStage() < firstLevel || PlayerDataManager::IsNoAds() || IsCapping()) return false;
+    return StageData::DisplayStage() >= firstLevel && !PlayerDataManager::IsNoAds() && !IsCapping();
+}
+
+bool GameManager::ShowInterAdsEndGame(const std::string& placement) {
+    if (!MayShowPacedInterstitial()) return false;
     cappedTime = Clock::Now();
     return ShowInterAds(placement);
 }

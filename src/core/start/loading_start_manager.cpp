@@ -10,6 +10,7 @@
 #include "screens/base/screen_layers.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/mediation_manager.h"
+#include "services/startup/popup_gdpr_manager.h"
 
 namespace game {
 namespace {
@@ -32,9 +33,8 @@ LoadingStartManager* LoadingStartManager::Instance() {
 }
 
 void LoadingStartManager::OnStart() {
-    // PENDING(PopupGDPRManager): popupGDPR->ActInitDone = [this] { Init(); };
-    // PENDING(PopupGDPRManager): popupGDPR->CheckGDPR(); // in place of the next line
-    Init();
+    popupGDPR->ActInitDone = [this] { Init(); };
+    popupGDPR->CheckGDPR();
 }
 
 void LoadingStartManager::Init() {

@@ -125,6 +125,8 @@ public:
     LazyScreen<game::PopupValentinePack, IdPack::VIP_7> PopupVIP7{"PopupVIP7"};
     LazyScreen<game::PopupValentinePack, IdPack::VIP_3> PopupVIP3{"PopupVIP3"};
     LazyScreen<game::PopUpLifeOffer> PopupLifeOffer{"PopupLifeOffer"};
+    LazyScreen<game::PopupNoAdsBrox> PopupNoAdsBrox{"PopupNoAdsBrox"};
+    LazyScreen<game::UINoAds> UINoAds{"UINoAds"};
     LazyScreen<game::PopupHalloween> PopupHalloween{"PopupHalloween"};
     LazyScreen<game::PopupNotEnoughGold> PopupNotEnoughGold{"PopupNotEnoughGold"};
 

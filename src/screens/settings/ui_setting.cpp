@@ -8,6 +8,7 @@
 #include "screens/kit/kit.h"
 #include "screens/router/ui_controller.h"
 #include "screens/settings/button_change_theme.h"
+#include "services/ads/inter_ingame.h"
 
 namespace game {
 namespace {
@@ -108,7 +109,7 @@ void UISetting::BackHome() {
         }
         game.Resume();
         game.QuitStage();
-        // PENDING(InterIngame): InterIngame::ShowInter("quit_level");
+        InterIngame::Instance()->ShowInter("quit_level");
     });
 }
 
