@@ -5,6 +5,7 @@
 #include "core/scene/camera_controller.h"
 #include "core/scene/player_controller.h"
 #include "core/scene/prefab_storage.h"
+#include "engine/ui/layout.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "screens/base/back_key.h"
 #include "screens/kit/buttons.h"
@@ -57,11 +58,10 @@ void AddPlayfield(Scene& scene, GameManager& game) {
 }
 
 void AddLevelButtons(UiController& screens) {
-    Object& hud = LayerRoot(ScreenLayer::Hud);
-    screens.PauseButton =
-        AddGlyphButton(hud, "PauseButton", "glyphs/pause").PinCenter(Anchor::TopLeft, {90, -90}).Hidden();
-    screens.ReplayButton =
-        AddGlyphButton(hud, "ReplayButton", "glyphs/retry").PinCenter(Anchor::TopRight, {-90, -90}).Hidden();
+    RowLayout& row =
+        AddChild<RowLayout>(LayerRoot(ScreenLayer::Hud), "levelButtons", 16).Pin(Anchor::TopLeft, {30, -30});
+    screens.PauseButton = AddGlyphButton(row, "PauseButton", "glyphs/pause").Sized(104, 104).Hidden();
+    screens.ReplayButton = AddGlyphButton(row, "ReplayButton", "glyphs/retry").Sized(104, 104).Hidden();
 }
 
 void AddOverlays(UiController& screens) {
@@ -82,9 +82,8 @@ void AddScreens(Scene& scene, GameManager& game) {
     AddLevelButtons(screens);
     AddOverlays(screens);
     game.OnLoadFailed.Add(game, PopupLoadFailed::Open);
-    // PENDING(PlayerNavigation): game.playerNavigation = AddRoot<PlayerNavigation>(scene,
-    // "PlayerNavigation"); PENDING(SuggestionBooster): game.suggestionBooster =
-    // AddRoot<SuggestionBooster>(scene, "SuggestionBooster");
+    // PENDING(PlayerNavigation): set game.playerNavigation
+    // PENDING(SuggestionBooster): set game.suggestionBooster
 }
 
 } // namespace

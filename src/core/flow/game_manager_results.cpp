@@ -67,9 +67,7 @@ void GameManager::ReportSideModeWin() {
     int level = StageData::DisplayStage();
     if (gameMode == GameMode::Challenge) {
         // Three steps a day, through twelve levels.
-        // PENDING(LiveopsChallengeHelper): const int step =
-        // LiveopsChallengeHelper::GetChallengeProgressIndex(); PENDING(LiveopsChallengeHelper): level = (step
-        // + 3 * LiveopsChallengeHelper::GetDayOffset()) % 12;
+        // PENDING(LiveopsChallengeHelper): level = (GetChallengeProgressIndex() + 3 * GetDayOffset()) % 12;
     }
     Analytics::LogEndGameWin(level, winRate, gameMode);
     PlayerDataManager::SetNumberPlayLevel(0, gameMode);

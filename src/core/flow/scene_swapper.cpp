@@ -2,19 +2,21 @@
 
 namespace game {
 
-void SceneSwapper::Swap(std::string key, std::function<void(const std::string& error)> onDone) {
+void SceneSwapper::Swap(std::string key, Completion onDone) {
     if (pending) pending->isCancelled = true;
-    if (current) UnloadScene(std::exchange(current, nullptr));
+    pending = UnloadScene(current);
+    pending->onDone.Add(this, [this, key = std::move(key), onDone = std::move(onDone)](SceneLoad& unload) {
+        if (!unload.isCancelled) Load(key, onDone);
+    });
+}
 
+void SceneSwapper::Load(std::string key, Completion onDone) {
+    // A scene that asked for another while it was being built was not yet there to be unloaded.
+    if (current) current->Close();
     pending = LoadSceneAdditive(std::move(key));
     pending->onDone.Add(this, [this, onDone = std::move(onDone)](SceneLoad& load) {
-        if (load.isCancelled) {
-            // The scene asked for another while it was being built.
-            if (load.scene) load.scene->Close();
-            return;
-        }
         current = load.scene;
-        onDone(load.error);
+        if (!load.isCancelled) onDone(load.error);
     });
 }
 

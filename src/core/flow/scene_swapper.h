@@ -8,12 +8,16 @@ namespace game {
 /// Keeps at most one scene of the catalogue loaded beside the main scene. The latest request wins.
 class SceneSwapper : public Owner {
 public:
-    /// Unloads the present scene and loads this one, in a later frame. `onDone` is told why it failed, if it
-    /// did.
-    void Swap(std::string key, std::function<void(const std::string& error)> onDone);
+    /// Is told why the load failed; on success the text is empty.
+    using Completion = std::function<void(const std::string& error)>;
+
+    /// Unloads the present scene in the next frame, and loads this one in the frame after.
+    void Swap(std::string key, Completion onDone);
     bool IsSwapping() const { return pending && !pending->isDone; }
 
 private:
+    void Load(std::string key, Completion onDone);
+
     Ref<Scene> current;
     std::shared_ptr<SceneLoad> pending;
 };

@@ -9,6 +9,13 @@ std::string IconAt(const std::vector<std::string>& icons, int id) {
     return id >= 0 && id < std::ssize(icons) ? icons[id] : std::string();
 }
 
+std::vector<std::string> SkinIcons(const Json& skins) {
+    std::vector<std::string> icons;
+    for (const Json& skin : skins.Items())
+        icons.push_back(skin["icon"].String(skin["picture"].String("icons/screw")));
+    return icons;
+}
+
 } // namespace
 
 std::string DataTexture::GetIconBG(int id) const {
@@ -23,10 +30,11 @@ std::string DataTexture::GetIconPanel(int id) const {
 
 DataTexture DataTexture::Load() {
     const Json json = Json::Load("tables/icons.json");
+    const Json skins = Json::Load("tables/board_skins.json");
     return {
-        .ListIconBG = json["backgrounds"].Strings(),
-        .ListIconBolts = json["bolts"].Strings(),
-        .ListIconPanel = json["panels"].Strings(),
+        .ListIconBG = SkinIcons(skins["backgrounds"]),
+        .ListIconBolts = SkinIcons(skins["screws"]),
+        .ListIconPanel = SkinIcons(skins["panels"]),
         .IconCoin = json["coin"].String(),
         .IconCoinLuckyWheel = json["coinLuckyWheel"].String(),
         .IconCoinSingle = json["coinSingle"].String(),

@@ -9,7 +9,7 @@ namespace game {
 
 /// The pictures of skins and rewards, by sprite name; read from tables/icons.json.
 struct DataTexture {
-    /// Indexed by skin id.
+    /// Indexed by skin id: each skin's "icon" in tables/board_skins.json, or else its own picture.
     std::vector<std::string> ListIconBG, ListIconBolts, ListIconPanel;
 
     std::string IconCoin, IconCoinLuckyWheel, IconCoinSingle, IconToken, IconSemiToken;

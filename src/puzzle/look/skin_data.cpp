@@ -14,7 +14,7 @@ Json Table(std::string_view kind) {
 }
 
 ItemScrewData ReadScrew(const Json& row) {
-    row.AllowOnly({"name", "lobes", "dip", "pinch", "dome", "gloss", "recess", "trim"});
+    row.AllowOnly({"name", "icon", "lobes", "dip", "pinch", "dome", "gloss", "recess", "trim"});
     ItemScrewData skin;
     skin.name = row["name"].String();
     if (row.Has("lobes")) skin.lobes = row["lobes"].IntIn(3, 12);
@@ -31,7 +31,7 @@ ItemScrewData ReadScrew(const Json& row) {
 std::vector<PictureSkin> ReadPictures(std::string_view kind) {
     std::vector<PictureSkin> skins;
     for (const Json& row : Table(kind).Items()) {
-        row.AllowOnly({"name", "picture"});
+        row.AllowOnly({"name", "icon", "picture"});
         if (!Sprite::Exists(row["picture"].String())) row["picture"].Fail("there is no such picture");
         skins.push_back({row["name"].String(), row["picture"].String()});
     }

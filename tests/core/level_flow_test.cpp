@@ -1,0 +1,194 @@
+#include "app/scenes.h"
+#include "core/events/event_broker.h"
+#include "core/flow_fixture.h"
+#include "core/player/player_data_manager.h"
+#include "core/scene/player_controller.h"
+#include "core/statistics/statistic.h"
+#include "economy/profile/profile_helper.h"
+#include "screens/router/ui_controller.h"
+
+namespace game {
+namespace {
+
+using LevelFlow = FlowTest;
+using testing::ElementsAre;
+
+TEST_F(LevelFlow, AStageOfTwoLevelsIsOneLevelToThePlayer) {
+    StartAt(7);
+    PlayerDataManager::SetNumberPlayLevel(2, GameMode::Campain);
+    int notices = 0;
+    EventBroker::Instance()->OnStartLevelHard.Add(WholeRun(), [&] { ++notices; });
+    EXPECT_EQ(State(), GameState::LOBBY);
+    EXPECT_EQ(Manager().DataLevel().displayLevel, 7);
+
+    Manager().StartCurrentLevel();
+    Do("skip 40");
+    Report(LevelResult::Win);
+    Report(LevelResult::Lose);
+    EXPECT_EQ(State(), GameState::MID_GAME);
+    EXPECT_EQ(StageData::DisplayStage(), 7);
+
+    WaitUntil([] { return State() == GameState::IN_GAME; }, 3);
+    EXPECT_EQ(Manager().CurrentLevel(), Manager().CurrentStage().Levels[1]);
+    EXPECT_EQ(notices, 1);
+    Report(LevelResult::Win);
+    Game().RunFrames(2);
+
+    EXPECT_EQ(State(), GameState::END_GAME);
+    EXPECT_EQ(Do("get display_stage")["backup"].Int(), 8);
+    EXPECT_EQ(PlayerDataManager::GetNumberPlayLevel(GameMode::Campain), 0);
+    EXPECT_TRUE(LivesHelper::IsReliable());
+    const Json events = TakeParams();
+    EXPECT_EQ(events["level_win"]["level"].String(), "7");
+    EXPECT_NEAR(events["level_win"]["time_play"].Double(), 43, 1.5);
+    EXPECT_NEAR(events["first_winrate"]["first_winrate"].Double(), 1.0 / 3, 1e-6);
+    EXPECT_TRUE(events.Has("level_complete_7"));
+}
+
+TEST_F(LevelFlow, ARetryOfALaterLevelCostsOneLifeAndCanBePlayed) {
+    StartAt(3);
+    std::vector<LevelResult> ends;
+    Manager().OnLevelEnd.Add(WholeRun(), [&](LevelResult result) { ends.push_back(result); });
+    Manager().StartCurrentLevel();
+    Report(LevelResult::Win);
+    WaitUntil([] { return State() == GameState::IN_GAME; });
+    Report(LevelResult::Lose);
+    EXPECT_FALSE(Screens().CanvasInteractor->IsActive());
+
+    Manager().ReplayLevel();
+    WaitForLevel();
+    EXPECT_EQ(State(), GameState::IN_GAME);
+    EXPECT_EQ(Manager().LevelPassInStage(), 1);
+    EXPECT_TRUE(Screens().CanvasInteractor->IsActive());
+    EXPECT_EQ(LivesHelper::Lives(), 4);
+    EXPECT_THAT(ends, ElementsAre(LevelResult::Win, LevelResult::Lose, LevelResult::Lose));
+}
+
+TEST_F(LevelFlow, ARevivedLevelWaitsForGameTimeAndCanThenBeWon) {
+    Start();
+    Report(LevelResult::Lose);
+    Wait(0.1);
+    Manager().Pause();
+    Manager().Revive();
+    Wait(0.2);
+    EXPECT_EQ(State(), GameState::REVIVE);
+    Manager().Resume();
+    Game().RunFrames(2);
+    EXPECT_EQ(State(), GameState::IN_GAME);
+    Report(LevelResult::Win);
+    EXPECT_EQ(StageData::DisplayStage(), 2);
+}
+
+TEST_F(LevelFlow, QuittingCostsALifeAndTheAbandonedLevelCannotStillWin) {
+    StartAt(3);
+    Manager().StartCurrentLevel();
+    Manager().QuitStage();
+    Report(LevelResult::Win);
+    WaitForLevel();
+
+    EXPECT_EQ(State(), GameState::LOBBY);
+    EXPECT_EQ(Manager().LevelPassInStage(), 0);
+    EXPECT_EQ(LivesHelper::Lives(), 4);
+    EXPECT_EQ(PlayerDataManager::GetNumberPlayLevel(GameMode::Campain), 1);
+    EXPECT_EQ(TakeParams()["level_quit"]["mode_play"].String(), "Campain");
+}
+
+TEST_F(LevelFlow, TheCampaignAfterAnotherModeStartsAsTheCampaign) {
+    StartAt(3);
+    Manager().SetGameMode(GameMode::Daily);
+    Manager().LoadStage(false);
+    WaitForLevel();
+    EXPECT_EQ(Manager().GameMode(), GameMode::Daily);
+
+    WinStage([] {
+        EXPECT_TRUE(
+            PlayerController::Instance()->PlayerInteractor[PlayerController::kPuzzleInput]->IsActive());
+    });
+    EXPECT_EQ(StageData::DisplayStage(), 4);
+}
+
+TEST_F(LevelFlow, ASpecialLevelNeitherAdvancesNorCostsALife) {
+    StartAt(17);
+    Manager().SetGameMode(GameMode::Special);
+    Manager().LoadStage(Manager().stageDataSpecial.Stages[0], false);
+    WaitForLevel();
+    WinStage([] { EXPECT_TRUE(LivesHelper::IsReliable()); });
+    EXPECT_EQ(StageData::DisplayStage(), 17);
+    EXPECT_EQ(TakeParams()["level_win"]["mode_play"].String(), "Special");
+}
+
+TEST_F(LevelFlow, PastTheLastStageTheLoopIsPlayedAndOldStarsStay) {
+    const StageData campaign = StageTable::Load().campaigns[0];
+    const int standIn = campaign.IndexStagesLoop[0] + 1;
+    Do("remote stage_data 99");
+    StartAt(campaign.Count() + 1);
+    EXPECT_EQ(Manager().CurrentLevel(), standIn);
+    ProfileHelper::SetLevelScore(standIn, 3);
+    const int total = ProfileHelper::GetOverallScore();
+
+    WinStage([] { Statistic::SetField(Statistic::StarInStage, 1); });
+    EXPECT_EQ(ProfileHelper::GetLevelScore(standIn), 3);
+    EXPECT_EQ(ProfileHelper::GetLevelScore(campaign.Count() + 1), 1);
+    EXPECT_EQ(ProfileHelper::GetOverallScore(), total + 1);
+    EXPECT_EQ(StageData::GetCurrentStageIndex(), campaign.IndexStagesLoop[1]);
+}
+
+TEST_F(LevelFlow, OfOverlappingLoadsTheLatestWins) {
+    StartAt(3);
+    const size_t scenes = LoadedScenes().size();
+    for (int framesBetween = 0; framesBetween < 4; ++framesBetween) {
+        Manager().LoadStage(Stage{{4}}, false);
+        Game().RunFrames(framesBetween);
+        Manager().LoadStage(Stage{{5}}, false);
+        Wait(0.1);
+        EXPECT_EQ(LoadedScenes().size(), scenes);
+        EXPECT_EQ(Manager().CurrentLevelManager()->object.GetScene().Key(), "Level5");
+    }
+}
+
+TEST_F(LevelFlow, AFailedLoadOffersARetry) {
+    expectsErrors = true;
+    StartAt(3);
+    SetSceneCatalogue([](Scene&) { throw ContentError("the disk hiccuped"); });
+    Manager().LoadStage(true);
+    WaitForScreen("PopupLoadFailed");
+    WaitUntil([] { return !IsLoading(); });
+
+    SetSceneCatalogue(BuildCatalogueScene);
+    Tap("RETRY");
+    WaitForLevel();
+    EXPECT_FALSE(IsScreenShown("PopupLoadFailed"));
+    EXPECT_EQ(State(), GameState::LOBBY);
+}
+
+TEST_F(LevelFlow, InterstitialsKeepTheirDistance) {
+    Do("remote capping_time_tier_2 100");
+    StartAt(5);
+    Do("skip 90");
+    EXPECT_FALSE(Manager().ShowInterAdsEndGame("endgame_win"));
+    Do("skip 11");
+    EXPECT_TRUE(Manager().ShowInterAdsEndGame("endgame_win"));
+    EXPECT_TRUE(Manager().IsCapping());
+
+    Do("skip 101");
+    PlayerDataManager::SetExpireNoAdsDate(Clock::Now().AddHours(1));
+    EXPECT_FALSE(Manager().ShowInterAdsEndGame("endgame_win"));
+    EXPECT_FALSE(Manager().IsCapping());
+}
+
+TEST(StageTable, RefusesListsThatCouldNotBePlayed) {
+    const auto read = [](std::string_view campaign) {
+        StageTable::Read(Json::Parse(
+            fmt::format(R"({{"campaigns":[{}],"special":{{"stages":[{{"levels":[9]}}]}}}})", campaign)));
+    };
+    EXPECT_NO_THROW(read(R"({"stages":[{"levels":[1]}],"loop":[0]})"));
+    for (const char* campaign :
+         {"", R"({"stages":[],"loop":[0]})", R"({"stages":[{"levels":[]}],"loop":[0]})",
+          R"({"stages":[{"levels":[1]}],"loop":[]})", R"({"stages":[{"levels":[1]}],"loop":[1]})",
+          R"({"stages":[{"levels":[2]}],"loop":[0]})"}) {
+        EXPECT_THROW(read(campaign), ContentError) << campaign;
+    }
+}
+
+} // namespace
+} // namespace game
