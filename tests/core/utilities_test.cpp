@@ -5,6 +5,7 @@
 #include "core/scene/random_grass_bg.h"
 #include "core/scene/simple_pool.h"
 #include "core/statistics/statistic.h"
+#include "core/util/authoring_aids.h"
 #include "core/util/extensions.h"
 #include "core/util/helper.h"
 #include "core/util/list_ulti.h"
@@ -133,6 +134,14 @@ TEST(Utilities, KeepTheirCorners) {
     const InfoPackage pack{.listRewardPack = {{TypeGift::GOLD, 20}, {TypeGift::ADD_HOLE_BROX, 1}}};
     EXPECT_THAT(EnumUti::GetDoublePackage(pack).listRewardPack,
                 testing::ElementsAre(DataElementGift{TypeGift::GOLD, 40}, pack.listRewardPack[1]));
+}
+
+TEST(Utilities, TheTestScriptFadesItsMeshOut) {
+    MiscTestScript& script = ActiveScene().Create("script").Add<MiscTestScript>();
+    script.render = script.object.Add<MeshRenderer>();
+    script.Run();
+    for (int frame = 0; frame < 70; ++frame) RunFrame(1 / 60.0f);
+    EXPECT_EQ(script.render->material.color, Color::Hex(0x1D1D1D, 0));
 }
 
 TEST(RandomGrassBG, GivesEachPointTheFirstElementWhoseChanceComesUp) {

@@ -36,8 +36,6 @@ public:
     /// Seconds for the first nine tenths of the bar.
     float timeLoading = 5;
     Ref<PopupGDPRManager> popupGDPR;
-    /// The backdrop of the banner.
-    Ref<Object> BannerSection;
 
 private:
     Tween FillBar(float to, float seconds);
