@@ -9,6 +9,7 @@
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "screens/base/back_key.h"
 #include "screens/kit/buttons.h"
+#include "screens/level_info/ui_level_info.h"
 #include "screens/load_failed/popup_load_failed.h"
 #include "screens/overlays/animation_loading.h"
 #include "screens/overlays/popup_no_internet.h"
@@ -79,6 +80,7 @@ void AddScreens(Scene& scene, GameManager& game) {
     screens.object.Add<BackKey>();
     screens.CanvasInteractor =
         AddChild<PlayerController>(LayerRoot(ScreenLayer::Interactor), "CanvasInteractor").object;
+    screens.LevelInfoDisplay = AddChild<UILevelInfo>(LayerRoot(ScreenLayer::Hud), "LevelInfoDisplay");
     AddLevelButtons(screens);
     AddOverlays(screens);
     game.OnLoadFailed.Add(game, PopupLoadFailed::Open);

@@ -4,6 +4,7 @@
 #include "core/start/loading_start_manager.h"
 #include "engine/assets/json.h"
 #include "puzzle/level/level_file.h"
+#include "puzzle/progress/timer.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void BuildLevelScene(Scene& scene, const Json& file) {
     const std::string mode = file["mode"].String();
     if (BoardKindOf(mode)) {
         // PENDING(BroxController): build the board from the parsed level in place of these two lines
-        ParseLevel(scene.Key(), file);
+        if (!ParseLevel(scene.Key(), file).tutorial) scene.Create("Timer").Add<puzzle::Timer>();
         scene.Create("LevelManager").Add<LevelManager>();
     } else {
         file["mode"].Fail("there is no such mode");

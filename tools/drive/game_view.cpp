@@ -9,6 +9,7 @@
 #include "core/prelude.h"
 #include "core/start/loading_start_manager.h"
 #include "engine/scene/scene.h"
+#include "puzzle/progress/timer.h"
 #include "screens/base/ui_canvas.h"
 #include "screens/router/ui_controller.h"
 
@@ -51,7 +52,8 @@ Json DescribeState() {
             .Set("level", game->CurrentLevel())
             .Set("levelPassInStage", game->LevelPassInStage())
             .Set("paused", game->IsPause());
-        // PENDING(Timer): timeLeft
+        const puzzle::Timer* timer = puzzle::Timer::Instance();
+        state.Set("timeLeft", timer ? Json(timer->TimeLeft()) : Json());
     }
     return state.Set("timeScale", Time::Scale())
         .Set("loading", IsLoading())

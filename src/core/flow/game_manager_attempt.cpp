@@ -8,6 +8,7 @@
 #include "economy/lives/lives_helper.h"
 #include "platform/storage/preferences.h"
 #include "progression/win_streak/win_streak_helper.h"
+#include "screens/level_info/ui_level_info.h"
 #include "screens/router/ui_controller.h"
 #include "services/analytics/analytics.h"
 
@@ -73,7 +74,7 @@ void GameManager::ReplayLevel() {
 
 void GameManager::QuitStage() {
     Time::SetScale(1);
-    // PENDING(UILevelInfo): uiController->LevelInfoDisplay->Show(false);
+    uiController->LevelInfoDisplay->Show(false);
     OnLevelEnd.Raise(LevelResult::Lose);
 
     if (gameMode != GameMode::Campain) {

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "progression/battle_pass/battle_pass_helper.h"
 #include "progression/win_streak/win_streak_helper.h"
+#include "screens/level_info/ui_level_info.h"
 #include "screens/router/ui_controller.h"
 #include "screens/settings/ui_setting.h"
 #include "services/ads/pellino_ad_manager.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr int kPraiseCount = 7;
 constexpr float kPraiseSeconds = 2;
 
-void ShowLevelBar([[maybe_unused]] bool isShown) {
-    // PENDING(UILevelInfo): Screens().LevelInfoDisplay->Show(isShown);
+void ShowLevelBar(bool isShown) {
+    Screens().LevelInfoDisplay->Show(isShown);
 }
 
 void Praise() {
@@ -75,6 +76,7 @@ void IngameAction::OnEnter() {
     // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->Init();
     // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->EnableBooster();
     ShowLevelBar(true);
+    Screens().LevelInfoDisplay->SetTextLevel(LevelLabel());
     // PENDING(UiMainLobby): Screens().UiMainLobby->SetTextLevel(LevelLabel());
     gameManager.LoadBannerAds();
     gameManager.SetIsPause(false);

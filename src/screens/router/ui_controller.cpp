@@ -3,6 +3,7 @@
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/sound/vibration_uti.h"
+#include "puzzle/progress/popup_hard_level.h"
 #include "screens/overlays/animation_loading.h"
 
 namespace game {
@@ -58,7 +59,7 @@ void UiController::SetShowLevelHard(bool isHard) {
 }
 
 void UiController::OpenPopupHard() {
-    // PENDING(PopupHardLevel): if (std::exchange(isShowHard, false)) PopupHardLevel->Show(true, true);
+    if (std::exchange(isShowHard, false)) PopupHardLevel->Show(true, true);
 }
 
 void UiController::SetShowLevelSpecial() {
