@@ -5,6 +5,8 @@
 #include "core/player/player_data_manager.h"
 #include "core/wallet/profile.h"
 #include "puzzle/boosters/skill_manager.h"
+#include "services/ads/pellino_ad_manager.h"
+#include "services/analytics/analytics.h"
 
 namespace game {
 namespace {
@@ -49,21 +51,18 @@ bool GrantPlainGift(const DataElementGift& gift, std::string_view source) {
     }
 }
 
-void GrantUnlimitedLives(float minutes, [[maybe_unused]] std::string_view source) {
+void GrantUnlimitedLives(float minutes, std::string_view source) {
     const DateTime now = Clock::Now();
     const DateTime end = std::max(PlayerDataManager::GetEndTimeImortal(), now).AddMinutes(minutes);
     PlayerDataManager::SetEndTimeImmortal(end);
-    // PENDING(Analytics): Analytics::LogEarnCurrencyBooster(minutes, static_cast<float>((end -
-    // now).TotalMinutes()), source, "Immortal");
+    Analytics::LogEarnCurrencyBooster(minutes, (end - now).TotalMinutes(), source, "Immortal");
 }
 
 void GrantNoAds(float days) {
     const TimeSpan span = TimeSpan::FromDays(days);
-    PlayerDataManager::SetExpireNoAdsDate(Extended(PlayerDataManager::GetExpireNoAdsDate(), span));
-    // PENDING(PellinoAdManager): PellinoAdManager::LoadBannerAds(false);
+    PellinoAdManager::ExtendNoAds(span);
     if (const auto pass = PassLasting(days))
         PlayerDataManager::SetExpireVipPackDate(*pass, Clock::Now() + span);
-    // PENDING(AdManager): AdManager::Instance()->HideBanner();
 }
 
 void GrantTimeBonus(float days) {

@@ -1,0 +1,168 @@
+#include "services/shop/shop_iap.h"
+
+#include "core/flow/game_manager.h"
+#include "core/player/player_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/util/helper.h"
+#include "screens/kit/kit.h"
+#include "screens/level_info/ui_level_info.h"
+#include "screens/router/ui_controller.h"
+#include "services/offers/offer_buttons.h"
+#include "services/offers/ui_no_ads.h"
+#include "services/shop/element_pack_iap.h"
+#include "services/shop/free_video_daily.h"
+#include "services/shop/pack_cards.h"
+#include "services/shop/purchase_record.h"
+
+namespace game {
+namespace {
+
+constexpr Color kWallColor = Color::Hex(0x3F58B8);
+constexpr Color kSky = Color::Hex(0x2F95EA);
+constexpr Color kPink = Color::Hex(0xF56C9C);
+constexpr Color kOrange = Color::Hex(0xFF8A24);
+constexpr float kRowGap = 40;
+
+bool IsTabBarShown() {
+    const GameManager& game = *GameManager::Instance();
+    return game.CurrentGameState() == GameState::LOBBY && game.IsShowFullLobby();
+}
+
+/// The packs that are sold once, or only in their season, leave the shelves.
+bool IsOnSale(IdPack pack) {
+    if (pack == IdPack::STARTER_PACK) return !PlayerDataManager::GetBuyStarterPack();
+    if (pack == IdPack::VALENTINE_PACK)
+        return Helper::IsOnEventSale() && !PlayerDataManager::GetBuyPack(pack);
+    return pack != IdPack::HALLOWEEN || ButtonHalloween::IsOffered();
+}
+
+} // namespace
+
+ShopIAP::ShopIAP() {
+    engine::Rect& body = BuildPage("Shop", kWallColor);
+    // The list runs on behind the tab bar, and to the bottom of the view where there is none.
+    scrollView = AddList(body, "scrollView", kRowGap, {0, 120, 0, kTabBarHeight + 60})
+                     .Stretch({0, 0, 0, -kTabBarHeight});
+    Scrollbar = scrollView->object.Add<SectionScrollbar>();
+    AddShelves();
+    AddChild<Image>(body, "awning", "shop/awning", ImageMode::Tiled).Pin(Anchor::Top).StretchX().Tall(96);
+    btnBack =
+        AddGlyphButton(this, "btnBack", "glyphs/back").PinCenter(Anchor::TopLeft, {90, -kTopBarHeight - 52});
+}
+
+void ShopIAP::AddShelves() {
+    using enum IdPack;
+    FreeVideoDaily = AddChild<game::FreeVideoDaily>(scrollView->content, "FreeVideoDaily");
+    AddBanner(HALLOWEEN, kOrange);
+    AddBanner(VALENTINE_PACK, kPink);
+    AddBanner(STARTER_PACK, kSky);
+    AddBanner(MEGA_BUNDLE, palette::kPremium);
+    AddBanner(SUPER_BUNDLE, kOrange);
+
+    Scrollbar->AddSection(kTokens, AddSign("Tokens"));
+    AddTiles({ONE, HEAP, PACK, CLOTH_SACK, IRON_CASE, GOLDEN});
+    Scrollbar->AddSection(kLives, AddSign("Unlimited lives"));
+    AddTiles({IMMORTAL_OFFER, IMMORTAL_GREAT, IMMORTAL_EPIC});
+    Scrollbar->AddSection(kSemiTokens, AddSign("Semi tokens"));
+    AddTiles({SEMI_ONE, SEMI_HEAP, SEMI_PACK});
+
+    AddSign("VIP passes");
+    for (const IdPack pass : {VIP_3, VIP_7, VIP_30}) AddBanner(pass, palette::kGold);
+
+    AddSign("No ads");
+    Slab& forGold = AddCard(AddTiles({NO_ADS_DAY, NO_ADS_PREMIUM}), "NoAdsForGold", palette::kPanel);
+    FillTile(forGold.Sized(kPackTileSize), "icons/no_ads", "10 min", "Pay with gold");
+    btnNoAdsForGold = AddChild<SlabButton>(forGold, "btnNoAdsForGold", "See", palette::kNeutral);
+    PlaceTileButton(btnNoAdsForGold->rect);
+    AddBanner(NOADS_BROX_DAY, kSky);
+    AddBanner(NOADS_BROX_PRE, palette::kPremium);
+
+    AddSign("Gold");
+    AddTiles({GOLD_BACKPACK, GOLD_TRAVELER, GOLD_ADVENTURER, GOLD_EXPERT, GOLD_MERCHANT, GOLD_COLLECTOR});
+}
+
+Rect& ShopIAP::AddSign(const std::string& title) {
+    engine::Rect& row = AddChild(scrollView->content, title).Sized(kShopRowWidth, 130);
+    Ribbon& sign =
+        AddChild<Ribbon>(row, "sign", title, palette::kTray).Pin(Anchor::Bottom).Sized(kShopRowWidth, 104);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddChild<Image>(sign, "screw", "icons/screw").At(side * (kShopRowWidth / 2 - 60), -4).Sized(48, 48);
+    }
+    return row;
+}
+
+void ShopIAP::AddBanner(IdPack pack, Color color) {
+    listElementPackIap.push_back(AddPackBanner(scrollView->content, pack, color));
+}
+
+Rect& ShopIAP::AddTiles(std::initializer_list<IdPack> packs) {
+    const Vec2 gaps{(kShopRowWidth - 3 * kPackTileSize.x) / 2, kRowGap};
+    GridLayout& grid = AddChild<GridLayout>(scrollView->content, "tiles", 3, kPackTileSize, gaps);
+    for (const IdPack pack : packs) listElementPackIap.push_back(AddPackTile(grid, pack));
+    return grid.rect;
+}
+
+void ShopIAP::OnCreate() {
+    CloseOnClick(*btnBack);
+    OnPackBought().Add(this, &ShopIAP::Init);
+    btnNoAdsForGold->onClick.Add(this, [] {
+        SoundManager::Instance()->PlaySoundButton();
+        Screens().UINoAds->Show();
+    });
+}
+
+void ShopIAP::Show(bool isShown, bool) {
+    GameManager& game = *GameManager::Instance();
+    const bool inLevel = game.CurrentGameState() == GameState::IN_GAME;
+    if (isShown) {
+        // Away from its tab it must cover the popup that opened it.
+        object.SetParent(&LayerRoot(IsTabBarShown() ? ScreenLayer::Pages : ScreenLayer::Popups), Keep::Local);
+        Init();
+        if (inLevel && !game.IsPause()) {
+            beganPause = true;
+            game.Pause();
+        }
+    } else {
+        LogInfo("Hide shop IAP");
+        // Before ActionClose, which may pause for reasons of its own.
+        if (std::exchange(beganPause, false)) game.Resume();
+    }
+    if (isShown != isShow) {
+        if (inLevel) ShowLevelBars(!isShown);
+        if (Screens().bgLoop) Screens().bgLoop->SetActive(isShown);
+    }
+    UICanvas::Show(isShown, false);
+}
+
+void ShopIAP::OnBackPressed(std::function<void()> back) {
+    UICanvas::OnBackPressed(std::move(back));
+    if (const Ref<UICanvas> loseScreen = std::exchange(uiLose, nullptr)) loseScreen->Show(true, true);
+}
+
+void ShopIAP::Init() {
+    for (ElementPackIap* button : listElementPackIap) {
+        button->Init();
+        button->object.Parent()->SetActive(IsOnSale(button->id));
+    }
+    btnNoAdsForGold->object.Parent()->SetActive(UINoAds::IsGoldOffered());
+    btnBack->object.SetActive(!IsTabBarShown());
+    FreeVideoDaily->Init();
+}
+
+void ShopIAP::InitCurrencies(float navigation) {
+    LogInfo("<color=yellow>INIT CURRENCIES</color>");
+    // PENDING(LobbyTaskbar): LobbyTaskbar::Instance()->OnSelectCurrentTask(TaskType::ShopIAP);
+    Scrollbar->SetValue(navigation);
+}
+
+void ShopIAP::InitEndgame(UiLose* loseScreen) {
+    if (!loseScreen) return;
+    // PENDING(UiLose): uiLose = loseScreen; uiLose->Show(false, true);
+}
+
+void ShopIAP::ShowLevelBars(bool isShown) {
+    Screens().LevelInfoDisplay->Show(isShown);
+    // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->Show(isShown);
+}
+
+} // namespace game
