@@ -11,9 +11,13 @@
 #include "screens/kit/buttons.h"
 #include "screens/level_info/ui_level_info.h"
 #include "screens/load_failed/popup_load_failed.h"
+#include "screens/lobby/lobby_backdrop.h"
+#include "screens/lobby/player_navigation.h"
 #include "screens/overlays/animation_loading.h"
 #include "screens/overlays/popup_no_internet.h"
 #include "screens/router/ui_controller.h"
+#include "screens/tab_bar/lobby_taskbar.h"
+#include "screens/top_bar/ui_top.h"
 #include "services/ads/inter_ingame.h"
 #include "services/shop/iap_controller.h"
 #include "services/startup/game_service.h"
@@ -65,6 +69,15 @@ void AddLevelButtons(UiController& screens) {
     screens.ReplayButton = AddGlyphButton(row, "ReplayButton", "glyphs/retry").Sized(104, 104).Hidden();
 }
 
+/// What surrounds the lobby and its pages.
+void AddLobbyFrame(Scene& scene, GameManager& game) {
+    UiController& screens = *game.uiController;
+    screens.bgLoop = AddChild<LobbyBackdrop>(LayerRoot(ScreenLayer::Lobby), "bgLoop").Hidden().object;
+    screens.TopBar = AddChild<UiTop>(LayerRoot(ScreenLayer::TopBar), "UiTop");
+    auto& taskbar = AddChild<LobbyTaskbar>(LayerRoot(ScreenLayer::TabBar), "LobbyTaskbar");
+    game.playerNavigation = scene.Create("PlayerNavigation").Add<PlayerNavigation>(taskbar);
+}
+
 void AddOverlays(UiController& screens) {
     screens.LoadingAnimation =
         AddChild(LayerRoot(ScreenLayer::Cover), "Loading").Stretch().object.Add<AnimationLoading>();
@@ -82,9 +95,9 @@ void AddScreens(Scene& scene, GameManager& game) {
         AddChild<PlayerController>(LayerRoot(ScreenLayer::Interactor), "CanvasInteractor").object;
     screens.LevelInfoDisplay = AddChild<UILevelInfo>(LayerRoot(ScreenLayer::Hud), "LevelInfoDisplay");
     AddLevelButtons(screens);
+    AddLobbyFrame(scene, game);
     AddOverlays(screens);
     game.OnLoadFailed.Add(game, PopupLoadFailed::Open);
-    // PENDING(PlayerNavigation): set game.playerNavigation
     // PENDING(SuggestionBooster): set game.suggestionBooster
 }
 

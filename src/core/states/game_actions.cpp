@@ -16,6 +16,7 @@
 #include "progression/battle_pass/battle_pass_helper.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "screens/level_info/ui_level_info.h"
+#include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
 #include "screens/settings/ui_setting.h"
 #include "services/ads/pellino_ad_manager.h"
@@ -46,12 +47,12 @@ void LobbyAction::OnEnter() {
 
 void LobbyAction::OnExit() {
     SoundManager::Instance()->StopSound(SoundManager::GameSound::Lobby);
-    // PENDING(UiMainLobby): Screens().UiMainLobby->OnBackPressed();
+    Screens().UiMainLobby->OnBackPressed();
     EventBroker::Instance()->EmitExitLobbyState();
 }
 
 void LobbyAction::SetupDoneCam() {
-    // PENDING(UiMainLobby): Screens().UiMainLobby->ActiveMainLobby();
+    Screens().UiMainLobby->ActiveMainLobby();
 }
 
 void PreStartAction::OnEnter() {
@@ -77,7 +78,7 @@ void IngameAction::OnEnter() {
     // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->EnableBooster();
     ShowLevelBar(true);
     Screens().LevelInfoDisplay->SetTextLevel(LevelLabel());
-    // PENDING(UiMainLobby): Screens().UiMainLobby->SetTextLevel(LevelLabel());
+    Screens().UiMainLobby->SetTextLevel(LevelLabel());
     gameManager.LoadBannerAds();
     gameManager.SetIsPause(false);
     SoundManager::Instance()->PlayFxSound(SoundManager::GameSound::BGM);

@@ -90,6 +90,7 @@ Ray Camera::ScreenToRay(Vec2 screen) const {
 }
 
 void Camera::Record(DrawList& list) const {
+    if (isCovered) return;
     struct Entry {
         std::tuple<int, float, uint64_t> key;
         const Renderer* renderer;

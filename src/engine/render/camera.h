@@ -39,6 +39,8 @@ public:
     Tint background = kClear;
     /// Then this covers the screen, cropped to keep its shape.
     Sprite backdrop;
+    /// While something opaque hides all that it sees, it draws nothing.
+    bool isCovered = false;
 
     /// The enabled camera of lowest order, or null.
     static Camera* Main();

@@ -4,14 +4,19 @@
 
 namespace game {
 
+class UICanvas;
+
 /// The part of LazyScreen that does not depend on the screen's class.
 class LazyScreenBase {
 public:
     LazyScreenBase(const char* name, ScreenLayer layer = ScreenLayer::Popups) : name(name), layer(layer) {}
 
-    /// These two never build the screen.
+    /// These never build the screen.
     bool IsBuilt() const { return static_cast<bool>(screen); }
     bool IsActive() const { return screen && screen->object.IsActive(); }
+    /// Null until it is built.
+    UICanvas* IfBuilt() const;
+    void Deactivate() const;
 
 protected:
     /// An inactive object that fills the view.

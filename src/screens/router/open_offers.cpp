@@ -1,6 +1,8 @@
 #include "screens/router/ui_controller.h"
 
 #include "core/events/event_broker.h"
+#include "screens/popups/popup_not_enough_gold.h"
+#include "screens/popups/popup_starter_pack.h"
 #include "screens/router/task_type.h"
 #include "services/offers/offer_popups.h"
 #include "services/shop/shop_iap.h"
@@ -18,11 +20,13 @@ void UiController::OpenPopupPack(IdPack pack) {
     if (pack == IdPack::VIP_7) PopupVIP7->Show(true, true);
     if (pack == IdPack::VIP_3) PopupVIP3->Show(true, true);
     if (pack == IdPack::VALENTINE_PACK) PopupValentinePack->Show(true, true);
-    // PENDING(PopupStarterPack): STARTER_PACK, MEGA_BUNDLE, SUPER_BUNDLE
+    if (pack == IdPack::STARTER_PACK) PopupStarterPack->Show(true, true);
+    if (pack == IdPack::MEGA_BUNDLE) PopupMegaBundle->Show(true, true);
+    if (pack == IdPack::SUPER_BUNDLE) PopupSuperBundle->Show(true, true);
 }
 
 void UiController::OpenPopupStarterPack() {
-    // PENDING(PopupStarterPack): show
+    PopupStarterPack->Show(true, true);
 }
 
 void UiController::OpenUILifeOffer() {
@@ -34,7 +38,7 @@ void UiController::OpenPackSaleHalloween() {
 }
 
 void UiController::OpenPopupNotEnoughGold() {
-    // PENDING(PopupNotEnoughGold): show
+    PopupNotEnoughGold->Show(true, true);
 }
 
 } // namespace game

@@ -54,6 +54,7 @@ class UiProfile;
 class UIRace;
 class UISetting;
 class UiShopEvent;
+class UiTop;
 class UiTopChart;
 class UiWin;
 class UIWinChallenge;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/prelude.h"
+
 namespace game {
 
 /// The lobby's tabs.
-enum class TaskType { ShopIAP, Lobby, DailyChallenge, ShopSkin, Ranking };
+NAMED_ENUM(TaskType, ShopIAP, Lobby, DailyChallenge, ShopSkin, Ranking);
 
 } // namespace game

@@ -4,7 +4,9 @@
 #include "core/flow/game_manager.h"
 #include "core/sound/vibration_uti.h"
 #include "puzzle/progress/popup_hard_level.h"
+#include "screens/lobby/ui_main_lobby.h"
 #include "screens/overlays/animation_loading.h"
+#include "screens/popups/popup_hint.h"
 
 namespace game {
 
@@ -17,7 +19,7 @@ void UiController::OnStart() {
     broker.OnStartLevelHard.Add(this, &UiController::SetShowLevelHard);
     broker.RegisterDynamicEvent("play_level_special", this, [this] { SetShowLevelSpecial(); });
     broker.RegisterDynamicEvent("vibra_coin", this, [this] { VibraCoin(); });
-    // PENDING(UiMainLobby): UiMainLobby->InitEvent();
+    UiMainLobby->InitEvent();
 }
 
 void UiController::OpenLoading(bool isLoading) {
@@ -38,7 +40,8 @@ void UiController::OpenPopupBooster() {
 }
 
 void UiController::OpenPopupHint() {
-    // PENDING(PopupHint): PopupHint->Init(); PopupHint->Show(true, true);
+    PopupHint->Init();
+    PopupHint->Show(true, true);
 }
 
 void UiController::OpenPopupRewardEndGame(const RewardEndGame&, TypeDialogReward) {

@@ -84,6 +84,7 @@ public:
     Ref<Object> PopupNotiNoInternet;
     Ref<Object> CanvasInteractor;
     Ref<Object> bgLoop;
+    Ref<UiTop> TopBar;
     Ref<Button> PauseButton;
     Ref<Button> ReplayButton;
     Ref<AnimationLoading> LoadingAnimation;

@@ -6,7 +6,9 @@
 #include "core/util/helper.h"
 #include "screens/kit/kit.h"
 #include "screens/level_info/ui_level_info.h"
+#include "screens/lobby/player_navigation.h"
 #include "screens/router/ui_controller.h"
+#include "screens/tab_bar/lobby_taskbar.h"
 #include "services/offers/offer_buttons.h"
 #include "services/offers/ui_no_ads.h"
 #include "services/shop/element_pack_iap.h"
@@ -151,7 +153,7 @@ void ShopIAP::Init() {
 
 void ShopIAP::InitCurrencies(float navigation) {
     LogInfo("<color=yellow>INIT CURRENCIES</color>");
-    // PENDING(LobbyTaskbar): LobbyTaskbar::Instance()->OnSelectCurrentTask(TaskType::ShopIAP);
+    if (IsTabBarShown()) Tabs().OnSelectCurrentTask(TaskType::ShopIAP);
     Scrollbar->SetValue(navigation);
 }
 

@@ -1,0 +1,71 @@
+#include "core/events/event_broker.h"
+#include "core/player/player_data_manager.h"
+#include "engine/ui/rect.h"
+#include "progression/weekly_quest/data_weekly_quest.h"
+#include "screens/lobby/button_daily_reward.h"
+#include "screens/lobby/ui_main_lobby.h"
+#include "services/offers/lobby_offers.h"
+#include "services/offers/offer_buttons.h"
+
+// Every feature's way in from the lobby. An entry is a widget of FeatureButton's size that hides its own
+// object while it has nothing to offer; the columns close up, and shrink when they would not fit.
+namespace game {
+
+void UiMainLobby::AddFeatureButtons() {
+    // On the left, what is given away, then what is always for sale.
+    // PENDING(DailyRewardButton): dailyRewardBtn = AddChild<DailyRewardButton>(leftView, "dailyRewardBtn");
+    btnGift = AddChild<ButtonDailyReward>(leftView, "btnGift");
+    // PENDING(LuckWheelButton): btnLuckySpin = AddChild<LuckWheelButton>(leftView, "btnLuckySpin");
+    // PENDING(ButtonPiggyBank): btnPiggyBank = AddChild<ButtonPiggyBank>(leftView, "btnPiggyBank");
+    btnStarterPack = AddChild<ButtonPack>(leftView, "btnStarterPack", IdPack::STARTER_PACK);
+    offers = AddChild<LobbyOffers>(leftView, "offers");
+
+    // On the right, the events, then the seasonal offers.
+    // PENDING(ButtonBattlePass): btnBattlePass = AddChild<ButtonBattlePass>(rightView, "btnBattlePass");
+    // PENDING(ButtonWinStreak): winStreakBtn = AddChild<ButtonWinStreak>(rightView, "winStreakBtn");
+    // PENDING(BtnRace): btnRace = AddChild<game::BtnRace>(rightView, "btnRace");
+    // PENDING(BtnChallenge): btnChallenge = AddChild<BtnChallenge>(rightView, "btnChallenge");
+    buttonHalloween = AddChild<ButtonHalloween>(rightView, "buttonHalloween");
+    btnValentine = AddChild<ButtonPack>(rightView, "btnValentine", IdPack::VALENTINE_PACK);
+    btnValentineTimer = btnValentine->object.Add<ButtonTimer>();
+
+    // PENDING(WeeklyQuestProgressBar): weeklyQuestProgressBar = AddChild<..>(weeklySlot, "weeklyQuest...");
+
+    // These two features are tabs, so their entries only look after the tab's dot.
+    // PENDING(BtnShopEvent): btnShop, with Tabs().Tab(TaskType::ShopSkin).notification
+    // PENDING(ButtonDailyChallenge): btnDailyChallenge, with
+    // Tabs().Tab(TaskType::DailyChallenge).notification
+}
+
+void UiMainLobby::ListenForFeatures() {
+    EventBroker& broker = *EventBroker::Instance();
+    broker.OnClaimDailyLogin.Add(btnGift.Get(), &ButtonDailyReward::Init);
+    if (!PlayerDataManager::GetBuyPack(IdPack::HALLOWEEN))
+        broker.RegisterDynamicEvent("purchase_halloween", this, [this] { buttonHalloween->Init(); });
+}
+
+void UiMainLobby::RefreshFeatureButtons() {
+    // PENDING(ButtonBattlePass): btnBattlePass->Init();
+    // PENDING(LuckWheelButton): btnLuckySpin->Init();
+    // PENDING(BtnChallenge): btnChallenge->Init();
+    // PENDING(BtnShopEvent): btnShop->Init();
+    // PENDING(ButtonDailyChallenge): btnDailyChallenge->Init();
+    btnGift->Init();
+    // PENDING(DailyRewardButton): dailyRewardBtn->Init();
+    // PENDING(ButtonWinStreak): winStreakBtn->Init();
+    buttonHalloween->Init();
+    btnValentineTimer->Init();
+    btnValentine->Init();
+    btnStarterPack->Init();
+    if (PlayerDataManager::GetBuyStarterPack()) btnStarterPack->object.SetActive(false);
+    offers->Init();
+}
+
+void UiMainLobby::RefreshWeeklyQuest() {
+    const bool isWeekly = PlayerDataManager::dataWeeklyQuest().isShowIntroduce();
+    PlaceFeatureColumns(isWeekly);
+    weeklySlot->object.SetActive(isWeekly);
+    // PENDING(WeeklyQuestProgressBar): if (!isShowEndgame) weeklyQuestProgressBar->LoadVisual();
+}
+
+} // namespace game

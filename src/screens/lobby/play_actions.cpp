@@ -1,0 +1,46 @@
+#include "screens/lobby/play_actions.h"
+
+#include "core/flow/game_manager.h"
+#include "core/player/player_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "economy/lives/lives_helper.h"
+#include "screens/router/ui_controller.h"
+#include "services/notifications/notification_helper.h"
+
+namespace game {
+
+bool TryStartCampaignLevel() {
+    GameManager& game = *GameManager::Instance();
+    SoundManager::Instance()->PlaySoundStartPlay();
+    if (!game.CurrentLevelManager()) return false;
+    LogInfo("<color=cyan>CONTENT: Load LEVEL NORMAL</color>");
+    game.SetGameMode(GameMode::Campain);
+    if (LivesHelper::Lives() <= 0 && !PlayerDataManager::IsImmortalTime()) {
+        Screens().OpenPopupOutOfLives();
+        return false;
+    }
+    Screens().OpenLoading(true);
+    game.StartCurrentLevel();
+    return true;
+}
+
+void ScheduleComebackReminders() {
+    NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_1_DAY, Clock::Now().AddDays(1));
+    NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_7_DAY, Clock::Today().AddDays(6.5));
+}
+
+void ScheduleNextLevelReminder() {
+    if (LivesHelper::Lives() != LivesHelper::MAX_LIVES() && !PlayerDataManager::IsImmortalTime()) return;
+    const int level = StageData::DisplayStage();
+    const std::string levelText = std::to_string(level);
+    const DateTime due = Clock::Now().AddMinutes(30);
+    if (Random::Shared().Value() < 0.5f) {
+        const int percentWhoPass = std::clamp(RoundToInt(100 / (1 + 0.4 * level)), 1, 33);
+        NotificationHelper::SendNotificationMessage(Message::REPLAY, due,
+                                                    {std::to_string(percentWhoPass), levelText});
+    } else {
+        NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_15_MIN, due, {"you"}, {levelText});
+    }
+}
+
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screens/base/ui_canvas.h"
+
+namespace game {
+
+class ManagerButtonPlay;
+class ManagerLevelItem;
+
+/// A lobby of nothing but the road and the play button. It knows nothing of special levels.
+class SimpleLobbyPanel : public UICanvas {
+public:
+    SimpleLobbyPanel();
+
+    void Show(bool isShown, bool isHideMain = true) override;
+    void Init();
+    void SetupAnimationLevelUp();
+    void OnClickBtnPlay();
+
+private:
+    void OnCreate() override;
+
+    Ref<ManagerLevelItem> managerLevel;
+    Ref<ManagerButtonPlay> btnPlay;
+};
+
+} // namespace game

@@ -1,0 +1,22 @@
+#include "screens/road/level_kind.h"
+
+#include "core/flow/game_manager.h"
+#include "core/player/player_data_manager.h"
+
+namespace game {
+
+bool IsHardLevel(int level) {
+    return level >= 1 && GameManager::Instance()->StageOf(level).typeLevel == TypeLevel::Hard;
+}
+
+bool IsSpecialLevel(int level) {
+    return level >= 1 && level == PlayerDataManager::GetLevelSpecial();
+}
+
+bool IsShownAsSpecial(int level, bool isStartAnim) {
+    const GameMode mode = GameManager::Instance()->GameMode();
+    if (mode == GameMode::Special) return isStartAnim && level + 1 == StageData::DisplayStage();
+    return IsSpecialLevel(level);
+}
+
+} // namespace game

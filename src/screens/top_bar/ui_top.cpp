@@ -1,0 +1,173 @@
+#include "screens/top_bar/ui_top.h"
+
+#include <memory>
+
+#include "core/events/event_broker.h"
+#include "core/flow/game_manager.h"
+#include "core/player/player_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/wallet/profile.h"
+#include "economy/lives/lives_helper.h"
+#include "engine/ui/canvas.h"
+#include "screens/kit/kit.h"
+#include "screens/lobby/ui_main_lobby.h"
+#include "screens/router/ui_controller.h"
+#include "screens/settings/ui_setting.h"
+#include "screens/top_bar/currency_pill.h"
+#include "services/analytics/analytics.h"
+
+namespace game {
+namespace {
+
+constexpr int kCoins = 10;
+constexpr float kRowY = -82;
+constexpr Vec2 kPillSize{320, 76};
+constexpr float kPillX = 196;
+constexpr int kUnderPopups = static_cast<int>(ScreenLayer::Popups) * kSortOrdersPerLayer - 1;
+constexpr int kOverPopups = static_cast<int>(ScreenLayer::TopBar) * kSortOrdersPerLayer;
+
+bool IsAnyActive(std::initializer_list<const LazyScreenBase*> screens) {
+    return std::ranges::any_of(screens, &LazyScreenBase::IsActive);
+}
+
+bool IsPayingOrCharging(const UiController& s) {
+    return IsAnyActive({&s.UiWin, &s.UiLose, &s.UIWinChallenge, &s.UIWinDailyChallenge, &s.PopupBooster,
+                        &s.PopupOutOfLives, &s.PopupNotEnoughGold, &s.PopupRewardEndGame, &s.PopupOpenChest,
+                        &s.popupOpenChestBonusLevel, &s.popupOpenChestWinstreak, &s.PopupEndLevelChest,
+                        &s.UIDailyReward, &s.dailyRewardPanel, &s.UILiveopsChallenge, &s.LuckeyWheel,
+                        &s.UiPiggyBank});
+}
+
+bool DealsInTokens(const UiController& s) {
+    return IsAnyActive({&s.ShopIap, &s.ShopEvent, &s.UiPiggyBank});
+}
+
+Button& AddPlusButton(ParentObject pill, std::string name) {
+    return AddGlyphButton(pill, std::move(name), "glyphs/plus", palette::kConfirm)
+        .PinCenter(Anchor::Right, {-26, 6})
+        .Sized(68, 64);
+}
+
+} // namespace
+
+UiTop::UiTop() {
+    object.Add<Canvas>(kUnderPopups);
+    AddLobbyItems();
+    AddWallet();
+}
+
+void UiTop::AddLobbyItems() {
+    lobbyItems = AddChild(this, "lobbyItems").Stretch().object;
+    // PENDING(ProfileLobby): AddChild<ProfileLobby>(lobbyItems, "ProfileLobby").PinCenter(Anchor::TopLeft,
+    // {90, kRowY});
+    Rect& lives =
+        AddChild(lobbyItems, "lives").PinCenter(Anchor::Top, {-kPillX + 16, kRowY}).Sized(kPillSize);
+    // PENDING(LivesBadge): AddChild<LivesBadge>(lives, "LivesBadge").Stretch({0, 0, 30, 0});
+    moreLiveObj = AddPlusButton(lives, "moreLiveObj");
+    btnSetting =
+        AddGlyphButton(lobbyItems, "btnSetting", "glyphs/gear").PinCenter(Anchor::TopRight, {-84, kRowY + 6});
+}
+
+void UiTop::AddWallet() {
+    wallet = AddChild<Canvas>(this, "wallet", kUnderPopups);
+    gold = AddChild<CurrencyPill>(wallet, "gold", "txtGold", "icons/gold", Profile::GetGold);
+    gold->PinCenter(Anchor::Top, {kPillX, kRowY}).Sized(kPillSize).label.Stretch({78, 0, 62, 0});
+    moreGoldObj = AddPlusButton(gold, "moreGoldObj");
+
+    tokens = AddChild(wallet, "tokens").Stretch().object;
+    token = AddChild<CurrencyPill>(tokens, "token", "txtToken", "icons/token", Profile::GetToken);
+    token->PinCenter(Anchor::Top, {-112, kRowY}).Sized(230, kPillSize.y);
+    semiToken = AddChild<CurrencyPill>(tokens, "semiToken", "txtSemiToken", "icons/semi_token",
+                                       Profile::GetSemiToken);
+    semiToken->PinCenter(Anchor::Top, {-376, kRowY}).Sized(230, kPillSize.y);
+
+    for (int i = 0; i < kCoins; ++i)
+        coinsIcon.emplace_back(AddChild<Image>(wallet, "coin", "icons/gold").Sized(120, 120).Hidden().object);
+}
+
+void UiTop::OnStart() {
+    PlayerDataManager::Instance()->actionUITop.Add(this, &UiTop::UpdateUIHaveAnim);
+    for (CurrencyPill* pill : {gold, token, semiToken}) pill->ShowBalance();
+    EventBroker::Instance()->OnReciveGold.Add(this, &UiTop::PlayAnimCoin);
+
+    btnSetting->onClick.Add(this, [] { Screens().UIPauseIngame->Open(false); });
+    moreGoldObj->onClick.Add(this, [this] {
+        LogEventMoreGold();
+        Screens().UiMainLobby->OnClickBtnShopIap();
+    });
+    moreLiveObj->onClick.Add(this, [] {
+        SoundManager::Instance()->PlaySoundButton();
+        const bool canRefill =
+            LivesHelper::Lives() < LivesHelper::MAX_LIVES() && !PlayerDataManager::IsImmortalTime();
+        canRefill ? Screens().OpenPopupOutOfLives() : Screens().OpenUILifeOffer();
+    });
+}
+
+void UiTop::OnLateUpdate() {
+    const UiController& screens = Screens();
+    const bool isLobby = GameManager::Instance()->CurrentGameState() == GameState::LOBBY &&
+                         LayerRoot(ScreenLayer::Lobby).IsActive();
+    const bool showsTokens = DealsInTokens(screens);
+    const bool isLifted = IsPayingOrCharging(screens) || (!isLobby && screens.ShopIap.IsActive()) ||
+                          std::ranges::any_of(coinsIcon, [](const Object* coin) { return coin->IsActive(); });
+
+    lobbyItems->SetActive(isLobby && !showsTokens);
+    tokens->SetActive(showsTokens);
+    wallet->object.SetActive(isLobby || isLifted);
+    wallet->SetSortOrder(isLifted ? kOverPopups : kUnderPopups);
+    moreGoldObj->object.SetActive(offersMore && !isLifted && !screens.ShopIap.IsActive());
+    moreLiveObj->object.SetActive(offersMore);
+}
+
+void UiTop::SetOffersMore(bool value) {
+    offersMore = value;
+}
+
+void UiTop::UpdateUIHaveAnim(TypeItem type) {
+    const auto count = [](CurrencyPill& pill, int balance) {
+        pill.CountTo(balance);
+        pill.Punch();
+    };
+    switch (type) {
+        case TypeItem::Coin:
+            return count(*gold, Profile::GetGold());
+        case TypeItem::Token:
+            return count(*token, Profile::GetToken());
+        case TypeItem::Semi_Token:
+            return count(*semiToken, Profile::GetSemiToken());
+    }
+}
+
+void UiTop::PlayAnimCoin(Object& startPos) {
+    constexpr float kScatter = 110; // design pixels
+    LogInfo("<color=red>AnimCoin</color>");
+    const Vec3 start = startPos.Position();
+    const auto onArrival = [this, arrived = std::make_shared<size_t>(0)] {
+        if (*arrived == 0) UpdateCoin();
+        coinsIcon[(*arrived)++]->SetActive(false);
+    };
+    Random& random = Random::Shared();
+    float delay = 0;
+    for (Object* coin : coinsIcon) {
+        KillTweens(coin); // A second flight takes the coins over from the first.
+        coin->SetPosition(start).SetLocalScale(0).SetActive(true);
+        const float scale = random.Range(0.65f, 0.9f);
+        const float angle = random.Range(0.0f, 2 * kPi);
+        const float distance = kScatter * std::sqrt(random.Value());
+        Sequence(coin)
+            .Wait(delay)
+            .Append(TweenScale(*coin, scale, 0.15f))
+            .Join(TweenMove(*coin, start + distance * Vec3(std::cos(angle), std::sin(angle), 0), 0.15f))
+            .Wait(0.1f)
+            .Append(TweenMove(*coin, gold->label.rect.Center(), 0.4f).SetEase(Ease::InBack))
+            .Call(onArrival)
+            .Unscaled();
+        delay += 0.05f;
+    }
+}
+
+void UiTop::LogEventMoreGold() {
+    Analytics::LogEventSelectContent("button_add_gold_top_iap");
+}
+
+} // namespace game
