@@ -6,6 +6,7 @@
 #include "core/config/kestal_remote_config.h"
 #include "core/flow/stage_data.h"
 #include "core/save/saved_values.h"
+#include "services/analytics/analytics.h"
 
 namespace game {
 namespace {
@@ -96,9 +97,8 @@ int BattlePassHelper::GetCurrentMilestone() {
 }
 
 void BattlePassHelper::SetCurrentMilestone(int milestone) {
-    [[maybe_unused]] const int day = (Clock::Now() - GetTimeStartSeason()).Days();
-    // PENDING(Analytics): Analytics::LogMilestoneBattlePass(milestone, GetUnlockPremiumPath() ? "PREMIUM" :
-    // "NORMAL", day);
+    const int day = (Clock::Now() - GetTimeStartSeason()).Days();
+    Analytics::LogMilestoneBattlePass(milestone, GetUnlockPremiumPath() ? "PREMIUM" : "NORMAL", day);
     Preferences::SetInt(kMilestoneKey, milestone);
 }
 

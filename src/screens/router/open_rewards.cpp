@@ -1,17 +1,23 @@
 #include "screens/router/ui_controller.h"
 
+#include "core/player/player_data_manager.h"
+#include "progression/rewards/data_chest.h"
+#include "progression/rewards/popup_open_chest_bonus_level.h"
+
 namespace game {
 
-void UiController::OpenPopupOpenChest(int) {
-    // PENDING(PopupOpenChest): Init with chest id and "REWARD", show
+void UiController::OpenPopupOpenChest(int id) {
+    OpenPopupOpenChest(PlayerDataManager::DataChest().listRewardChests.at(id), false);
 }
 
-void UiController::OpenPopupOpenChest(const InfoPackage&, bool) {
-    // PENDING(PopupOpenChest): Init, ForceOpen or show
+void UiController::OpenPopupOpenChest(const InfoPackage& package, bool isForceOpen) {
+    if (!isForceOpen) return PopupOpenChest->ShowInTurn(package, "REWARD");
+    PopupOpenChest->Init(package, "REWARD");
+    PopupOpenChest->ForceOpen();
 }
 
 void UiController::OpenPopupOpenChest(const LevelReward&) {
-    // PENDING(PopupOpenChestBonusLevel): Init, Show(true, true, false)
+    // PENDING(LevelReward): popupOpenChestBonusLevel->ShowInTurn(package, "BONUS REWARD");
 }
 
 void UiController::OpenPopupOpenChestWinstreal(const InfoPackage&, std::function<void()>) {
