@@ -7,6 +7,8 @@
 #include "core/scene/prefab_storage.h"
 #include "engine/ui/layout.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
+#include "puzzle/board/brox_interaction.h"
+#include "puzzle/build/level_frame.h"
 #include "screens/base/back_key.h"
 #include "screens/kit/buttons.h"
 #include "screens/level_info/ui_level_info.h"
@@ -60,6 +62,7 @@ void AddServices(Scene& scene, GameManager& game) {
 void AddPlayfield(Scene& scene, GameManager& game) {
     game.mainCamera = AddRoot<CameraController>(scene, "MainCamera");
     AddRoot<PrefabStorage>(scene, "PrefabStorage");
+    BuildBoardServices(scene);
 }
 
 void AddLevelButtons(UiController& screens) {
@@ -93,6 +96,7 @@ void AddScreens(Scene& scene, GameManager& game) {
     screens.object.Add<BackKey>();
     screens.CanvasInteractor =
         AddChild<PlayerController>(LayerRoot(ScreenLayer::Interactor), "CanvasInteractor").object;
+    PlayerController::Instance()->PlayerInteractor[PlayerController::kPuzzleInput]->Add<BroxInteraction>();
     screens.LevelInfoDisplay = AddChild<UILevelInfo>(LayerRoot(ScreenLayer::Hud), "LevelInfoDisplay");
     AddLevelButtons(screens);
     AddLobbyFrame(scene, game);

@@ -1,10 +1,8 @@
 #include "app/scenes.h"
 
-#include "core/flow/level_manager.h"
 #include "core/start/loading_start_manager.h"
 #include "engine/assets/json.h"
-#include "puzzle/level/level_file.h"
-#include "puzzle/progress/timer.h"
+#include "puzzle/build/board_builder.h"
 
 namespace game {
 
@@ -23,9 +21,7 @@ void BuildLevelScene(Scene& scene, const Json& file) {
     // Each mode's builder adds the level's LevelManager.
     const std::string mode = file["mode"].String();
     if (BoardKindOf(mode)) {
-        // PENDING(BroxController): build the board from the parsed level in place of these two lines
-        if (!ParseLevel(scene.Key(), file).tutorial) scene.Create("Timer").Add<puzzle::Timer>();
-        scene.Create("LevelManager").Add<LevelManager>();
+        BuildBoard(scene, ParseLevel(scene.Key(), file));
     } else {
         file["mode"].Fail("there is no such mode");
     }

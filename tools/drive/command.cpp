@@ -15,7 +15,8 @@ std::string_view TrimFront(std::string_view text) {
 
 Commands AllCommands() {
     Commands all;
-    for (const Commands& group : {RunCommands(), InputCommands(), InspectCommands(), ServiceCommands()}) {
+    for (const Commands& group :
+         {RunCommands(), InputCommands(), InspectCommands(), ServiceCommands(), BoardCommands()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -42,6 +42,7 @@ Commands RunCommands();
 Commands InputCommands();
 Commands InspectCommands();
 Commands ServiceCommands();
+Commands BoardCommands();
 
 /// Runs one line; the answer has `ok`, and `error` when that is false.
 Json Execute(Driver& driver, std::string_view line);

@@ -3,6 +3,7 @@
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/statistics/statistic.h"
+#include "puzzle/physics/physic_mechanic.h"
 #include "services/analytics/analytics.h"
 
 namespace game {
@@ -23,8 +24,7 @@ LevelManager* LevelManager::Instance() {
 }
 
 IPhysicMechanic* LevelManager::PhysicMechanics() const {
-    // PENDING(IPhysicMechanic): return object.Get<IPhysicMechanic>();
-    return nullptr;
+    return object.Get<IPhysicMechanic>();
 }
 
 void LevelManager::OnStart() {

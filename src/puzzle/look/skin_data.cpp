@@ -1,5 +1,7 @@
 #include "puzzle/look/skin_data.h"
 
+#include "core/player/player_data_manager.h"
+#include "core/rewards/reward_types.h"
 #include "engine/assets/json.h"
 
 namespace game {
@@ -47,6 +49,19 @@ const ScrewData& ScrewData::Get() {
         return read;
     }();
     return data;
+}
+
+const ScrewData& PlayerDataManager::ScrewData() {
+    return game::ScrewData::Get();
+}
+
+const SkinData& PlayerDataManager::BarData() {
+    static const SkinData none; // Bars take their shapes from the level.
+    return none;
+}
+
+int EquippedScrewSkin() {
+    return PlayerDataManager::GetIdEquip(TypeEquipment::BOLT);
 }
 
 const std::vector<PictureSkin>& BackgroundSkins() {

@@ -37,6 +37,8 @@ struct ScrewData {
     static const ScrewData& Get();
 };
 
+int EquippedScrewSkin();
+
 /// A background or a panel.
 struct PictureSkin {
     std::string name;

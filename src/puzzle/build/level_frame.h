@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/scene/scene.h"
+
+namespace game {
+
+class WorldAPI;
+
+/// Builds what every flat level has, whatever its mode: the LevelManager with its 2D physics queries, the
+/// panel behind the pieces, and the WorldAPI, which is returned for the mode to fill.
+WorldAPI& BuildLevelFrame(Scene& scene);
+
+/// Builds what the boards need in the main scene, and gives PrefabStorage, which must exist, their templates.
+void BuildBoardServices(Scene& mainScene);
+
+} // namespace game

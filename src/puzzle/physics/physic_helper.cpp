@@ -1,0 +1,57 @@
+#include "puzzle/physics/physic_helper.h"
+
+#include <algorithm>
+
+#include "core/scene/layers.h"
+#include "engine/physics/layer_matrix.h"
+
+namespace game {
+namespace {
+
+constexpr LayerMask MaskOfAll(const std::array<int, 8>& layers) {
+    LayerMask mask = 0;
+    for (int layer : layers) mask |= MaskOf(layer);
+    return mask;
+}
+
+constexpr LayerMask kLinkMask = MaskOfAll(layers::kLinks);
+constexpr LayerMask kRingMask = MaskOfAll(layers::kRings);
+
+} // namespace
+
+LayerMask PhysicHelper::GetLinkMask() {
+    return kLinkMask;
+}
+
+LayerMask PhysicHelper::GetChainMask() {
+    return kLinkMask | kRingMask;
+}
+
+LayerMask PhysicHelper::GetRingMask() {
+    return kRingMask | MaskOf(layers::kSpecialScrew);
+}
+
+int PhysicHelper::LayerToOrder(int layer) {
+    return static_cast<int>(std::find(layers::kLinks.begin(), layers::kLinks.end(), layer) -
+                            layers::kLinks.begin());
+}
+
+bool PhysicHelper::IsBarOrChain(const Object* object) {
+    return object && (object->tag == tags::kBar || object->tag == tags::kChain);
+}
+
+Object* PhysicHelper::BarOrChainOf(Object& object) {
+    Object* found = &object;
+    while (found && !IsBarOrChain(found)) found = found->Parent();
+    return found;
+}
+
+void PhysicHelper::SetUpLayerMatrix() {
+    for (int link : layers::kLinks) {
+        SetCollidingLayers(link, MaskOf(link) | MaskOf(layers::kBolt) | MaskOf(layers::kDefault));
+    }
+    for (int ring : layers::kRings) SetCollidingLayers(ring, 0);
+    for (int layer : {layers::kHole, layers::kMask, layers::kSpecialScrew}) SetCollidingLayers(layer, 0);
+}
+
+} // namespace game

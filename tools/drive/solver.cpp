@@ -1,0 +1,61 @@
+#include "drive/solver.h"
+
+#include <algorithm>
+
+#include "core/flow/game_manager.h"
+#include "core/flow/level_manager.h"
+#include "core/scene/player_controller.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_space.h"
+#include "engine/ui/hit_test.h"
+
+namespace game {
+namespace {
+
+constexpr bool (*kSolvers[])(const SolverHand&) = {SolveBoard};
+
+/// Longer than any plate swings.
+constexpr double kPatienceSeconds = 15;
+
+LevelResult Result() {
+    const LevelManager* level = LevelManager::Instance();
+    if (!level) throw DriverError("no level is loaded");
+    return level->Result();
+}
+
+} // namespace
+
+bool SolverHand::WaitFor(const std::function<bool()>& condition, const std::string& what) const {
+    if (!driver.WaitUntil([&] { return Result() != LevelResult::NotDecided || condition(); },
+                          kPatienceSeconds)) {
+        throw DriverError("waited in vain for " + what);
+    }
+    return Result() == LevelResult::NotDecided;
+}
+
+void SolverHand::Tap(Vec3 worldPoint) const {
+    const auto isWithinReach = [&] {
+        const Object* hit = HitTest(WorldToCanvas(*Camera::Main(), worldPoint));
+        return hit && hit->IsInside(PlayerController::Instance()->object);
+    };
+    if (!WaitFor(isWithinReach, "the board to be clear of screens")) return;
+    driver.Tap(Camera::Main()->WorldToScreen(worldPoint));
+    if (pace) driver.WaitUntil([] { return Result() != LevelResult::NotDecided; }, pace());
+}
+
+LevelResult Solve(Driver& driver, const Pace& pauseAfterTap) {
+    const auto isRunning = [] {
+        const GameManager* game = GameManager::Instance();
+        return game && game->CurrentLevelManager() && game->CurrentGameState() == GameState::IN_GAME;
+    };
+    if (!driver.WaitUntil(isRunning, kPatienceSeconds)) throw DriverError("no level is running");
+
+    const SolverHand hand(driver, pauseAfterTap);
+    if (std::ranges::none_of(kSolvers, [&](auto solver) { return solver(hand); })) {
+        throw DriverError("this level's mode has no solver");
+    }
+    hand.WaitFor([] { return false; }, "a result after the last tap");
+    return Result();
+}
+
+} // namespace game
