@@ -10,6 +10,7 @@
 #include "puzzle/board/brox_interaction.h"
 #include "puzzle/build/level_frame.h"
 #include "screens/base/back_key.h"
+#include "screens/effects/render_controller.h"
 #include "screens/kit/buttons.h"
 #include "screens/level_info/ui_level_info.h"
 #include "screens/load_failed/popup_load_failed.h"
@@ -61,6 +62,7 @@ void AddServices(Scene& scene, GameManager& game) {
 /// What every level is played with.
 void AddPlayfield(Scene& scene, GameManager& game) {
     game.mainCamera = AddRoot<CameraController>(scene, "MainCamera");
+    AddRoot<RenderController>(scene, "RenderController");
     AddRoot<PrefabStorage>(scene, "PrefabStorage");
     BuildBoardServices(scene);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/quality.h"
 #include "platform/random.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ void Particles::Clear() {
 
 void Particles::Emit(int count) {
     const int colorCount = static_cast<int>(effect.colors.size());
+    if (CurrentQuality() == Quality::Low) count -= count / 2;
     for (int i = 0; i < count; ++i) {
         const Vec2 heading = Direction(Pick(effect.direction));
         live.push_back({.position = effect.area * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})},
