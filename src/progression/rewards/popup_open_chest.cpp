@@ -5,6 +5,7 @@
 #include "screens/base/animation_ui_popup.h"
 #include "screens/kit/kit.h"
 #include "screens/router/ui_controller.h"
+#include "services/shop/shop_iap.h"
 
 namespace game {
 namespace {
@@ -87,7 +88,7 @@ void PopupOpenChest::SetLayout(const InfoPackage& data) {
 
 void PopupOpenChest::OnClickBtnClaim() {
     if (!infoPack.listRewardPack.empty()) ManagerClaim();
-    // PENDING(ShopIAP): if (Screens().ShopIap.IsBuilt()) Screens().ShopIap->Init();
+    if (Screens().ShopIap.IsBuilt()) Screens().ShopIap->Init();
     OnBackPressed();
 }
 

@@ -35,7 +35,7 @@ bool IsPayingOrCharging(const UiController& s) {
                         &s.PopupOutOfLives, &s.PopupNotEnoughGold, &s.PopupRewardEndGame, &s.PopupOpenChest,
                         &s.popupOpenChestBonusLevel, &s.popupOpenChestWinstreak, &s.PopupEndLevelChest,
                         &s.UIDailyReward, &s.dailyRewardPanel, &s.UILiveopsChallenge, &s.LuckeyWheel,
-                        &s.UiPiggyBank});
+                        &s.UiPiggyBank, &s.UINoAds});
 }
 
 bool DealsInTokens(const UiController& s) {

@@ -6,6 +6,7 @@
 #include "screens/kit/kit.h"
 #include "services/ads/pellino_ad_manager.h"
 #include "services/shop/element_pack_iap.h"
+#include "services/shop/pack_cards.h"
 #include "services/shop/shop_catalogue.h"
 
 namespace game {
@@ -27,8 +28,7 @@ T& AddOption(ParentObject list, std::string rowName, std::string length, std::st
 
 ElementPackIap& AddPackOption(ParentObject list, std::string name, IdPack pack) {
     const float days = ShopCatalogue::Get().Contents(pack).listRewardPack.front().duration;
-    return AddOption<ElementPackIap>(
-        list, EnumName(pack), fmt::format("{} day{}", days, days == 1 ? "" : "s"), std::move(name), pack);
+    return AddOption<ElementPackIap>(list, EnumName(pack), DaysText(days), std::move(name), pack);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "services/shop/pack_cards.h"
 
+#include "progression/rewards/gift_cells.h"
 #include "progression/rewards/gift_look.h"
 #include "screens/kit/kit.h"
 #include "services/offers/no_ads_timer.h"
@@ -14,26 +15,32 @@ std::string ShopText(const DataElementGift& gift) {
     if (gift.type == TypeGift::DAILY_EXTRA || gift.type == TypeGift::DAILY_EXTRA_SEMI) {
         return fmt::format("{} a day", gift.amount);
     }
-    if (gift.type == TypeGift::REMOVE_ADS) {
-        return fmt::format("{} day{}", gift.duration, gift.duration == 1 ? "" : "s");
-    }
-    return GiftText(gift);
+    return gift.type == TypeGift::REMOVE_ADS ? DaysText(gift.duration) : GiftText(gift);
 }
+
+class PackGiftCell final : public GiftCell {
+public:
+    explicit PackGiftCell(const DataElementGift& gift) {
+        icon.SetSprite(GiftIcon(gift));
+        SetText(ShopText(gift));
+    }
+};
 
 } // namespace
 
+std::string DaysText(float days) {
+    if (days == 365) return "1 year";
+    return fmt::format("{} day{}", days, days == 1 ? "" : "s");
+}
+
 void AddGiftRow(ParentObject parent, const InfoPackage& pack) {
-    constexpr float kWidestCell = 210;
-    constexpr float kTextHeight = 52;
-    const Vec2 room = Rect::Find(parent.object)->Size() - Vec2(28);
-    const float width = std::min(room.x / static_cast<float>(pack.listRewardPack.size()), kWidestCell);
-    const float iconSize = std::min(width - 12, room.y - kTextHeight - 8);
-    RowLayout& row = AddChild<RowLayout>(parent, "gifts").Stretch();
-    for (const DataElementGift& gift : pack.listRewardPack) {
-        Rect& cell = AddChild(row, "gift").Sized(width, iconSize + kTextHeight);
-        AddChild<Image>(cell, "icon", GiftIcon(gift)).Pin(Anchor::Top).Sized(iconSize, iconSize);
-        AddCaption(cell, "txtAmount", ShopText(gift), 38).Pin(Anchor::Bottom).Sized(width - 8, kTextHeight);
-    }
+    constexpr float kGap = 10;
+    const Vec2 room = Rect::Find(parent.object)->Size() - Vec2(32);
+    const float side =
+        std::min((room.x + kGap) / static_cast<float>(pack.listRewardPack.size()) - kGap, room.y);
+    RowLayout& row = AddChild<RowLayout>(parent, "gifts", kGap).Stretch();
+    for (const DataElementGift& gift : pack.listRewardPack)
+        AddChild<PackGiftCell>(row, "gift", gift).Sized(side, side);
 }
 
 ElementPackIap& AddPackBanner(ParentObject parent, IdPack pack, Color color) {

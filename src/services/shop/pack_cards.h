@@ -15,6 +15,9 @@ class ElementPackIap;
 inline constexpr float kShopRowWidth = 1000;
 inline constexpr Vec2 kPackTileSize{316, 430};
 
+/// "1 day", "30 days", "1 year".
+std::string DaysText(float days);
+
 /// Fills a sized parent with the gifts side by side.
 void AddGiftRow(ParentObject parent, const InfoPackage& pack);
 

@@ -31,6 +31,7 @@ const GalleryEntry passes(ShopAt("ShopIAP_passes", 0.54f));
 const GalleryEntry noAdsShelf(ShopAt("ShopIAP_no_ads", 0.27f));
 const GalleryEntry gold(ShopAt("ShopIAP_gold", ShopIAP::kGold));
 
+const GalleryEntry tray({.name = "LobbyOffers", .open = [](Driver& driver) { Click(driver, "btnOffers"); }});
 const GalleryEntry vip(OfferOf("PopupValentinePack_vip", IdPack::VIP_7));
 const GalleryEntry valentine(OfferOf("PopupValentinePack", IdPack::VALENTINE_PACK));
 const GalleryEntry lifeOffer({.name = "PopUpLifeOffer",
