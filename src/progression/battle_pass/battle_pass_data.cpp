@@ -99,6 +99,12 @@ InfoPackage BattlePassData::GetAllClaimableReward(Tracks typeReward) const {
     return CreatePackage(totals);
 }
 
+InfoPackage BattlePassData::PremiumTotal() const {
+    Totals totals;
+    for (const ItemMilestoneData& milestone : Datas) AddUp(milestone.PremiumReward, totals);
+    return CreatePackage(totals);
+}
+
 int BattlePassData::ReachedMilestone() const {
     return std::clamp(BattlePassHelper::GetCurrentMilestone(), 0, LastMilestone());
 }

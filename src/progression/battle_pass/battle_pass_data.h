@@ -40,6 +40,8 @@ struct BattlePassData {
     InfoPackage GetAllClaimableReward(Tracks typeReward) const;
     InfoPackage GetAllClaimableFreeReward() const { return GetAllClaimableReward(Tracks::Free); }
     InfoPackage GetAllClaimablePremiumReward() const { return GetAllClaimableReward(Tracks::Premium); }
+    /// Everything on the premium track, reached or not.
+    InfoPackage PremiumTotal() const;
 
     int LastMilestone() const { return static_cast<int>(Datas.size()) - 1; }
     /// The player's milestone, held within the table whatever the save says.

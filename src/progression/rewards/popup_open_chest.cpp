@@ -20,6 +20,7 @@ ChestItemRow& AddRow(ParentObject parent, std::string name, float cellSize, floa
 
 PopupOpenChest::PopupOpenChest() {
     AddDimmer(this).SetAlpha(0.9f);
+    confetti = AddChild<Confetti>(this, "confetti").object;
     board = AddChild(this, "board").Sized(1080, 1700);
     animationPopup = object.Add<AnimationUIPopup>();
     animationPopup->boardPopup = board->object;
@@ -38,7 +39,6 @@ PopupOpenChest::PopupOpenChest() {
 
     buttonGroupObj = AddChild(board, "buttonGroupObj").At(0, -480);
     backButton = btnClaim = AddChild<SlabButton>(buttonGroupObj, "btnClaim", "Collect");
-    confetti = AddChild<Confetti>(this, "confetti").object;
 }
 
 void PopupOpenChest::OnCreate() {

@@ -6,6 +6,9 @@
 #include "core/player/player_data_manager.h"
 #include "core/util/misc_helper.h"
 #include "progression/weekly_quest/data_weekly_quest.h"
+#include "progression/weekly_quest/intro_weekly_quest_panel.h"
+#include "progression/weekly_quest/recive_weekly_quest_panel.h"
+#include "screens/router/ui_controller.h"
 
 namespace game {
 namespace {
@@ -97,12 +100,12 @@ void WeeklyQuestManager::WeeklyQuestProgress() {
         Intro();
         SaveData();
     } else if (chain.isFeatureUnlock() && cacheProgressAdded > 0) {
-        // PENDING(ReciveWeeklyQuestPanel): Screens().reciveWeeklyQuestPanel->Show(true, true);
+        Screens().reciveWeeklyQuestPanel->Show(true, true);
     }
 }
 
 void WeeklyQuestManager::Intro() {
-    // PENDING(IntroWeeklyQuestPanel): Screens().introWeeklyQuestPanel->Show(true, true);
+    Screens().introWeeklyQuestPanel->Show(true, true);
 }
 
 void WeeklyQuestManager::ReSetCacheScew() {

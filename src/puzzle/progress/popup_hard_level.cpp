@@ -5,6 +5,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/statistics/statistic.h"
 #include "engine/ui/ui_tweens.h"
+#include "progression/win_streak/popup_sale.h"
+#include "progression/win_streak/popup_win_streak.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "puzzle/progress/popup_info.h"
 #include "screens/kit/kit.h"
@@ -42,9 +44,8 @@ PopupHardLevel::PopupHardLevel() {
         .Sized(720, 150);
 
     winStreakSection = AddChild(this, "winStreakSection").Stretch().object;
-    // PENDING(PopupWinStreak): PopupWinStreak = AddChild<game::PopupWinStreak>(winStreakSection,
-    // "PopupWinStreak").At(0, 250); PENDING(PopupSale): PopupSale =
-    // AddChild<game::PopupSale>(winStreakSection, "PopupSale").At(0, -250);
+    PopupWinStreak = AddChild<game::PopupWinStreak>(winStreakSection, "PopupWinStreak").At(0, 250);
+    PopupSale = AddChild<game::PopupSale>(winStreakSection, "PopupSale").At(0, -250);
     btnStreakInfo = AddGlyphButton(winStreakSection, "btnStreakInfo", "glyphs/info").At(430, 560);
     btnContinue = AddChild<SlabButton>(winStreakSection, "btnContinue", "Continue").At(0, -640);
     txtTimeLeft = AddHeading(this, "txtTimeLeft", "").At(0, -790);
@@ -132,8 +133,8 @@ void PopupHardLevel::ShowWinStreakSection() {
 
 void PopupHardLevel::ShowWinStreakPopup() {
     winStreakSection->SetActive(true);
-    // PENDING(PopupWinStreak): PopupWinStreak->Init();
-    // PENDING(PopupSale): PopupSale->Init();
+    PopupWinStreak->Init();
+    PopupSale->Init();
     if (!WinStreakHelper::GetFirstWinStreak()) return;
     PopupWinStreakInfo->Show(true, true);
     WinStreakHelper::SetFirstWinStreak(false);

@@ -1,7 +1,10 @@
 #include "core/events/event_broker.h"
 #include "core/player/player_data_manager.h"
 #include "engine/ui/rect.h"
+#include "progression/battle_pass/button_battle_pass.h"
 #include "progression/weekly_quest/data_weekly_quest.h"
+#include "progression/weekly_quest/weekly_quest_progress_bar.h"
+#include "progression/win_streak/button_win_streak.h"
 #include "screens/lobby/button_daily_reward.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "services/offers/lobby_offers.h"
@@ -21,15 +24,15 @@ void UiMainLobby::AddFeatureButtons() {
     offers = AddChild<LobbyOffers>(leftView, "offers");
 
     // On the right, the events, then the seasonal offers.
-    // PENDING(ButtonBattlePass): btnBattlePass = AddChild<ButtonBattlePass>(rightView, "btnBattlePass");
-    // PENDING(ButtonWinStreak): winStreakBtn = AddChild<ButtonWinStreak>(rightView, "winStreakBtn");
+    btnBattlePass = AddChild<ButtonBattlePass>(rightView, "btnBattlePass");
+    winStreakBtn = AddChild<ButtonWinStreak>(rightView, "winStreakBtn");
     // PENDING(BtnRace): btnRace = AddChild<game::BtnRace>(rightView, "btnRace");
     // PENDING(BtnChallenge): btnChallenge = AddChild<BtnChallenge>(rightView, "btnChallenge");
     buttonHalloween = AddChild<ButtonHalloween>(rightView, "buttonHalloween");
     btnValentine = AddChild<ButtonPack>(rightView, "btnValentine", IdPack::VALENTINE_PACK);
     btnValentineTimer = btnValentine->object.Add<ButtonTimer>();
 
-    // PENDING(WeeklyQuestProgressBar): weeklyQuestProgressBar = AddChild<..>(weeklySlot, "weeklyQuest...");
+    weeklyQuestProgressBar = AddChild<game::WeeklyQuestProgressBar>(weeklySlot, "weeklyQuestProgressBar");
 
     // These two features are tabs, so their entries only look after the tab's dot.
     // PENDING(BtnShopEvent): btnShop, with Tabs().Tab(TaskType::ShopSkin).notification
@@ -45,14 +48,14 @@ void UiMainLobby::ListenForFeatures() {
 }
 
 void UiMainLobby::RefreshFeatureButtons() {
-    // PENDING(ButtonBattlePass): btnBattlePass->Init();
+    btnBattlePass->Init();
     // PENDING(LuckWheelButton): btnLuckySpin->Init();
     // PENDING(BtnChallenge): btnChallenge->Init();
     // PENDING(BtnShopEvent): btnShop->Init();
     // PENDING(ButtonDailyChallenge): btnDailyChallenge->Init();
     btnGift->Init();
     // PENDING(DailyRewardButton): dailyRewardBtn->Init();
-    // PENDING(ButtonWinStreak): winStreakBtn->Init();
+    winStreakBtn->Init();
     buttonHalloween->Init();
     btnValentineTimer->Init();
     btnValentine->Init();
@@ -65,7 +68,7 @@ void UiMainLobby::RefreshWeeklyQuest() {
     const bool isWeekly = PlayerDataManager::dataWeeklyQuest().isShowIntroduce();
     PlaceFeatureColumns(isWeekly);
     weeklySlot->object.SetActive(isWeekly);
-    // PENDING(WeeklyQuestProgressBar): if (!isShowEndgame) weeklyQuestProgressBar->LoadVisual();
+    if (!isShowEndgame) weeklyQuestProgressBar->LoadVisual();
 }
 
 } // namespace game

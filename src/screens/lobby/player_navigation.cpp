@@ -11,6 +11,7 @@
 #include "progression/battle_pass/battle_pass_helper.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "progression/win_streak/win_streak_helper.h"
+#include "progression/win_streak/win_streak_panel.h"
 #include "screens/router/ui_controller.h"
 #include "screens/tab_bar/button_bottom.h"
 #include "screens/tab_bar/lobby_taskbar.h"
@@ -86,8 +87,8 @@ void PlayerNavigation::OfferBattlePassOrWinStreak() {
         Screens().OpenUiBattlePass();
         return;
     }
-    // PENDING(WinStreakPanel): if (bool hasReward = false; WinStreakHelper::CheckOpenWinStreak(hasReward))
-    // Screens().winStreakPanel->Show(true, true, hasReward);
+    if (bool hasReward = false; WinStreakHelper::CheckOpenWinStreak(hasReward))
+        Screens().winStreakPanel->Show(true, true, hasReward);
 }
 
 void PlayerNavigation::OpenShopDailyExtraPopup() {

@@ -1,8 +1,12 @@
 #include "screens/router/ui_controller.h"
 
 #include "core/player/player_data_manager.h"
+#include "progression/battle_pass/popup_battle_pass_endgame.h"
+#include "progression/battle_pass/ui_battle_pass.h"
 #include "progression/rewards/data_chest.h"
 #include "progression/rewards/popup_open_chest_bonus_level.h"
+#include "progression/win_streak/popup_lose_win_streak.h"
+#include "progression/win_streak/popup_open_chest_winstreak.h"
 
 namespace game {
 
@@ -20,20 +24,26 @@ void UiController::OpenPopupOpenChest(const LevelReward&) {
     // PENDING(LevelReward): popupOpenChestBonusLevel->ShowInTurn(package, "BONUS REWARD");
 }
 
-void UiController::OpenPopupOpenChestWinstreal(const InfoPackage&, std::function<void()>) {
-    // PENDING(PopupOpenChestWinstreak): Init, ActionClose, ForceOpen(true)
+void UiController::OpenPopupOpenChestWinstreal(const InfoPackage& package,
+                                               std::function<void()> onActionDone) {
+    popupOpenChestWinstreak->Init(package, "BONUS REWARD");
+    popupOpenChestWinstreak->ActionClose = std::move(onActionDone);
+    popupOpenChestWinstreak->ForceOpen(true);
 }
 
 void UiController::OpenUiBattlePass() {
-    // PENDING(UIBattlePass): Init, show
+    UIBattlePass->Init();
+    UIBattlePass->Show(true, true);
 }
 
 void UiController::OpenPopupBattlePassEndgame() {
-    // PENDING(PopupBattlePassEndgame): show
+    PopupBattlePassEndgame->Show(true, true);
 }
 
 void UiController::OpenPopupLoseStreak() {
-    // PENDING(PopupLoseWinStreak): log, Init, show
+    LogDebug("Show lose Streak");
+    PopupLoseWinStreak->Init();
+    PopupLoseWinStreak->Show(true, true);
 }
 
 } // namespace game
