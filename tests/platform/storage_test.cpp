@@ -1,6 +1,7 @@
 #include "platform/storage/storage.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,6 +112,26 @@ TEST_F(Storage, AnUnwritableFolderIsReportedOnceAndTriedAgain) {
     for (int frame = 0; frame < 300; ++frame) CommitStorage();
     EXPECT_EQ(ReadWholeFile(obstacle + "/backup.dat", 99), "100");
     OpenStorage(obstacle);
+    EXPECT_EQ(Preferences::GetInt("hammers"), 3);
+}
+
+TEST_F(Storage, ASaveInAReadOnlyFolderIsStillLoaded) {
+    OpenStorage(folder.Path());
+    Shop(100, 3);
+    CloseStorage();
+    chmod(folder.Path().c_str(), 0555);
+    // Permissions do not bind the superuser.
+    constexpr uid_t kNobody = 65534;
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+    EXPECT_EQ(OpenStorage(folder.Path()), StorageStatus::Unwritable);
+    EXPECT_EQ(Preferences::GetInt("hammers"), 3);
+    Preferences::SetInt("gold", 7);
+
+    ASSERT_EQ(seteuid(user), 0);
+    chmod(folder.Path().c_str(), 0755);
+    OpenStorage(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("gold"), 7);
     EXPECT_EQ(Preferences::GetInt("hammers"), 3);
 }
 

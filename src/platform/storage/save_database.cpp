@@ -1,5 +1,6 @@
 #include "platform/storage/save_database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <limits>
@@ -14,6 +15,13 @@ void Check(int code) {
     // Our statements are fixed, so a plain error means that the tables are not ours.
     const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
     throw DatabaseError(sqlite3_errstr(code), damaged);
+}
+
+/// Opens without creating or locking anything. A log that a kill left behind still has to be read.
+std::string ReadOnlyUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char byte : path) uri += fmt::format("%{:02X}", byte);
+    return uri + (FileExists(path + "-wal") ? "?vfs=unix-none" : "?immutable=1");
 }
 
 /// A prepared statement whose first column or parameter is a name and whose second is a value.
@@ -77,10 +85,10 @@ private:
 SaveDatabase::SaveDatabase(const std::string& path, Access access) {
     const bool writable = access == Access::ReadWrite;
     try {
+        Check(writable ? sqlite3_open(path.c_str(), &connection)
+                       : sqlite3_open_v2(ReadOnlyUri(path).c_str(), &connection,
+                                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr));
         // The data folder's own lock keeps other processes out, so the log needs no shared memory.
-        Check(sqlite3_open_v2(path.c_str(), &connection,
-                              writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY,
-                              writable ? nullptr : "unix-none"));
         Execute("PRAGMA locking_mode = EXCLUSIVE");
         if (!writable) return;
         if (sqlite3_db_readonly(connection, "main") == 1) Check(SQLITE_READONLY);

@@ -13,7 +13,7 @@ namespace {
 /// A buyer needs more words than a prize cell has for what lasts or recurs.
 std::string ShopText(const DataElementGift& gift) {
     if (gift.type == TypeGift::DAILY_EXTRA || gift.type == TypeGift::DAILY_EXTRA_SEMI) {
-        return fmt::format("{} a day", gift.amount);
+        return fmt::format("{}/day", gift.amount);
     }
     return gift.type == TypeGift::REMOVE_ADS ? DaysText(gift.duration) : GiftText(gift);
 }
@@ -34,11 +34,11 @@ std::string DaysText(float days) {
 }
 
 void AddGiftRow(ParentObject parent, const InfoPackage& pack) {
-    constexpr float kGap = 10;
+    const float gap = pack.listRewardPack.size() > 4 ? 6 : 28;
     const Vec2 room = Rect::Find(parent.object)->Size() - Vec2(32);
     const float side =
-        std::min((room.x + kGap) / static_cast<float>(pack.listRewardPack.size()) - kGap, room.y);
-    RowLayout& row = AddChild<RowLayout>(parent, "gifts", kGap).Stretch();
+        std::min((room.x + gap) / static_cast<float>(pack.listRewardPack.size()) - gap, room.y);
+    RowLayout& row = AddChild<RowLayout>(parent, "gifts", gap).Stretch();
     for (const DataElementGift& gift : pack.listRewardPack)
         AddChild<PackGiftCell>(row, "gift", gift).Sized(side, side);
 }
