@@ -1,9 +1,11 @@
 #include <cstdio>
 
 #include "levels/generator.h"
+#include "levels/jobs.h"
 #include "levels/level_folder.h"
 #include "levels/level_text.h"
 #include "levels/model.h"
+#include "levels/real_game.h"
 #include "levels/sheet.h"
 #include "levels/text_file.h"
 
@@ -15,7 +17,9 @@ Works on the levels with the given numbers, or on all.
 
   generate    writes the level files from the recipes and drawings
   compare     fails if a level file is not what `generate` would write
-  rate        prints how often a careless player wins each level
+  check       plays each solution in the real game at three paces, and prints the seconds taken
+  rate        prints how often a careless player wins each level, by the tool's model of the rules
+  rate-real   the same from 40 games in the real game, which is slow
   sheet       prints a contact sheet as SVG
 )";
 
@@ -60,13 +64,56 @@ std::map<int, LevelFile> LoadBoardLevels(const Numbers& numbers) {
     return loaded;
 }
 
-bool Rate(const Numbers& numbers) {
+bool Check(const Numbers& asked) {
+    const Numbers numbers = asked.empty() ? LevelNumbers() : asked;
+    std::vector<Job> jobs;
+    for (int number : numbers) {
+        for (const Player& player : kPlayers) {
+            jobs.push_back([=](const std::string& folder) {
+                return fmt::format("{:.0f} s", PlaySolution(number, player, folder));
+            });
+        }
+    }
+    const std::vector<JobResult> results = RunJobs(jobs);
+    auto result = results.begin();
+    for (int number : numbers) {
+        fmt::print("Level{:<4}", number);
+        for (const Player& player : kPlayers) {
+            fmt::print("  {} {}{:>5}", player.name, result->succeeded ? "" : "FAILED: ", result->text);
+            ++result;
+        }
+        fmt::print("\n");
+    }
+    return std::ranges::all_of(results, &JobResult::succeeded);
+}
+
+float ModelWinRate(int /*number*/, const LevelFile& level) {
     constexpr int kGames = 2000;
+    const Cover cover(level);
+    return Model(level, cover).CarelessWinRate(kGames, 1);
+}
+
+float RealWinRate(int number, const LevelFile& /*level*/) {
+    constexpr int kGames = 40;
+    std::vector<Job> jobs;
+    for (int seed = 0; seed < kGames; ++seed) {
+        jobs.push_back(
+            [=](const std::string& folder) { return PlayCarelessly(number, seed, folder) ? "won" : "lost"; });
+    }
+    int wins = 0;
+    for (const JobResult& result : RunJobs(jobs)) {
+        if (!result.succeeded) throw std::runtime_error(fmt::format("Level{}: {}", number, result.text));
+        wins += result.text == "won";
+    }
+    return float(wins) / kGames;
+}
+
+template <auto WinRate>
+bool Rate(const Numbers& numbers) {
     fmt::print("level  screws  wins  picture\n");
     for (const auto& [number, level] : LoadBoardLevels(numbers)) {
-        const Cover cover(level);
-        const float rate = Model(level, cover).CarelessWinRate(kGames, 1);
-        fmt::print("{:5}  {:6}  {:3.0f}%  {}\n", number, level.screws.size(), rate * 100, level.title);
+        fmt::print("{:5}  {:6}  {:3.0f}%  {}\n", number, level.screws.size(), WinRate(number, level) * 100,
+                   level.title);
     }
     return true;
 }
@@ -77,7 +124,8 @@ bool Sheet(const Numbers& numbers) {
 }
 
 const std::map<std::string_view, bool (*)(const Numbers&)> kCommands = {
-    {"generate", Generate}, {"compare", Compare}, {"rate", Rate}, {"sheet", Sheet}};
+    {"generate", Generate},           {"compare", Compare}, {"check", Check}, {"rate", Rate<ModelWinRate>},
+    {"rate-real", Rate<RealWinRate>}, {"sheet", Sheet}};
 
 } // namespace
 } // namespace levels
