@@ -77,7 +77,6 @@ void IngameAction::OnEnter() {
     // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->Init();
     // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->EnableBooster();
     ShowLevelBar(true);
-    Screens().LevelInfoDisplay->SetTextLevel(LevelLabel());
     Screens().UiMainLobby->SetTextLevel(LevelLabel());
     gameManager.LoadBannerAds();
     gameManager.SetIsPause(false);

@@ -8,6 +8,7 @@
 #include "puzzle/progress/stage_progress.h"
 #include "puzzle/progress/star_progress.h"
 #include "screens/kit/kit.h"
+#include "screens/level_info/level_title.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,7 @@ UILevelInfo::UILevelInfo() : canvas(object.Add<Canvas>()) {
                 .StretchX()
                 .Tall(170)
                 .object;
-    txtLevel = AddHeading(this, "txtLevel", "", 62).PinCenter(Anchor::Top, {0, -58}).Sized(480, 90);
+    objLevel = AddChild<LevelTitle>(this, "objLevel").PinCenter(Anchor::Top, {0, -58});
     starProgress = AddChild<StarProgress>(this, "starProgress").PinCenter(Anchor::Top, {0, kSecondRowY});
     StageProgress = AddChild<game::StageProgress>(this, "StageProgress");
 
@@ -61,16 +62,6 @@ void UILevelInfo::SetTotalPlayer(GameMode gameMode) {
     bgTop->SetActive(gameMode == GameMode::Daily);
     liveObj->object.SetActive(gameMode == GameMode::Campain || gameMode == GameMode::Special);
     UpdateLives();
-}
-
-void UILevelInfo::SetTextLevel(std::string level) {
-    const GameManager& game = *GameManager::Instance();
-    if (game.GameMode() == GameMode::Special) level = "SPECIAL LEVEL";
-    if (game.GameMode() == GameMode::Challenge) level = "COMBO DASH";
-    const bool isHard =
-        game.GameMode() == GameMode::Campain && game.CurrentStage().typeLevel == TypeLevel::Hard;
-    txtLevel->SetText(std::move(level));
-    SetHeadingOutline(*txtLevel, isHard ? OutlineOn(palette::kWarning) : palette::kInk);
 }
 
 void UILevelInfo::UpdateTime(float timeLeft) {

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class LevelTitle;
 class StageProgress;
 class StarProgress;
 
@@ -19,13 +20,13 @@ public:
     bool IsShown() const;
     /// Chooses the layout.
     void SetTotalPlayer(GameMode gameMode);
-    /// Special and combo-dash levels go by their own names instead.
-    void SetTextLevel(std::string level);
     /// Writes on odd frames only. The time appears with its first value, so an untimed level shows none.
     void UpdateTime(float timeLeft);
 
     void OnCreate() override;
 
+    /// The lobby writes it.
+    Ref<LevelTitle> objLevel;
     Ref<Object> btnPiggyBank;
 
 private:
@@ -35,7 +36,6 @@ private:
 
     Ref<Canvas> canvas;
     Ref<Object> bgTop;
-    Ref<Label> txtLevel;
     Ref<Pill> timePill;
     Ref<Label> timeTxt;
     Ref<Pill> liveObj;

@@ -1,11 +1,12 @@
 #include "engine/ui/text_input.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
-#include "screens/lobby/level_title.h"
+#include "screens/level_info/ui_level_info.h"
 #include "screens/lobby/lobby_backdrop.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/road/manager_button_play.h"
 #include "screens/road/manager_level_item.h"
+#include "screens/router/ui_controller.h"
 
 // The middle 700 design pixels belong to the road, and the features stand in a column on either side.
 namespace game {
@@ -32,7 +33,7 @@ UiMainLobby::UiMainLobby() {
 
     // For testers, who switch it on in the code.
     btnSelectLevel = AddGlyphButton(this, "btnSelectLevel", "glyphs/skip").At(260, -300).Hidden();
-    objLevel = AddChild<LevelTitle>(LayerRoot(ScreenLayer::Hud), "objLevel");
+    objLevel = Screens().LevelInfoDisplay->objLevel;
 }
 
 void UiMainLobby::AddRoad() {

@@ -8,7 +8,7 @@
 #include "economy/profile/profile_helper.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
-#include "screens/lobby/level_title.h"
+#include "screens/level_info/level_title.h"
 #include "screens/lobby/play_actions.h"
 #include "screens/lobby/player_navigation.h"
 #include "screens/road/level_kind.h"
@@ -83,9 +83,10 @@ void UiMainLobby::ActiveMainLobby() {
 }
 
 void UiMainLobby::SetTextLevel(const std::string& level) {
-    switch (GameManager::Instance()->GameMode()) {
+    const GameManager& game = *GameManager::Instance();
+    switch (game.GameMode()) {
         case GameMode::Campain:
-            return objLevel->Set(level, isHard);
+            return objLevel->Set(level, game.CurrentStage().typeLevel == TypeLevel::Hard);
         case GameMode::Daily:
             return objLevel->Set(level, false);
         case GameMode::Special:

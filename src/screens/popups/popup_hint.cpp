@@ -7,7 +7,7 @@ namespace game {
 PopupHint::PopupHint() {
     Panel& board = BuildPopup("HINT", {860, 800});
     AddChild<Image>(board, "icon", "boosters/hint").At(0, 90).Sized(320, 320);
-    AddBody(board, "txtHint", "Free the plate in front first, and keep a hole of the holding row empty.")
+    AddBody(board, "txtHint", "Free the plate in front first, and always keep one hole spare.")
         .At(0, -200)
         .Wide(700);
     btnClose = board.AddCloseButton();

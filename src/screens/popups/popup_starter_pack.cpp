@@ -8,9 +8,9 @@ namespace game {
 
 PopupStarterPack::PopupStarterPack(IdPack pack) {
     Panel& board = BuildPopup("", kOfferBoardSize);
-    btnPurchase = AddPackOffer(board, pack,
-                               pack == IdPack::STARTER_PACK ? "A full toolbox for a flying start!"
-                                                            : "Stock up your workshop in one go!");
+    btnPurchase = AddPackOffer(
+        board, pack,
+        pack == IdPack::STARTER_PACK ? "A full toolbox for a flying start!" : "Stock up your workshop!");
     btnHome = board.AddCloseButton("btnHome");
 }
 

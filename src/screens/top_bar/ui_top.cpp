@@ -71,7 +71,7 @@ void UiTop::AddLobbyItems() {
 void UiTop::AddWallet() {
     wallet = AddChild<Canvas>(this, "wallet", kUnderPopups);
     gold = AddChild<CurrencyPill>(wallet, "gold", "txtGold", "icons/gold", Profile::GetGold);
-    gold->PinCenter(Anchor::Top, {kPillX, kRowY}).Sized(kPillSize).label.Stretch({78, 0, 62, 0});
+    gold->PinCenter(Anchor::Top, {kPillX, kRowY}).Sized(kPillSize).label.Stretch({82, 0, 68, 0});
     moreGoldObj = AddPlusButton(gold, "moreGoldObj");
 
     tokens = AddChild(wallet, "tokens").Stretch().object;
