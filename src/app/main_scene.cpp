@@ -5,9 +5,11 @@
 #include "core/scene/camera_controller.h"
 #include "core/scene/player_controller.h"
 #include "core/scene/prefab_storage.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "puzzle/board/brox_interaction.h"
+#include "puzzle/boosters/booster_setup.h"
 #include "puzzle/build/level_frame.h"
 #include "screens/base/back_key.h"
 #include "screens/effects/render_controller.h"
@@ -101,15 +103,16 @@ void AddScreens(Scene& scene, GameManager& game) {
     PlayerController::Instance()->PlayerInteractor[PlayerController::kPuzzleInput]->Add<BroxInteraction>();
     screens.LevelInfoDisplay = AddChild<UILevelInfo>(LayerRoot(ScreenLayer::Hud), "LevelInfoDisplay");
     AddLevelButtons(screens);
+    BuildBoosters(scene);
     AddLobbyFrame(scene, game);
     AddOverlays(screens);
     game.OnLoadFailed.Add(game, PopupLoadFailed::Open);
-    // PENDING(SuggestionBooster): set game.suggestionBooster
 }
 
 } // namespace
 
 void BuildMainScene(Scene& scene) {
+    SetInlineSprites({"icons/gold"});
     GameManager& game = AddManagers(scene);
     AddServices(scene, game);
     AddPlayfield(scene, game);

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "progression/battle_pass/battle_pass_helper.h"
 #include "progression/win_streak/win_streak_helper.h"
+#include "puzzle/boosters/canvas_button_booster.h"
 #include "screens/level_info/ui_level_info.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
@@ -67,15 +68,15 @@ void PreStartAction::OnUpdate() {
 }
 
 void ReviveAction::OnEnter() {
-    // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->EnableBooster();
+    Screens().CanvasButtonBooster->EnableBooster();
     PreStartAction::OnEnter();
     if (LevelManager* level = gameManager.CurrentLevelManager()) level->Revive();
 }
 
 void IngameAction::OnEnter() {
     PellinoAdManager::LoadBannerAds(false);
-    // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->Init();
-    // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->EnableBooster();
+    Screens().CanvasButtonBooster->Init();
+    Screens().CanvasButtonBooster->EnableBooster();
     ShowLevelBar(true);
     Screens().UiMainLobby->SetTextLevel(LevelLabel());
     gameManager.LoadBannerAds();
@@ -109,7 +110,7 @@ void IngameAction::OnExit() {
         button->onClick.Remove(this);
     }
     SoundManager::Instance()->StopSound(SoundManager::GameSound::BGM);
-    // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->DisableBooster();
+    Screens().CanvasButtonBooster->DisableBooster();
     EventBroker::Instance()->EmitExitIngameState();
 }
 

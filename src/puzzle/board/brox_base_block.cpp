@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/events/event_broker.h"
+#include "core/scene/prefab_storage.h"
+#include "core/scene/simple_pool.h"
 #include "engine/tween/tween.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
+#include "puzzle/boosters/screwdrivers.h"
 #include "puzzle/level/layout.h"
 
 namespace game {
@@ -103,8 +106,8 @@ void BroxBaseBlock::AddHole() {
         hole.SetShapeHole();
         AutoCenterHole();
     });
-    // PENDING(Screwdrivers): SimplePool::Spawn<Screwdrivers>(PrefabStorage::Instance()->Screwdrivers,
-    // hole.object.Position()).SetOut(isLeft);
+    SimplePool::Spawn<Screwdrivers>(PrefabStorage::Instance()->Screwdrivers, hole.object.Position())
+        .SetOut(isLeft);
     EventBroker::Instance()->EmitDynamicEvent(BroxController::kCheckMaxHoles);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_space.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
+#include "puzzle/boosters/popup_booster.h"
 #include "puzzle/commands/black_board_api.h"
 #include "puzzle/look/board_effects.h"
 #include "puzzle/physics/physic_helper.h"
@@ -72,8 +73,8 @@ void BroxInteraction::PlayTouchFX(Vec2 worldPoint) {
 
 void BroxInteraction::OfferHole(Object& cover) {
     BlackBoardAPI::Instance()->Blackboard().SetObject(BlackBoardAPI::kMask, cover);
-    // PENDING(PopupBooster): Screens().PopupBooster->Init(GameManager::Instance()->GameMode() ==
-    // GameMode::Daily ? Booster::AddHole_Gold : Booster::AddHole);
+    Screens().PopupBooster->Init(
+        GameManager::Instance()->GameMode() == GameMode::Daily ? Booster::AddHole_Gold : Booster::AddHole);
     Screens().OpenPopupBooster();
 }
 

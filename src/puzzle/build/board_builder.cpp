@@ -16,6 +16,7 @@
 #include "puzzle/look/flat_looks.h"
 #include "puzzle/physics/bar_skin.h"
 #include "puzzle/progress/timer.h"
+#include "puzzle/tutorial/tutorial_controller.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,12 @@ BroxController& AddController(Object& object, const LevelFile& level) {
     return level.kind == BoardKind::ComboDash ? object.Add<ComboDashMode>() : object.Add<BroxController>();
 }
 
+void AddTutorialHand(Scene& scene, const BroxController& board) {
+    auto& tutorial = scene.Create("Tutorial").Add<TutorialController>();
+    tutorial.listScrew = board.solution;
+    for (const BroxScrew* screw : board.solution) tutorial.holesList.emplace_back(screw->object);
+}
+
 } // namespace
 
 BroxController& BuildBoard(Scene& scene, const LevelFile& level) {
@@ -106,7 +113,6 @@ BroxController& BuildBoard(Scene& scene, const LevelFile& level) {
     WorldAPI& world = BuildLevelFrame(scene);
     BroxController& board = AddController(scene.Create("Board"), level);
     board.isTutorial = level.tutorial;
-    if (!level.tutorial) scene.Create("Timer").Add<puzzle::Timer>();
     board.broxBaseBlock = BuildHoldingRow(board.object);
     BuildQueue(board, level.blocks);
 
@@ -118,6 +124,11 @@ BroxController& BuildBoard(Scene& scene, const LevelFile& level) {
     world.allPhysicChains = world.AllChains;
     scene.Create("FallPlane").Add<FallBackPlane>(FallLine(level));
 
+    if (level.tutorial) {
+        AddTutorialHand(scene, board);
+    } else {
+        scene.Create("Timer").Add<puzzle::Timer>();
+    }
     if (auto* comboDash = dynamic_cast<ComboDashMode*>(&board)) HideBackLayers(*comboDash, level);
     return board;
 }

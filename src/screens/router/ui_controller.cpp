@@ -3,6 +3,7 @@
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/sound/vibration_uti.h"
+#include "puzzle/boosters/popup_booster.h"
 #include "puzzle/progress/popup_hard_level.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/overlays/animation_loading.h"
@@ -36,7 +37,7 @@ void UiController::OpenUiLose() {
 }
 
 void UiController::OpenPopupBooster() {
-    // PENDING(PopupBooster): PopupBooster->Show(true, true);
+    PopupBooster->Show(true, true);
 }
 
 void UiController::OpenPopupHint() {

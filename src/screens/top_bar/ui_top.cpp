@@ -39,7 +39,7 @@ bool IsPayingOrCharging(const UiController& s) {
 }
 
 bool DealsInTokens(const UiController& s) {
-    return IsAnyActive({&s.ShopIap, &s.ShopEvent, &s.UiPiggyBank});
+    return IsAnyActive({&s.ShopIap, &s.ShopEvent, &s.UiPiggyBank, &s.PopupBooster});
 }
 
 Button& AddPlusButton(ParentObject pill, std::string name) {

@@ -4,6 +4,7 @@
 #include "core/player/player_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/helper.h"
+#include "puzzle/boosters/canvas_button_booster.h"
 #include "screens/kit/kit.h"
 #include "screens/level_info/ui_level_info.h"
 #include "screens/lobby/player_navigation.h"
@@ -164,7 +165,7 @@ void ShopIAP::InitEndgame(UiLose* loseScreen) {
 
 void ShopIAP::ShowLevelBars(bool isShown) {
     Screens().LevelInfoDisplay->Show(isShown);
-    // PENDING(CanvasButtonBooster): Screens().CanvasButtonBooster->Show(isShown);
+    Screens().CanvasButtonBooster->Show(isShown);
 }
 
 } // namespace game
