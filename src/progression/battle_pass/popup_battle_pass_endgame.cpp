@@ -3,13 +3,16 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/sound/sound_manager.h"
-#include "engine/ui/rect.h"
+#include "engine/scene/scene.h"
+#include "modes/world/world_api.h"
 #include "progression/battle_pass/battle_pass_data.h"
 
 namespace game {
 
 PopupBattlePassEndgame::PopupBattlePassEndgame() {
-    tweenDestination = AddChild(this, "tweenDestination").PinCenter(Anchor::Top, {0, -300}).object;
+    // A point of the level's world, near the top of the view.
+    tweenDestination =
+        GameManager::Instance()->object.GetScene().Create("tweenDestination").SetPosition({0, 2, 0});
 }
 
 void PopupBattlePassEndgame::Show(bool isShown, bool isHideMain) {
@@ -29,7 +32,12 @@ void PopupBattlePassEndgame::Init() {
 void PopupBattlePassEndgame::CollectAllScrews() {
     constexpr float kFlightSeconds = 1;
     constexpr int kSoundsInBurst = 5;
-    // PENDING(WorldAPI): move the level's pins to tweenDestination; hide them after kFlightSeconds
+    const LevelManager* level = GameManager::Instance()->CurrentLevelManager();
+    if (!level || !level->WorldAPI()) return;
+    WorldAPI& world = *level->WorldAPI();
+    world.MoveAllBoltsToTransform(*tweenDestination, kFlightSeconds);
+    world.AfterUnscaled(kFlightSeconds, [&world] { world.HideAllScrews(); });
+
     float flyOutAt = 0;
     for (int i = 0; i < kSoundsInBurst; ++i) {
         After(flyOutAt, [] { SoundManager::Instance()->PlaySoundScrewFlyout(); });

@@ -116,7 +116,7 @@ void UIBattlePass::Show(bool isShown, bool hideMain) {
 void UIBattlePass::ScrollToCurrentMilestone() {
     // A taller window shows more rows above the current one: one for every 560 design pixels.
     const Vec2 view = ViewBounds().Size();
-    const float extraRows = (view.y * 1080 / view.x - 1920) / 560;
+    const float extraRows = std::max(view.y * 1080 / view.x - 1920, 0.0f) / 560;
     const float scrolled =
         (BattlePassData::Get().ReachedMilestone() - extraRows) / std::ssize(itemMilestones);
     scrollRect->SetValue(1, Notify::No);

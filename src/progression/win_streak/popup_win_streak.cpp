@@ -22,12 +22,13 @@ PopupWinStreak::PopupWinStreak() {
     Sized(900, 400);
     AddCard(this, "card", palette::kPanel).SetRadius(48).Stretch();
     AddCaption(this, "txtTitle", "Win streak bonus", 52).At(0, 142);
-    progressImg = AddChild<ProgressBar>(this, "progressImg", palette::kVideo).At(-50, -126).Sized(690, 46);
+    progressImg = AddChild<ProgressBar>(this, "progressImg", palette::kVideo).At(-10, -126).Sized(800, 46);
     for (int step = 1; step <= WinStreakRewardData::kSteps; ++step) {
         const float x = kPitch * static_cast<float>(step - 2);
         milestones.push_back(
             AddChild<ItemWinStreakMilestone>(this, fmt::format("milestone{}", step)).At(x, 16));
-        Image& flame = AddChild<Image>(this, "flame", "icons/flame").At(x, -116).Sized(110, 110);
+        Image& flame = AddChild<Image>(this, "flame", "icons/flame").Sized(110, 110);
+        flame.At(-410 + 800.0f * step / WinStreakRewardData::kSteps, -116);
         AddHeading(flame, "number", std::to_string(step), 44).At(0, -18);
     }
 }

@@ -4,6 +4,7 @@
 #include "progression/win_streak/popup_lose_win_streak.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "progression/win_streak/win_streak_panel.h"
+#include "puzzle/progress/popup_hard_level.h"
 #include "screens/router/ui_controller.h"
 
 namespace game {
@@ -26,6 +27,14 @@ void PeekAtTop(Driver& game) {
     Click(game, "step15/chestInfoBtn");
 }
 
+void ShowHardLevelSection(Driver&) {
+    WinStreakHelper::SetFirstWinStreak(false);
+    WinStreakHelper::SetWinStreakLength(2);
+    Screens().PopupHardLevel->Show(true, true);
+    Screens().PopupHardLevel->ShowWinStreakPopup();
+}
+
+const GalleryEntry section({.name = "PopupWinStreak", .open = ShowHardLevelSection, .settle = 1});
 const GalleryEntry intro({.name = "WinStreakPanel_intro", .open = Introduce, .settle = 5});
 const GalleryEntry ladder({.name = "WinStreakPanel", .open = [](Driver&) { Climb(5, false); }});
 const GalleryEntry top({.name = "WinStreakPanel_top", .open = PeekAtTop, .settle = 1.2});
