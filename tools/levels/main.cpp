@@ -21,6 +21,7 @@ Works on the levels with the given numbers, or on all.
   rate        prints how often a careless player wins each level, by the tool's model of the rules
   rate-real   the same from 40 games in the real game, which is slow
   sheet       prints a contact sheet as SVG
+  shots       saves each level as the real game shows it to LevelN.png in the current folder
 )";
 
 using Numbers = std::vector<int>;
@@ -123,9 +124,23 @@ bool Sheet(const Numbers& numbers) {
     return true;
 }
 
+bool Shots(const Numbers& numbers) {
+    std::vector<Job> jobs;
+    for (int number : numbers.empty() ? LevelNumbers() : numbers) {
+        jobs.push_back([=](const std::string& folder) {
+            const std::string path = fmt::format("Level{}.png", number);
+            Photograph(number, path, folder);
+            return path;
+        });
+    }
+    const std::vector<JobResult> results = RunJobs(jobs);
+    for (const JobResult& result : results) fmt::print("{}\n", result.text);
+    return std::ranges::all_of(results, &JobResult::succeeded);
+}
+
 const std::map<std::string_view, bool (*)(const Numbers&)> kCommands = {
     {"generate", Generate},           {"compare", Compare}, {"check", Check}, {"rate", Rate<ModelWinRate>},
-    {"rate-real", Rate<RealWinRate>}, {"sheet", Sheet}};
+    {"rate-real", Rate<RealWinRate>}, {"sheet", Sheet},     {"shots", Shots}};
 
 } // namespace
 } // namespace levels

@@ -125,4 +125,11 @@ bool PlayCarelessly(int level, uint64_t seed, const std::string& dataFolder) {
     return result() == LevelResult::Win;
 }
 
+void Photograph(int level, const std::string& pngPath, const std::string& dataFolder) {
+    Driver driver({.dataFolder = dataFolder});
+    Enter(driver, level);
+    driver.Wait(kSettleSeconds);
+    driver.Shot(pngPath);
+}
+
 } // namespace levels

@@ -29,4 +29,7 @@ double PlaySolution(int level, const Player& player, const std::string& dataFold
 /// Whether a player wins who, with no clock, takes a matching screw if one is free, and else any.
 bool PlayCarelessly(int level, uint64_t seed, const std::string& dataFolder);
 
+/// Saves a picture of the level as it starts.
+void Photograph(int level, const std::string& pngPath, const std::string& dataFolder);
+
 } // namespace levels

@@ -5,6 +5,8 @@
 namespace levels {
 namespace {
 
+/// Ice, padlocks and bombs are wider than a screw.
+constexpr float kTraitSpacing = 0.3f;
 constexpr float kShortestTie = 0.38f;
 constexpr float kLongestTie = 0.95f;
 /// A rope or chain stays this far from the centres of other screws in view.
@@ -30,6 +32,19 @@ Screws Plain(const LevelFile& level, const Cover& cover) {
     return plain;
 }
 
+/// The plain screws that are far enough from the special ones to become special themselves.
+Screws Vacant(const LevelFile& level, const Cover& cover) {
+    const Screws plain = Plain(level, cover);
+    Screws vacant = plain;
+    for (int special : cover.all - plain) {
+        for (int i : plain) {
+            if (glm::distance(level.screws[i].position, level.screws[special].position) < kTraitSpacing)
+                vacant.Remove(i);
+        }
+    }
+    return vacant;
+}
+
 bool CanTie(const LevelFile& level, int first, int second, const Screws& inView) {
     const Vec2 from = level.screws[first].position;
     const Vec2 to = level.screws[second].position;
@@ -42,7 +57,7 @@ bool CanTie(const LevelFile& level, int first, int second, const Screws& inView)
 
 bool Tie(LevelFile& level, const Cover& cover, ScrewTrait trait, platform::Random& random) {
     const Screws inView = cover.Uncovered(cover.all);
-    const Screws candidates = Plain(level, cover) & inView;
+    const Screws candidates = Vacant(level, cover) & inView;
     if (!candidates.Any()) return false;
     const int index = candidates.Pick(random);
     LevelScrew& screw = level.screws[index];
@@ -132,7 +147,7 @@ bool AddCountingTraits(LevelFile& level, const Cover& cover, const Recipe& recip
     for (ScrewTrait trait : {ScrewTrait::Hatch, ScrewTrait::Ice, ScrewTrait::Bomb}) {
         for (int i = 0; i < Wanted(recipe, trait); ++i) {
             std::vector<std::pair<int, LevelScrew>> options;
-            for (int index : Plain(level, cover) & eligible) {
+            for (int index : Vacant(level, cover) & eligible) {
                 if (const auto screw = Fit(level, cover, index, trait, ExposureOf(index, order)))
                     options.emplace_back(index, *screw);
             }
