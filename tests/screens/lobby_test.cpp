@@ -59,6 +59,21 @@ TEST_F(LobbyTest, PlayStartsTheWaitingLevelAndPutsTheLobbyAway) {
         EXPECT_FALSE(Sees(gone)) << gone;
 }
 
+TEST_F(LobbyTest, TheFirstBattlePassPutsTheWinStreakOffUntilTheNextChain) {
+    StartInLobby(36);
+    EXPECT_TRUE(Screens().UIBattlePass.IsBuilt());
+    EXPECT_FALSE(Screens().winStreakPanel.IsBuilt());
+    Manager().playerNavigation->ShowPopupGoHome();
+    WaitForScreen("WinStreakPanel");
+    ClearPopups();
+
+    // The chain also runs when a level starts, with nothing left to say by then.
+    Tap("btnHide");
+    WaitUntil([] { return !IsLoading(); });
+    Wait(1);
+    EXPECT_THAT(ShownScreenNames(), testing::IsEmpty());
+}
+
 TEST_F(LobbyTest, PlayNeedsALifeUnlessLivesAreUnlimited) {
     StartInLobby(4);
     int resizes = 0;

@@ -24,7 +24,7 @@ UiMainLobby::UiMainLobby() {
     hiddenableObj = AddChild(this, "hiddenableObj").Stretch().object;
     AddNamePlate();
     weeklySlot =
-        AddChild(hiddenableObj, "weeklySlot").Pin(Anchor::Top, {0, -kTopBarHeight - 112}).Sized(640, 110);
+        AddChild(hiddenableObj, "weeklySlot").Pin(Anchor::Top, {0, -kTopBarHeight - 126}).Sized(640, 110);
     leftView = AddFeatureColumn("leftView", true);
     rightView = AddFeatureColumn("rightView", false);
     PlaceFeatureColumns(false);
