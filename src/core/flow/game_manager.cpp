@@ -9,6 +9,7 @@
 #include "core/statistics/statistic.h"
 #include "core/util/saturate.h"
 #include "modes/character/stats.h"
+#include "progression/level_reward/level_reward_manager.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "screens/router/ui_controller.h"
@@ -48,11 +49,11 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::InitSavedManagers() {
-    // PENDING(LevelRewardManager): levelRewardManager->InitData();
+    levelRewardManager->InitData();
     // PENDING(DailyRewardManager): dailyRewardManager->InitData();
     weeklyQuestManager->InitData();
     WinStreakHelper::InitData();
-    // PENDING(LevelRewardManager): levelRewardManager->Init();
+    levelRewardManager->Init();
     // PENDING(DailyRewardManager): dailyRewardManager->Init();
     weeklyQuestManager->Init();
 }

@@ -116,6 +116,8 @@ public:
     /// Gives the level up and goes back to the lobby.
     void QuitStage();
     void QuitReplay();
+    /// Reports the run of campaign wins, and starts it again from 0.
+    void EndPlayStreak();
 
     // Results (game_manager_results.cpp).
 
@@ -195,7 +197,6 @@ private:
     void ReportCampaignWin();
     /// Adds one to the attempts at the current level of the mode being played, and returns them.
     int CountAttempt();
-    void EndPlayStreak();
 
     std::unique_ptr<GameFSM> gameStateController;
     std::unique_ptr<SceneSwapper> sceneSwapper;

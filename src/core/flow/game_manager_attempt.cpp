@@ -7,6 +7,7 @@
 #include "core/statistics/statistic.h"
 #include "economy/lives/lives_helper.h"
 #include "platform/storage/preferences.h"
+#include "progression/new_screws/popup_feature.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "screens/level_info/ui_level_info.h"
 #include "screens/router/ui_controller.h"
@@ -39,7 +40,7 @@ void GameManager::BeginCampaignAttempt() {
     LivesHelper::SetIsReliable(false);
     WinStreakHelper::SetWinStreakReliable(false);
     if (levelPassInStage != 0) return;
-    // PENDING(PopupFeature): uiController->PopupFeature->Init();
+    if (PopupFeature::IsDue()) uiController->PopupFeature->Init();
     EventBroker::Instance()->EmitHardLevel(StageOf(StageData::DisplayStage()).typeLevel == TypeLevel::Hard);
 }
 

@@ -12,6 +12,7 @@
 #include "core/statistics/statistic.h"
 #include "core/util/saturate.h"
 #include "economy/lives/lives_helper.h"
+#include "economy/lives/popup_lose_lives.h"
 #include "engine/ui/button.h"
 #include "progression/battle_pass/battle_pass_helper.h"
 #include "progression/win_streak/win_streak_helper.h"
@@ -20,6 +21,7 @@
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
 #include "screens/settings/ui_setting.h"
+#include "screens/win/adlib.h"
 #include "services/ads/pellino_ad_manager.h"
 
 namespace game {
@@ -33,7 +35,7 @@ void ShowLevelBar(bool isShown) {
 }
 
 void Praise() {
-    // PENDING(Adlib): Screens().Adlib->Play(Random::Shared().Range(0, kPraiseCount), kPraiseSeconds);
+    Screens().Adlib->Play(Random::Shared().Range(0, kPraiseCount), kPraiseSeconds);
 }
 
 } // namespace
@@ -121,7 +123,7 @@ void IngameAction::PauseGame() {
 
 void IngameAction::Replay() {
     SoundManager::Instance()->PlaySoundRoundLost();
-    // PENDING(PopupLoseLives): Screens().PopupLoseLives->Init(nullptr, false);
+    Screens().PopupLoseLives->Init(nullptr, false);
 }
 
 void MidgameAction::OnEnter() {

@@ -34,7 +34,8 @@ public:
     static inline bool IsShowAOA = true;
 
     static constexpr const char* ShowUIWin = "ShowUiWin";
-    static constexpr const char* EndGame = "endgame"; // a ReasonLose
+    static constexpr const char* EndGame = "endgame";             // a ReasonLose
+    static constexpr const char* BoardBlownUp = "board_blown_up"; // 1 once a pin level's bomb has gone off
     static constexpr const char* piggy_reward = "piggy_reward";
     static constexpr const char* Time = "Time"; // seconds played in the stage
     static constexpr const char* DailyChallengeDay = "DailyChallengeDay";

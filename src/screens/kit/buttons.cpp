@@ -1,5 +1,6 @@
 #include "screens/kit/buttons.h"
 
+#include "engine/ui/layout.h"
 #include "screens/kit/text.h"
 
 namespace game {
@@ -78,6 +79,13 @@ SlabButton& AddGlyphButton(ParentObject parent, std::string name, Sprite glyph, 
 
 SlabButton& AddVideoButton(ParentObject parent, std::string name, std::string caption) {
     return AddChild<SlabButton>(parent, std::move(name), std::move(caption), palette::kVideo, "glyphs/video");
+}
+
+Label& AddPricedCaption(SlabButton& button, std::string action, std::string priceName) {
+    const Color outline = OutlineOn(button.slab.GetColor());
+    auto& row = AddChild<RowLayout>(button.face, "pricedCaption", 30);
+    AddHeading(row, "txtAction", std::move(action), 58, outline);
+    return AddHeading(row, std::move(priceName), "", 58, outline).SetRich();
 }
 
 TextButton::TextButton(std::string text, Color color)

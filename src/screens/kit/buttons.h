@@ -39,6 +39,9 @@ SlabButton& AddGlyphButton(ParentObject parent, std::string name, Sprite glyph,
 /// The orange button with the video sign.
 SlabButton& AddVideoButton(ParentObject parent, std::string name, std::string caption);
 
+/// Writes an action and, after it, a price on a button that has no caption. Returns the price's label.
+Label& AddPricedCaption(SlabButton& button, std::string action, std::string priceName);
+
 /// Words alone, for the quiet choice under a loud one: "Continue", "No, thanks".
 class TextButton : public Placed<TextButton, Button> {
 public:

@@ -9,6 +9,7 @@
 #include "core/wallet/profile.h"
 #include "engine/ui/image.h"
 #include "progression/battle_pass/battle_pass_helper.h"
+#include "progression/level_reward/level_reward_manager.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "progression/win_streak/win_streak_panel.h"
@@ -50,7 +51,7 @@ void PlayerNavigation::OnStart() {
 void PlayerNavigation::ShowPopupGoHome() {
     OfferDailyRewards();
     WeeklyQuestManager::Instance()->WeeklyQuestProgress();
-    // PENDING(LevelRewardManager): LevelRewardManager::Instance()->ShowLevelReward();
+    LevelRewardManager::Instance()->ShowLevelReward();
     OfferComboDash();
     OfferHalloweenPack();
     OfferBattlePassOrWinStreak();

@@ -8,7 +8,9 @@
 #include "economy/profile/profile_helper.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
+#include "progression/special_levels/popup_show_level_special.h"
 #include "screens/level_info/level_title.h"
+#include "screens/level_picker/popup_level_sellected.h"
 #include "screens/lobby/play_actions.h"
 #include "screens/lobby/player_navigation.h"
 #include "screens/road/level_kind.h"
@@ -25,7 +27,7 @@ void UiMainLobby::OnCreate() {
     btnHide->onClick.Add(this, &UiMainLobby::OnClickBtnPlay);
     btnEditName->onClick.Add(this, &UiMainLobby::OnClickBtnEditName);
     btnLeaderboard->onClick.Add(this, &UiMainLobby::OnClickBtnLeaderboard);
-    // PENDING(PopupLevelSellected): btnSelectLevel->onClick.Add(this, [] { show the level picker });
+    btnSelectLevel->onClick.Add(this, [] { Screens().PopupLevelSellected->Show(true, true); });
     txtName->onEndEdit.Add(this, [](const std::string& name) { NameUtil::SetPlayerName(name); });
     managerLevel->onArrived.Add(this, &UiMainLobby::InitTextButtonPlay);
     managerLevel->onCancelled.Add(this, &UiMainLobby::SetupButtonPlay);
@@ -144,7 +146,7 @@ void UiMainLobby::OnClickBtnPlay() {
     if (IsSpecialLevel(StageData::DisplayStage())) {
         SoundManager::Instance()->PlaySoundButton();
         LogInfo("<color=cyan>CONTENT: Load LEVEL CONTENT</color>");
-        // PENDING(PopupShowLevelSpecial): Screens().PopupShowLevelSpecial->Show(true, true);
+        Screens().PopupShowLevelSpecial->Show(true, true);
     } else if (!TryStartCampaignLevel()) {
         return;
     }

@@ -1,6 +1,8 @@
 #include "screens/road/item_level_lobby.h"
 
 #include "core/flow/stage_data.h"
+#include "core/player/player_data_manager.h"
+#include "progression/level_reward/data_level_reward.h"
 #include "screens/kit/kit.h"
 #include "screens/road/level_kind.h"
 
@@ -51,9 +53,8 @@ void ItemLevelLobby::Init(int level, bool isContent) {
     if (level < 1) return;
     const int current = StageData::DisplayStage();
     Dress(level, current, isContent, !isContent && !(level == current && IsHardLevel(level)));
-    objGift->SetActive(false);
-    // PENDING(DataLevelReward): objGift->SetActive(!isContent && level >= current &&
-    // PlayerDataManager::dataLevelReward().IsHasReward(level));
+    objGift->SetActive(!isContent && level >= current &&
+                       PlayerDataManager::dataLevelReward().IsHasReward(level));
 }
 
 void ItemLevelLobby::ShowEndgame(int level, int levelCompare, bool isStartAnim) {

@@ -1,13 +1,17 @@
 #include "screens/router/ui_controller.h"
 
+#include "economy/lives/popup_lose_lives.h"
+#include "economy/lives/popup_out_of_lives.h"
+
 namespace game {
 
-void UiController::OpenPopupLoseLives(game::UiLose*) {
-    // PENDING(PopupLoseLives): Init(uiLose, false), show
+void UiController::OpenPopupLoseLives(game::UiLose* uiLose) {
+    PopupLoseLives->Init(uiLose, false);
 }
 
 void UiController::OpenPopupOutOfLives() {
-    // PENDING(PopupOutOfLives): Init, show
+    PopupOutOfLives->Init();
+    PopupOutOfLives->Show(true, true);
 }
 
 void UiController::OpenLuckyWheel() {

@@ -3,6 +3,7 @@
 #include "core/player/player_data_manager.h"
 #include "progression/battle_pass/popup_battle_pass_endgame.h"
 #include "progression/battle_pass/ui_battle_pass.h"
+#include "progression/level_reward/data_level_reward.h"
 #include "progression/rewards/data_chest.h"
 #include "progression/rewards/popup_open_chest_bonus_level.h"
 #include "progression/win_streak/popup_lose_win_streak.h"
@@ -20,8 +21,8 @@ void UiController::OpenPopupOpenChest(const InfoPackage& package, bool isForceOp
     PopupOpenChest->ForceOpen();
 }
 
-void UiController::OpenPopupOpenChest(const LevelReward&) {
-    // PENDING(LevelReward): popupOpenChestBonusLevel->ShowInTurn(package, "BONUS REWARD");
+void UiController::OpenPopupOpenChest(const LevelReward& package) {
+    popupOpenChestBonusLevel->ShowInTurn(package, "BONUS REWARD");
 }
 
 void UiController::OpenPopupOpenChestWinstreal(const InfoPackage& package,

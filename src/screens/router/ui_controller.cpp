@@ -1,13 +1,21 @@
 #include "screens/router/ui_controller.h"
 
+#include "core/config/kestal_remote_config.h"
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "core/sound/vibration_uti.h"
+#include "core/statistics/statistic.h"
+#include "progression/special_levels/popup_special_level.h"
 #include "puzzle/boosters/popup_booster.h"
 #include "puzzle/progress/popup_hard_level.h"
 #include "screens/lobby/ui_main_lobby.h"
+#include "screens/lose/ui_lose.h"
 #include "screens/overlays/animation_loading.h"
 #include "screens/popups/popup_hint.h"
+#include "screens/reward_popup/popup_reward_end_game.h"
+#include "screens/win/ui_win.h"
+#include "services/ads/inter_ingame.h"
 
 namespace game {
 
@@ -18,6 +26,9 @@ UiController& Screens() {
 void UiController::OnStart() {
     EventBroker& broker = *EventBroker::Instance();
     broker.OnStartLevelHard.Add(this, &UiController::SetShowLevelHard);
+    // The lose screen may not have been built yet to hear of it.
+    broker.OnDisableAll.Add(
+        this, [] { Statistic::SetField(Statistic::BoardBlownUp, 1, Statistic::Mode::InScene); });
     broker.RegisterDynamicEvent("play_level_special", this, [this] { SetShowLevelSpecial(); });
     broker.RegisterDynamicEvent("vibra_coin", this, [this] { VibraCoin(); });
     UiMainLobby->InitEvent();
@@ -27,13 +38,18 @@ void UiController::OpenLoading(bool isLoading) {
     if (LoadingAnimation) LoadingAnimation->SetAnimation(isLoading);
 }
 
-void UiController::OpenUiWin([[maybe_unused]] int gold) {
-    // PENDING(UiWin): "tea_break_duration", InterIngame::ShowInter("endgame_win"), then show, Init(gold),
-    // end-game sound
+void UiController::OpenUiWin(int gold) {
+    const auto open = [this, gold] {
+        UiWin->Show(true, true);
+        UiWin->Init(gold);
+        SoundManager::Instance()->PlaySoundEndGame();
+    };
+    if (!InterIngame::Instance()->ShowInter("endgame_win")) return open();
+    AfterUnscaled(KestalRemoteConfig::GetIntConfig("tea_break_duration", 0) + 0.25f, open);
 }
 
 void UiController::OpenUiLose() {
-    // PENDING(UiLose): UiLose->Show(true, true);
+    UiLose->Show(true, true);
 }
 
 void UiController::OpenPopupBooster() {
@@ -45,12 +61,17 @@ void UiController::OpenPopupHint() {
     PopupHint->Show(true, true);
 }
 
-void UiController::OpenPopupRewardEndGame(const RewardEndGame&, TypeDialogReward) {
-    // PENDING(PopupRewardEndGame): unless shown: show, Init(reward, type), log "Open popup reward"
+void UiController::OpenPopupRewardEndGame(const RewardEndGame& reward, TypeDialogReward type) {
+    if (PopupRewardEndGame->IsShow()) return;
+    PopupRewardEndGame->Show(true, true);
+    PopupRewardEndGame->Init(reward, type);
+    LogInfo("Open popup reward");
 }
 
-void UiController::OpenPopupRewardLucky(const DataRewardLuckyWheel&) {
-    // PENDING(PopupRewardEndGame): unless shown: show, InitChallenge(reward)
+void UiController::OpenPopupRewardLucky(const DataRewardLuckyWheel& reward) {
+    if (PopupRewardEndGame->IsShow()) return;
+    PopupRewardEndGame->Show(true, true);
+    PopupRewardEndGame->InitChallenge(reward);
 }
 
 void UiController::ActivePopupNotiNoInternet(bool isActive) {
@@ -71,7 +92,8 @@ void UiController::SetShowLevelSpecial() {
 }
 
 void UiController::OpenPopupSpecial() {
-    // PENDING(PopupSpecialLevel): PopupSpecialLevel->Init(); PopupSpecialLevel->Show(true, true);
+    PopupSpecialLevel->Init();
+    PopupSpecialLevel->Show(true, true);
 }
 
 void UiController::VibraCoin() {

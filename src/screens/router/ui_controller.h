@@ -116,6 +116,8 @@ public:
     LazyScreen<game::PopupSpecialLevel> PopupSpecialLevel{"PopupSpecialLevel"};
     LazyScreen<game::PopupShowLevelSpecial> PopupShowLevelSpecial{"PopupShowLevelSpecial"};
     LazyScreen<game::PopupRewardEndGame> PopupRewardEndGame{"PopupRewardEndGame"};
+    LazyScreen<game::PopupRateGame> PopupRateGame{"PopupRateGame"};
+    LazyScreen<game::PopupLevelSellected> PopupLevelSellected{"PopupLevelSellected"};
 
     // Offers.
     LazyScreen<game::PopupStarterPack, IdPack::STARTER_PACK> PopupStarterPack{"PopupStarterPack"};

@@ -4,6 +4,7 @@
 #include "core/player/player_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_uti.h"
+#include "economy/lives/popup_lose_lives.h"
 #include "platform/services/links.h"
 #include "screens/kit/kit.h"
 #include "screens/router/ui_controller.h"
@@ -104,7 +105,7 @@ void UISetting::BackHome() {
         GameManager& game = *GameManager::Instance();
         if (game.GameMode() == GameMode::Campain || game.GameMode() == GameMode::Special) {
             // The game stays paused while the player thinks about the life that leaving costs.
-            // PENDING(PopupLoseLives): Screens().PopupLoseLives->Init(nullptr, true);
+            Screens().PopupLoseLives->Init(nullptr, true);
             return;
         }
         game.Resume();

@@ -7,6 +7,7 @@
 #include "core/player/player_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/profile.h"
+#include "economy/lives/lives_badge.h"
 #include "economy/lives/lives_helper.h"
 #include "engine/ui/canvas.h"
 #include "screens/kit/kit.h"
@@ -62,7 +63,7 @@ void UiTop::AddLobbyItems() {
     // {90, kRowY});
     Rect& lives =
         AddChild(lobbyItems, "lives").PinCenter(Anchor::Top, {-kPillX + 16, kRowY}).Sized(kPillSize);
-    // PENDING(LivesBadge): AddChild<LivesBadge>(lives, "LivesBadge").Stretch({0, 0, 30, 0});
+    AddChild<LivesBadge>(lives, "LivesBadge", 62).Stretch();
     moreLiveObj = AddPlusButton(lives, "moreLiveObj");
     btnSetting =
         AddGlyphButton(lobbyItems, "btnSetting", "glyphs/gear").PinCenter(Anchor::TopRight, {-84, kRowY + 6});
@@ -97,6 +98,7 @@ void UiTop::OnStart() {
     });
     moreLiveObj->onClick.Add(this, [] {
         SoundManager::Instance()->PlaySoundButton();
+        LivesBadge::LogEventMoreLive();
         const bool canRefill =
             LivesHelper::Lives() < LivesHelper::MAX_LIVES() && !PlayerDataManager::IsImmortalTime();
         canRefill ? Screens().OpenPopupOutOfLives() : Screens().OpenUILifeOffer();

@@ -5,6 +5,7 @@
 #include "core/rewards/enum_uti.h"
 #include "core/sound/sound_manager.h"
 #include "screens/kit/buttons.h"
+#include "screens/lose/ui_lose.h"
 #include "screens/router/ui_controller.h"
 #include "services/shop/iap_controller.h"
 #include "services/shop/purchase_record.h"
@@ -47,7 +48,7 @@ void ElementPackIap::OnPurchaseSucess(IdPack idpack, bool isSuccess) {
     LogInfo("<color=yellow>Buy: {}</color>", EnumName(idpack));
     if (IsPass(idpack) || idpack == IdPack::HALLOWEEN) SetInteractable(false);
     if (idpack == IdPack::ENDGAME_HELP || idpack == IdPack::ENDGAME_HELP_2) {
-        // PENDING(UiLose): Screens().UiLose->ReviveNormal();
+        Screens().UiLose->ReviveNormal();
     }
 }
 

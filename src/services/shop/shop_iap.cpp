@@ -8,6 +8,7 @@
 #include "screens/kit/kit.h"
 #include "screens/level_info/ui_level_info.h"
 #include "screens/lobby/player_navigation.h"
+#include "screens/lose/ui_lose.h"
 #include "screens/router/ui_controller.h"
 #include "screens/tab_bar/lobby_taskbar.h"
 #include "services/offers/offer_buttons.h"
@@ -160,7 +161,8 @@ void ShopIAP::InitCurrencies(float navigation) {
 
 void ShopIAP::InitEndgame(UiLose* loseScreen) {
     if (!loseScreen) return;
-    // PENDING(UiLose): uiLose = loseScreen; uiLose->Show(false, true);
+    uiLose = loseScreen;
+    uiLose->Show(false, true);
 }
 
 void ShopIAP::ShowLevelBars(bool isShown) {
