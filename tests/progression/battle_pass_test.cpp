@@ -152,7 +152,7 @@ TEST_F(BattlePassTest, TheBankPaysItsTokensOnceAndShowsThem) {
     TapRepeatedly("UIItemBank/btnClaim");
     Wait(1);
     EXPECT_EQ(Profile::GetToken(), 30);
-    // PENDING(PopupRewardEndGame): EXPECT_EQ(TextOf("PopupRewardEndGame/txtCoinReplace"), "+30");
+    EXPECT_EQ(TextOf("PopupRewardEndGame/txtCoinReplace"), "+30");
     EXPECT_FALSE(Sees("UIItemBank/btnClaim"));
 }
 

@@ -3,13 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "progression/battle_pass/battle_pass_helper.h"
-#include "progression/weekly_quest/weekly_quest_manager.h"
-#include "puzzle/board/brox_controller.h"
 #include "screens/base/screen_layers.h"
 #include "screens/base/ui_canvas.h"
-#include "screens/lobby/ui_main_lobby.h"
-#include "screens/router/ui_controller.h"
 
 namespace game {
 namespace {
@@ -47,12 +42,9 @@ void RewardTest::WinAndGoHome() {
         ClearPopupsUntil();
         ASSERT_EQ(Do("solve")["result"].String(), "Win");
     }
-    // PENDING(UiWin): tap its way home in place of these lines
-    Wait(3);
-    WeeklyQuestManager::Instance()->AddCurrentProgress(BroxController::Instance()->screwAmount());
-    if (BattlePassHelper::CheckParticipateStatus()) BattlePassHelper::SetUnlockBattlePass(true);
-    Manager().SetIsBackFromLevel(true);
-    Screens().UiMainLobby->SetupAnimationLevelUp();
+    WaitForScreen("UiWin");
+    Tap("UiWin/btnHome");
+    WaitForScreenGone("UiWin");
     WaitUntil([] { return State() == GameState::LOBBY && !IsLoading(); });
 }
 

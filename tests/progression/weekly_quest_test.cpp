@@ -34,7 +34,7 @@ TEST_F(WeeklyQuestTest, TheIntroductionsPlayOffersASpecialLevelAsTheLobbyDoes) {
     StartAt(12);
     ClearPopupsUntil("IntroWeeklyQuestPanel");
     Tap("introWeeklyQuestPanel/playBtn");
-    Wait(2);
+    WaitForScreen("PopupShowLevelSpecial");
     EXPECT_EQ(State(), GameState::LOBBY);
     EXPECT_FALSE(IsScreenShown("IntroWeeklyQuestPanel"));
 }

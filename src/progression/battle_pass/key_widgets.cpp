@@ -13,9 +13,9 @@ void EffectAnimation::OnEnable() {
 }
 
 UIItemBattlePass::UIItemBattlePass() {
-    Sized(200, 110);
-    AddChild<Image>(this, "key", "icons/key").Pin(Anchor::Left).Sized(104, 104);
-    AddCaption(this, "text", "+1", 64).Pin(Anchor::Right);
+    Sized(104, 104);
+    AddChild<Image>(this, "key", "icons/key").Stretch();
+    AddHeading(this, "text", "+1", 48).PinCenter(Anchor::Right, {14, 16});
 }
 
 } // namespace game
