@@ -5,6 +5,7 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/scene/player_controller.h"
+#include "drive/ui_search.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_space.h"
 #include "engine/ui/hit_test.h"
@@ -38,7 +39,7 @@ void SolverHand::Tap(Vec3 worldPoint) const {
         const Object* hit = HitTest(WorldToCanvas(*Camera::Main(), worldPoint));
         return hit && hit->IsInside(PlayerController::Instance()->object);
     };
-    if (!WaitFor(isWithinReach, "the board to be clear of screens")) return;
+    if (!isWithinReach() && !WaitFor(isWithinReach, "the board to be clear; " + DescribeScreen())) return;
     driver.Tap(Camera::Main()->WorldToScreen(worldPoint));
     if (pace) driver.WaitUntil([] { return Result() != LevelResult::NotDecided; }, pace());
 }

@@ -115,7 +115,6 @@ void BroxBaseBlock::AutoCenterHole() {
     for (size_t i = 0; i < holesBlock.size(); ++i) {
         TweenLocalMoveX(holesBlock[i]->object, CenteredX(i, holesBlock.size()), kRecenterSeconds);
     }
-    onRecenter.Raise(kRecenterSeconds);
 }
 
 } // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/event.h"
 #include "puzzle/board/combo_dash_element.h"
 #include "puzzle/board/hole_block_brox.h"
 
@@ -43,8 +42,6 @@ public:
 
     /// In the order their moves started.
     std::vector<Ref<BroxScrew>> screws;
-    /// The holes are sliding to their new places, which takes this many seconds.
-    Event<float> onRecenter;
 
 protected:
     /// The first free hole that fits. A star screw fits only one kind, any other all kinds but Star.

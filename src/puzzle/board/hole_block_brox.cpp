@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kRadius = 0.085f;
 constexpr float kDarkness = 0.82f;
+/// A filled hole shows as a dark seat around the head, which sets a screw off from a block of its own colour.
+constexpr float kFilledScale = 1.32f;
 
 } // namespace
 
@@ -55,6 +57,7 @@ void HoleBlockBrox::Own(BroxScrew& screw) {
 void HoleBlockBrox::AddScrew(BroxScrew&) {
     canSelected = false;
     canCheckDone = true;
+    if (type != TypeHole::All) SetShapeScale(kFilledScale);
     if (type == TypeHole::Star) targetRendererStar.object.SetActive(false);
 }
 
@@ -62,6 +65,12 @@ void HoleBlockBrox::RemoveScrew() {
     ScrewInHole = nullptr;
     canSelected = true;
     canCheckDone = false;
+    SetShapeScale(1);
+}
+
+void HoleBlockBrox::SetShapeScale(float scale) {
+    basicShape.SetLocalScale(scale);
+    starShape.SetLocalScale(scale);
 }
 
 } // namespace game

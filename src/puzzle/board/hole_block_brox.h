@@ -44,6 +44,8 @@ public:
     bool canCheckDone = false;
 
 private:
+    void SetShapeScale(float scale);
+
     TypeHole type;
     Object& basicShape;
     Object& starShape;

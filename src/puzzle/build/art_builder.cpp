@@ -32,7 +32,7 @@ constexpr float kFriction = 0.05f;
 /// How far a screw lies in front of its plate. Layers are 0.03 apart.
 constexpr float kScrewHeight = 0.012f;
 constexpr float kFigureDepth = 5;
-constexpr float kPlateOpacity = 0.7f;
+constexpr float kPlateOpacity = 0.52f;
 constexpr float kPlateHoleRadius = 0.052f;
 
 /// Each key of a level and its padlock are of the next of these.

@@ -11,9 +11,9 @@
 #include "puzzle/board/brox_screw.h"
 #include "puzzle/board/brox_special_level_controller.h"
 #include "puzzle/board/combo_dash_mode.h"
+#include "puzzle/board/row_tray.h"
 #include "puzzle/build/art_builder.h"
 #include "puzzle/build/level_frame.h"
-#include "puzzle/look/flat_looks.h"
 #include "puzzle/physics/bar_skin.h"
 #include "puzzle/progress/timer.h"
 #include "puzzle/tutorial/tutorial_controller.h"
@@ -22,30 +22,17 @@ namespace game {
 namespace {
 
 // Between the flying screws, at 0, and the art.
-constexpr float kQueueDepth = 1;
-constexpr float kRowDepth = 1.5f;
-
-constexpr Color kTrayColor = Color::Hex(0xD9A566);
-constexpr float kTrayHeight = 0.28f;
-
-float TrayWidth(size_t holes) {
-    return layout::kRowSpacing * static_cast<float>(holes) + 0.14f;
-}
+constexpr float kBlockDepth = 1;
 
 BroxBaseBlock& BuildHoldingRow(Object& parent) {
-    Object& object = parent.CreateChild("Row").SetPosition({0, layout::kRowY, kRowDepth});
-    auto& tray = object.Add<SlabRenderer>(Vec2(TrayWidth(layout::kRowHoles), kTrayHeight), kTrayHeight / 2,
-                                          kTrayColor);
+    Object& object = parent.CreateChild("Row").SetPosition({0, layout::kRowY, kBlockDepth});
     auto& row = object.Add<BroxBaseBlock>(std::vector(layout::kRowHoles, TypeHole::All));
-    row.onRecenter.Add(tray, [&row, &tray](float seconds) {
-        TweenValue(tray, tray.size.x, TrayWidth(row.HolesBlock().size()), seconds,
-                   [&tray](float width) { tray.size.x = width; });
-    });
+    object.CreateChild("Tray").Add<RowTray>(row);
     return row;
 }
 
 void BuildQueue(BroxController& board, const std::vector<LevelBlock>& blocks) {
-    Object& queue = board.object.CreateChild("Queue").SetPosition({0, layout::kQueueY, kQueueDepth});
+    Object& queue = board.object.CreateChild("Queue").SetPosition({0, layout::kQueueY, kBlockDepth});
     for (const LevelBlock& block : blocks) {
         std::vector<TypeHole> holes;
         for (bool isStar : block.starHoles) holes.push_back(isStar ? TypeHole::Star : TypeHole::Basic);

@@ -28,6 +28,8 @@ Screw::Screw(Color color)
 void Screw::OnStart() {
     GetMesh();
     EventBroker::Instance()->OnPlayerEquipSkin.Add(this, &Screw::GetMesh);
+    // A campaign level that is loaded after a daily challenge only gets its own mode when it starts.
+    EventBroker::Instance()->OnLevelStart.Add(this, &Screw::GetMesh);
 }
 
 void Screw::GetMesh() {

@@ -39,7 +39,7 @@ void SlabRenderer::Record(DrawList& list, const CameraView& view) const {
 
 ShadowRenderer::ShadowRenderer(std::span<const Vec2> outline) {
     constexpr float kBlur = 0.024f;
-    const Color shade = kBoardInk.WithAlpha(0.16f);
+    const Color shade = kBoardInk.WithAlpha(0.13f);
     const std::vector<Vec2> outer = InsetOutline(outline, -kBlur * 0.6f);
     // The border's inner ring comes first. Filling that very ring leaves no seam.
     MeshPart part = PolygonBorder(outer, kBlur, shade);

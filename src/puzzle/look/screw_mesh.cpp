@@ -105,13 +105,38 @@ std::vector<Vec2> FivePointedStar(float radius) {
 }
 
 MeshPart Shank() {
-    constexpr int kThreads = 3;
-    constexpr float kPitch = 0.05f;
+    constexpr int kThreads = 4;
+    constexpr float kPitch = 0.055f;
     std::vector<Vec2> profile;
     for (int i = 0; i <= 2 * kThreads; ++i)
         profile.emplace_back(i % 2 == 0 ? 0.034f : 0.05f, kPitch * (1 + i) / 2);
     profile.emplace_back(0, profile.back().y + kPitch);
     return Lathe(profile, 7, 180).Tinted(Color::Hex(0xC4CDE4));
+}
+
+/// The light comes from the upper left.
+constexpr Vec2 kTowardsLight{-0.45f, 0.89f};
+
+/// Lighting only darkens a vertex's colour, so the side that faces the light is made paler here.
+MeshPart Sunlit(MeshPart part, Color color) {
+    for (MeshVertex& vertex : part.vertices) {
+        const float facing = glm::dot(Vec2(vertex.position) / kRadius, kTowardsLight);
+        vertex.color = color.Lighter(0.2f * std::max(facing + 0.3f, 0.0f));
+    }
+    return part;
+}
+
+/// A crescent of reflected light just inside this radius.
+MeshPart Glint(float radius, float gloss) {
+    constexpr int kSteps = 6;
+    std::vector<Vec2> outline;
+    for (int i = -kSteps + 1; i <= kSteps; ++i) {
+        const float along = static_cast<float>(std::abs(i)) / kSteps;
+        const float angle = Radians(Lerp(88.0f, 168.0f, along));
+        const float bulge = std::sin(kPi * along) * (i < 0 ? -0.14f : 0.02f);
+        outline.push_back(radius * (1 + bulge) * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    return FlatPolygon(outline, kWhite.WithAlpha(gloss));
 }
 
 MeshPtr Build(const ItemScrewData& skin, Color color, bool isStar) {
@@ -128,7 +153,10 @@ MeshPtr Build(const ItemScrewData& skin, Color color, bool isStar) {
     std::vector<MeshPart> parts{
         Shank(),
         shape.Applied(Lathe(rim, shape.Segments(), 180)).Tinted(skin.trim.value_or(color.Darker(0.3f))),
-        shape.Applied(Lathe(head, shape.Segments(), 180)).Tinted(color)};
+        Sunlit(shape.Applied(Lathe(head, shape.Segments(), 180)), color)};
+    if (!isStar)
+        parts.push_back(
+            Glint(radius * 0.86f * (1 - shape.dip * 0.6f), skin.gloss).Moved({0, 0, -height * 0.7f}));
 
     // A cut is a shadow, but on a dark head only a pale one can be seen.
     const bool isDark = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b < 0.4f;

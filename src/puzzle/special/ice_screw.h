@@ -36,6 +36,8 @@ public:
 private:
     std::vector<Ref<IcePiece>> rbPieces;
     int numberPieces;
+    /// Stays whole until the last piece goes, so that the screw never looks free before it is.
+    Object& frost;
     TextRenderer& count;
     Collider2D& blocker;
 };

@@ -3,6 +3,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/tween/tween.h"
+#include "puzzle/board/brox_screw.h"
 #include "puzzle/look/flat_looks.h"
 
 namespace game {
@@ -27,6 +28,10 @@ AutomaticLock::AutomaticLock(bool isOpen) : isUnlockScrew(isOpen), boxBlock(AddS
     SetFill(isOpen ? kOpenFill : 0);
 }
 
+void AutomaticLock::SetDoorColor(Color color) {
+    for (SpriteRenderer* door : meshDoor) door->color = color.Lighter(0.1f);
+}
+
 void AutomaticLock::SetFill(float amount) {
     for (SpriteRenderer* door : meshDoor)
         door->paint.fill.amount = Lerp(1.0f, kShownWhenOpen, amount / kOpenFill);
@@ -43,7 +48,13 @@ void AutomaticLock::UpdateStatusLock() {
 }
 
 LockScrew::LockScrew(BroxScrew& screw, bool isOpen)
-    : SpecialAttribute(screw), automaticLock(object.CreateChild("Hatch").Add<AutomaticLock>(isOpen)) {}
+    : SpecialAttribute(screw), automaticLock(object.CreateChild("Hatch").Add<AutomaticLock>(isOpen)) {
+    automaticLock.SetDoorColor(screw.color);
+}
+
+void LockScrew::SetColor(const Palette&) {
+    automaticLock.SetDoorColor(baseScrew.color);
+}
 
 void LockScrew::OnSelected(BroxScrew& screw) {
     if (&screw == &baseScrew) automaticLock.HidenLock();

@@ -10,10 +10,12 @@ class SpriteRenderer;
 
 namespace game {
 
-/// A round hatch with two sliding doors. Shut, it covers its screw but for a porthole.
+/// A round hatch with two sliding doors. They have the colour of the screw that they cover.
 class AutomaticLock : public Component {
 public:
     explicit AutomaticLock(bool isOpen);
+
+    void SetDoorColor(Color color);
 
     bool IsUnlockScrew() const { return isUnlockScrew; }
     /// Opens it if it is shut, and shuts it if it is open.
@@ -35,6 +37,7 @@ public:
     LockScrew(BroxScrew& screw, bool isOpen);
 
     bool IsUnlockScrew() const { return automaticLock.IsUnlockScrew(); }
+    void SetColor(const Palette&) override;
     bool CountsAsSelectable() const override { return IsUnlockScrew(); }
 
 private:
