@@ -32,7 +32,7 @@ Currency CurrencyOf(Booster booster) {
 }
 
 Badge& AddAmountTag(SlabButton& button, std::string name) {
-    return AddChild<Badge>(button.face, std::move(name), "+1");
+    return AddChild<Badge>(button.face, std::move(name), "1");
 }
 
 } // namespace

@@ -78,7 +78,7 @@ void PopupHardLevel::Show(bool isShown, bool hideMain) {
 void PopupHardLevel::PlayIntro() {
     StopMoving();
     Object& icon = iconHardLevel->object;
-    rectHard->object.SetLocalScale(1);
+    rectHard->object.SetLocalScale(1).SetActive(true);
     iconHardLevel->At(0, 0).Scaled(kScaleStart);
     rectCharacter->At(0, kPointY).object.SetLocalScale(0);
     iconGroup->SetAlpha(0);
@@ -133,6 +133,7 @@ void PopupHardLevel::ShowWinStreakSection() {
 
 void PopupHardLevel::ShowWinStreakPopup() {
     winStreakSection->SetActive(true);
+    rectHard->object.SetActive(false);
     PopupWinStreak->Init();
     PopupSale->Init();
     if (!WinStreakHelper::GetFirstWinStreak()) return;
