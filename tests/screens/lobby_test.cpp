@@ -127,6 +127,19 @@ TEST_F(LobbyTest, AWinRollsTheRoadOnInTheReducedLobby) {
     EXPECT_FALSE(IsRoadBlocked());
 }
 
+TEST_F(LobbyTest, TheFirstWinLeadsToTheRoadAndPlayMayCutItsLevelUpShort) {
+    Start();
+    Do("solve");
+    Tap("btnBonusGold");
+    WaitUntil([] { return Road().IsRunning(); });
+    EXPECT_EQ(TextOf("btnHide"), "LEVEL 1");
+    Tap("btnHide");
+    EXPECT_FALSE(Road().IsRunning());
+    WaitUntil([] { return !IsLoading(); });
+    EXPECT_EQ(State(), GameState::IN_GAME);
+    EXPECT_EQ(TextOf("txtCurrentLevel"), "LEVEL 2");
+}
+
 TEST_F(LobbyTest, ResettingOrCancellingTheLevelUpUnblocksTheRoad) {
     StartInLobby(2);
     ComeBackHavingWon(2);

@@ -26,6 +26,7 @@ const GalleryEntry locked({.name = "UiMainLobby_locked_tab",
                            .open = [](Driver& driver) { Click(driver, "btnTaskDailyChallenge"); },
                            .settle = 0.5});
 const GalleryEntry hard({.name = "UiMainLobby_10", .level = 10});
+const GalleryEntry weekly({.name = "UiMainLobby_12", .level = 12});
 const GalleryEntry special({.name = "UiMainLobby_special", .level = 17, .prepare = [] {
                                 PlayerDataManager::SetLevelSpecial(17);
                             }});
