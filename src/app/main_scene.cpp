@@ -7,6 +7,7 @@
 #include "core/scene/prefab_storage.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
+#include "progression/daily_reward/daily_reward_manager.h"
 #include "progression/level_reward/level_reward_manager.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "puzzle/board/brox_interaction.h"
@@ -43,12 +44,12 @@ GameManager& AddManagers(Scene& scene) {
     AddRoot<PlayerDataManager>(scene, "PlayerDataManager");
     AddRoot<EventBroker>(scene, "EventBroker");
     AddRoot<LevelRewardManager>(scene, "LevelRewardManager");
-    // PENDING(DailyRewardManager): AddRoot<DailyRewardManager>(scene, "DailyRewardManager");
+    AddRoot<DailyRewardManager>(scene, "DailyRewardManager");
     AddRoot<WeeklyQuestManager>(scene, "WeeklyQuestManager");
 
     GameManager& game = AddRoot<GameManager>(scene, "GameManager");
     game.levelRewardManager = LevelRewardManager::Instance();
-    // PENDING(DailyRewardManager): game.dailyRewardManager = DailyRewardManager::Instance();
+    game.dailyRewardManager = DailyRewardManager::Instance();
     game.weeklyQuestManager = WeeklyQuestManager::Instance();
     StageTable stages = StageTable::Load();
     game.stageData = std::move(stages.campaigns);

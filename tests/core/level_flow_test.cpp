@@ -178,8 +178,9 @@ TEST_F(LevelFlow, InterstitialsKeepTheirDistance) {
 
 TEST(StageTable, RefusesListsThatCouldNotBePlayed) {
     const auto read = [](std::string_view campaign) {
-        StageTable::Read(Json::Parse(
-            fmt::format(R"({{"campaigns":[{}],"special":{{"stages":[{{"levels":[9]}}]}}}})", campaign)));
+        StageTable::Read(
+            Json::Parse(fmt::format(R"({{"campaigns":[{0}],"special":{1},"comboDash":{1},"daily":{1}}})",
+                                    campaign, R"({"stages":[{"levels":[9]}]})")));
     };
     EXPECT_NO_THROW(read(R"({"stages":[{"levels":[1]}],"loop":[0]})"));
     for (const char* campaign :

@@ -9,6 +9,7 @@
 #include "core/statistics/statistic.h"
 #include "core/util/saturate.h"
 #include "modes/character/stats.h"
+#include "progression/daily_reward/daily_reward_manager.h"
 #include "progression/level_reward/level_reward_manager.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "progression/win_streak/win_streak_helper.h"
@@ -50,11 +51,11 @@ void GameManager::OnCreate() {
 
 void GameManager::InitSavedManagers() {
     levelRewardManager->InitData();
-    // PENDING(DailyRewardManager): dailyRewardManager->InitData();
+    dailyRewardManager->InitData();
     weeklyQuestManager->InitData();
     WinStreakHelper::InitData();
     levelRewardManager->Init();
-    // PENDING(DailyRewardManager): dailyRewardManager->Init();
+    dailyRewardManager->Init();
     weeklyQuestManager->Init();
 }
 

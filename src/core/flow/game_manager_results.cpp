@@ -6,6 +6,7 @@
 #include "core/util/saturate.h"
 #include "economy/profile/profile_helper.h"
 #include "platform/services/analytics.h"
+#include "progression/combo_dash/liveops_challenge_helper.h"
 #include "services/ads/player_segmentation.h"
 #include "services/analytics/analytics.h"
 
@@ -67,7 +68,7 @@ void GameManager::ReportSideModeWin() {
     int level = StageData::DisplayStage();
     if (gameMode == GameMode::Challenge) {
         // Three steps a day, through twelve levels.
-        // PENDING(LiveopsChallengeHelper): level = (GetChallengeProgressIndex() + 3 * GetDayOffset()) % 12;
+        level = LiveopsChallengeHelper::StageIndexOf(LiveopsChallengeHelper::GetChallengeProgressIndex(), 12);
     }
     Analytics::LogEndGameWin(level, winRate, gameMode);
     PlayerDataManager::SetNumberPlayLevel(0, gameMode);

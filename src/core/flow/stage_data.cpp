@@ -79,6 +79,8 @@ StageTable StageTable::Read(const Json& json) {
     for (const Json& campaign : json["campaigns"].Items()) table.campaigns.push_back(ReadCampaign(campaign));
     if (table.campaigns.empty()) json["campaigns"].Fail("there must be a campaign");
     table.special = ReadList(json["special"]);
+    table.comboDash = ReadList(json["comboDash"]);
+    table.daily = ReadList(json["daily"]);
     return table;
 }
 

@@ -45,6 +45,9 @@ struct StageTable {
     /// The remote value "stage_data" chooses among them.
     std::vector<StageData> campaigns;
     StageData special;
+    StageData comboDash;
+    /// The calendar's, by day of the month.
+    StageData daily;
 
     /// Throws ContentError for a list that could not be played.
     static StageTable Read(const Json& json);

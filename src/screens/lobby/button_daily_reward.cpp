@@ -3,6 +3,7 @@
 #include "core/config/constants.h"
 #include "core/flow/stage_data.h"
 #include "core/sound/sound_manager.h"
+#include "progression/login_reward/login_data.h"
 #include "screens/router/ui_controller.h"
 #include "services/analytics/analytics.h"
 
@@ -15,7 +16,7 @@ ButtonDailyReward::ButtonDailyReward() : Placed("features/login_reward", "7 Days
 void ButtonDailyReward::Init() {
     object.SetActive(StageData::DisplayStage() >= Constants::LEVEL_BACK_HOME());
     LogInfo("Animation Button Life Offer");
-    // PENDING(GetDailyRewardState): notification.object.SetActive(GetDailyRewardState() != 0);
+    notification.object.SetActive(login::PlayerDataManager::GetDailyRewardState() != DailyRewardState::Early);
 }
 
 void ButtonDailyReward::OnClickBtnDailyReward() {

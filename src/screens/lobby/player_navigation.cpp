@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "progression/battle_pass/battle_pass_helper.h"
 #include "progression/level_reward/level_reward_manager.h"
+#include "progression/combo_dash/liveops_challenge_helper.h"
+#include "progression/login_reward/login_data.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "progression/win_streak/win_streak_panel.h"
@@ -118,14 +120,14 @@ void PlayerNavigation::SetLockBtnDailyChallenge(bool isLock) {
 }
 
 bool PlayerNavigation::IsShowDailyRewards() {
-    // PENDING(GetDailyRewardState): if (GetDailyRewardState() == 0) return false;
+    if (login::PlayerDataManager::GetDailyRewardState() == DailyRewardState::Early) return false;
     if (!HasReached(2) || std::exchange(showDailyReward, true)) return false;
     Screens().OpenDailyReward();
     return true;
 }
 
 void PlayerNavigation::OpenStreakChallengePopup() {
-    // PENDING(LiveopsChallengeHelper): if (LiveopsChallengeHelper::GetChallengeProgressIndex() > 2) return;
+    if (LiveopsChallengeHelper::GetChallengeProgressIndex() > 2) return;
     if (!std::exchange(showStreakChallenge, true)) Screens().OpenUILiveOpsChallenge();
 }
 

@@ -3,6 +3,7 @@
 #include "core/flow/stage_data.h"
 #include "core/player/player_data_manager.h"
 #include "core/statistics/statistic.h"
+#include "progression/combo_dash/liveops_challenge_helper.h"
 #include "services/analytics/send_event.h"
 
 namespace game {
@@ -44,8 +45,7 @@ void Analytics::LogUnlockBattlePass(const std::string& typePass, int idMilestone
 void Analytics::LogFirstIAP() {
     platform::EventParams params = {{"level", std::to_string(StageData::DisplayStage())},
                                     {"race", Text(PlayerDataManager::IsFirstRace())}};
-    // PENDING(LiveopsChallengeHelper): params.push_back({"challenge",
-    // Text(LiveopsChallengeHelper::IsFirstChallenge())});
+    params.push_back({"challenge", Text(LiveopsChallengeHelper::IsFirstChallenge())});
     SendIfReady("first_iap", params);
 }
 

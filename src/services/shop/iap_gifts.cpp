@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/wallet/profile.h"
 #include "progression/battle_pass/battle_pass_helper.h"
+#include "progression/login_reward/login_data.h"
 #include "progression/rewards/gift_grant.h"
 #include "puzzle/boosters/skill_manager.h"
 #include "screens/router/ui_controller.h"
@@ -58,8 +59,7 @@ void Grant(const DataElementGift& gift, std::string_view source) {
             return Player::SetDailyExtraSemiData(
                 StartDailyExtra(Player::GetDailyExtraSemiData(), gift, Profile::AddSemiToken));
         case TypeGift::X2_DAILY_REWARD:
-            // PENDING(SetAmountMultiplier): the login reward's SetAmountMultiplier(2);
-            return;
+            return login::PlayerDataManager::SetAmountMultiplier(2);
         case TypeGift::REMOVE_ADS:
             return GrantNoAds(gift.duration);
         case TypeGift::TIME_BONUS:
