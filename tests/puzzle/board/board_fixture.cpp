@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/statistics/statistic.h"
+#include "core/wallet/profile.h"
 #include "drive/board_view.h"
 #include "engine/render/camera.h"
 #include "puzzle/board/brox_interaction.h"
@@ -16,10 +17,6 @@ namespace {
 Color ColorOf(char initial) {
     return std::ranges::find(layout::kScrewColors, initial, [](const auto& entry) { return entry.name[0]; })
         ->color;
-}
-
-void CloseScreens() {
-    for (UICanvas* screen : ShownScreens()) screen->Show(false);
 }
 
 } // namespace
@@ -47,7 +44,7 @@ void BoardTest::Play(const LevelFile& level) {
         Start();
     }
     SetSceneCatalogue([level](Scene& scene) { BuildBoard(scene, level); });
-    CloseScreens();
+    for (UICanvas* screen : ShownScreens()) screen->Show(false);
     Manager().SetIsAutoStart(true);
     // As the first of two levels, so that a win neither ends the stage nor unlocks anything.
     Manager().LoadStage(Stage{.Levels = {1, 1}}, false);
@@ -72,12 +69,10 @@ void BoardTest::Settle() {
 }
 
 void BoardTest::Revive() {
-    Wait(0.5);
-    if (Reason() == ReasonLose::SHUTTER_CLOSE) Board().ReviveAllAddtributeScrew();
-    CloseScreens();
-    Manager().Revive();
-    WaitUntil([] { return State() != GameState::REVIVE; });
-    Wait(0.5);
+    Profile::AddGold(10000, "test");
+    Tap("btnRevive");
+    WaitUntil([] { return Result() != LevelResult::Lose && State() != GameState::REVIVE; });
+    WaitForScreenGone("UiLose");
 }
 
 bool BoardTest::IsFree(int index) {

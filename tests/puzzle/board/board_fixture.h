@@ -23,7 +23,7 @@ protected:
     /// Each once the moves before it have ended.
     void Take(const std::vector<int>& indices);
     void Settle();
-    /// As the lose screen does.
+    /// For gold, on the lose screen.
     void Revive();
 
     static BroxController& Board() { return *BroxController::Instance(); }

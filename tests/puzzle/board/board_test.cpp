@@ -105,7 +105,7 @@ TEST_F(BoardTest, TimeRunningOutIsRevivedEvenDuringTheLastFlyOut) {
     Report(LevelResult::Lose);
     Settle();
     Revive();
-    EXPECT_EQ(Result(), LevelResult::Win);
+    WaitUntil([] { return Result() == LevelResult::Win; }, 1);
 }
 
 TEST_F(BoardTest, AddBlockDuringAFlyOutWaitsForItsEnd) {
