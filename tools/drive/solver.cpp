@@ -29,7 +29,7 @@ LevelResult Result() {
 bool SolverHand::WaitFor(const std::function<bool()>& condition, const std::string& what) const {
     if (!driver.WaitUntil([&] { return Result() != LevelResult::NotDecided || condition(); },
                           kPatienceSeconds)) {
-        throw DriverError("waited in vain for " + what);
+        throw DriverError("waited in vain for " + what + "; " + DescribeScreen());
     }
     return Result() == LevelResult::NotDecided;
 }
