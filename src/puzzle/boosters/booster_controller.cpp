@@ -9,6 +9,7 @@
 #include "puzzle/boosters/chain_selector.h"
 #include "puzzle/commands/black_board_api.h"
 #include "puzzle/commands/command_stack.h"
+#include "screens/lose/ui_lose.h"
 #include "screens/router/ui_controller.h"
 
 namespace game {
@@ -86,8 +87,7 @@ void BoosterController::ActivateReplay() {
 }
 
 void BoosterController::ActivateRevive() {
-    GameManager::Instance()->Revive();
-    // PENDING(UiLose): Screens().UiLose->OnBackPressed();
+    Screens().UiLose->ReviveNormal();
 }
 
 void BoosterController::ActivateBreakOff() {

@@ -9,6 +9,7 @@
 #include "core/wallet/profile.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/boosters/booster.h"
+#include "puzzle/boosters/popup_booster.h"
 #include "screens/kit/kit.h"
 #include "screens/lose/lose_reason_card.h"
 #include "screens/router/ui_controller.h"
@@ -145,7 +146,7 @@ Routine UiLose::ReviveSoon() {
 }
 
 Routine UiLose::ReviveByBooster() {
-    // PENDING(PopupBooster): Screens().PopupBooster->Init(Booster::Revive_Gold);
+    Screens().PopupBooster->Init(Booster::Revive_Gold);
     Screens().OpenPopupBooster();
     OnBackPressed();
     // The popup steps aside for the shop, and comes back when that closes.
@@ -154,7 +155,7 @@ Routine UiLose::ReviveByBooster() {
 }
 
 void UiLose::ReviveNormal() {
-    if (!IsLostLevelWaiting()) return;
+    if (!IsLostLevelWaiting() || IsBoardBlownUp()) return;
     // Bombs that have gone off are the board's to restore, whatever the reason.
     BroxController* board = BroxController::Instance();
     if (board && Reason() == ReasonLose::SHUTTER_CLOSE) board->ReviveAllAddtributeScrew();

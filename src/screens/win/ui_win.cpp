@@ -43,6 +43,12 @@ bool IsSpecialLevel() {
     return GameManager::Instance()->GameMode() == GameMode::Special;
 }
 
+/// The level's clock keeps the count, and the tutorial has no clock.
+int SecondsTaken() {
+    const int counted = Statistic::GetField(Statistic::Time);
+    return counted > 0 ? counted : static_cast<int>(Statistic::SecondsSinceStageStart());
+}
+
 } // namespace
 
 void UiWin::OnCreate() {
@@ -78,8 +84,9 @@ void UiWin::Init(int amount) {
         BattlePassHelper::SetUnlockBattlePass(true);
 
     txtLevel->SetText(IsSpecialLevel() ? "SPECIAL" : fmt::format("LEVEL {}", StageData::DisplayStage() - 1));
-    txtTime->SetText(fmt::format("You took {} seconds", Statistic::GetField(Statistic::Time)));
-    endgameStars->Init(Statistic::GetField(Statistic::StarInStage));
+    txtTime->SetText(fmt::format("You took {} seconds", SecondsTaken()));
+    // A special level is not rated, and winning it is all that can be asked.
+    endgameStars->Init(IsSpecialLevel() ? 3 : Statistic::GetField(Statistic::StarInStage));
     // Going home would leave the special level on offer, to be won and paid again.
     btnHome->object.SetActive(!IsSpecialLevel());
     StartRoutine(PlayWinFX());

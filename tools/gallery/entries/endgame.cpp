@@ -66,19 +66,21 @@ const GalleryEntry win({.name = "UiWin", .open = Won(3)});
 const GalleryEntry firstWin({.name = "UiWin_first", .level = 2, .open = Won(3)});
 const GalleryEntry lateWin({.name = "UiWin_late", .level = 56, .open = Won(2)});
 const GalleryEntry praise({.name = "Adlib",
+                           .level = 13,
                            .open =
                                [](Driver&) {
                                    Screens().Adlib->Play(Adlib::INCREDIBLE, 2);
-                                   Screens().UiMainLobby.Deactivate();
+                                   GameManager::Instance()->StartCurrentLevel();
                                },
                            .settle = 1});
 
-const GalleryEntry jam({.name = "UiLose", .open = Lost(ReasonLose::HOLE_FULL)});
-const GalleryEntry stuck({.name = "UiLose_stuck", .open = Lost(ReasonLose::SHUTTER_CLOSE)});
+const GalleryEntry jam({.name = "UiLose", .level = 13, .open = Lost(ReasonLose::HOLE_FULL)});
+const GalleryEntry stuck({.name = "UiLose_stuck", .level = 13, .open = Lost(ReasonLose::SHUTTER_CLOSE)});
 const GalleryEntry timeOut({.name = "UiLose_time",
+                            .level = 13,
                             .prepare = [] { PlayerDataManager::SetTimeFirstLoseToday(Clock::Now()); },
                             .open = Lost(ReasonLose::TIMEOUT)});
-const GalleryEntry blownUp({.name = "UiLose_for_good", .open = Lost(ReasonLose::BOMB, true)});
+const GalleryEntry blownUp({.name = "UiLose_for_good", .level = 13, .open = Lost(ReasonLose::BOMB, true)});
 
 const GalleryEntry loseLife({.name = "PopupLoseLives", .open = Quitting(0)});
 const GalleryEntry loseStreak({.name = "PopupLoseLives_streak", .open = Quitting(6)});

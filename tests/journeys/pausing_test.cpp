@@ -1,0 +1,98 @@
+#include "core/player/player_data_manager.h"
+#include "progression/win_streak/win_streak_helper.h"
+#include "puzzle/board/brox_controller.h"
+#include "puzzle/board/brox_screw.h"
+#include "support/journey.h"
+
+namespace game {
+namespace {
+
+class PausingTest : public JourneyTest {
+protected:
+    double TimeLeft() { return Do("state")["timeLeft"].Double(); }
+
+    void PlayOneMove(int level) {
+        StartInLobby(level);
+        PressPlay();
+        const BroxController& board = *BroxController::Instance();
+        TakeScrew(board.PostitonScrew(*board.solution.front()));
+    }
+};
+
+TEST_F(PausingTest, TheClockStandsUntilPlayGoesOn) {
+    PlayOneMove(13);
+    Tap("PauseButton");
+    const double timeLeft = TimeLeft();
+    Wait(5);
+    Tap("UIPauseIngame/btnHome");
+    Wait(5);
+    EXPECT_EQ(TextOf("btnQuitLevel"), "HOME");
+    EXPECT_EQ(TimeLeft(), timeLeft);
+
+    Tap("btnKeepPlaying");
+    Wait(3);
+    EXPECT_NEAR(TimeLeft(), timeLeft - 3, 1.1);
+    EXPECT_EQ(LivesHelper::Lives(), 5);
+}
+
+TEST_F(PausingTest, SettingsChangedInThePauseSurviveAKill) {
+    InSeparateRun(
+        [&] {
+            PlayOneMove(13);
+            Tap("PauseButton");
+            for (const char* setting : {"btnMusic", "btnSound", "btnVibrate", "btnSound"}) Tap(setting);
+        },
+        Ending::Kill);
+
+    StartInLobby(13);
+    EXPECT_EQ(TextOf("UiTop/txtLives"), "4"); // The level was left unfinished.
+    Tap("btnSetting");
+    EXPECT_FALSE(PlayerDataManager::GetMusicSetting());
+    EXPECT_TRUE(PlayerDataManager::GetSoundSetting());
+    EXPECT_FALSE(PlayerDataManager::GetVibrateSetting());
+    Tap("btnMusic");
+    EXPECT_TRUE(PlayerDataManager::GetMusicSetting());
+}
+
+TEST_F(PausingTest, ReplayAndHomeEachTakeOneLifeAndAreReportedAsQuits) {
+    PlayOneMove(13);
+    Tap("ReplayButton");
+    TakeEvents("analytics");
+    TapRepeatedly("btnQuitLevel");
+    Wait(1);
+    WaitForPlay();
+    EXPECT_EQ(LivesHelper::Lives(), 4);
+    EXPECT_THAT(TakeEvents("analytics"), testing::Contains(testing::HasSubstr("quit")).Times(1));
+
+    DismissPopups();
+    GoHome();
+    EXPECT_EQ(LivesHelper::Lives(), 3);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PausingTest, AWinStreakTakesASecondYesAndUnlimitedLivesAreNotSpent) {
+    PlayOneMove(36);
+    WinStreakHelper::SetWinStreakLength(3);
+    LivesHelper::SetLives(1);
+    PlayerDataManager::SetEndTimeImmortal(Clock::Now().AddMinutes(30));
+    Tap("ReplayButton");
+    Tap("btnQuitLevel");
+    Wait(1);
+    EXPECT_EQ(WinStreakHelper::GetWinStreakLength(), 3);
+
+    Tap("btnQuitLevel");
+    Wait(1);
+    WaitForPlay();
+    EXPECT_EQ(WinStreakHelper::GetWinStreakLength(), 0);
+    EXPECT_EQ(LivesHelper::Lives(), 1);
+}
+
+TEST_F(PausingTest, TheReplayQuestionGoesWhenTheLevelEndsUnderIt) {
+    PlayOneMove(13);
+    Tap("ReplayButton");
+    WaitForScreen("UiLose", 70);
+    EXPECT_FALSE(IsScreenShown("PopupLoseLives"));
+}
+
+} // namespace
+} // namespace game
