@@ -7,40 +7,25 @@
 #include "core/statistics/statistic.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas_space.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
-#include "puzzle/boosters/popup_booster.h"
-#include "puzzle/commands/black_board_api.h"
-#include "puzzle/look/board_effects.h"
 #include "puzzle/physics/physic_helper.h"
 #include "puzzle/physics/physic_mechanic.h"
 #include "puzzle/special/tangle_screw.h"
-#include "screens/router/ui_controller.h"
 
 namespace game {
 namespace {
 
 constexpr float kShakeSeconds = 0.25f;
 
-Object* ObjectAt(const Camera& camera, Vec2 screenPoint) {
-    const LayerMask mask = MaskOf(layers::kBolt) | MaskOf(layers::kHole) | MaskOf(layers::kMask) |
-                           MaskOf(layers::kLock) | PhysicHelper::GetRingMask();
-    Object* hit = nullptr;
-    if (const IPhysicMechanic* physics = IPhysicMechanic::Current())
-        physics->Raycast(camera.ScreenToRay(screenPoint), hit, 1000, mask);
-    return hit;
-}
-
 } // namespace
-
-BroxInteraction::BroxInteraction() : FXTouch(effects::AddTouch(PersistentScene().Create("FXTouch"))) {}
 
 bool BroxInteraction::IsFree(const BroxScrew& screw) {
     const Camera* camera = Camera::Main();
     return camera && !screw.IsScrewInBlock &&
-           ObjectAt(*camera, camera->WorldToScreen(screw.object.Position())) == &screw.object &&
+           ObjectAt(camera->WorldToScreen(screw.object.Position()), PhysicHelper::GetRingMask()) ==
+               &screw.object &&
            screw.CheckActive() && screw.IsNormalScrew();
 }
 
@@ -50,9 +35,9 @@ void BroxInteraction::OnPointerDown(const PointerEvent& event) {
         GameManager::Instance()->CurrentGameState() != GameState::IN_GAME)
         return;
     const Vec2 screenPoint = CanvasToScreen(event.position);
-    PlayTouchFX(camera->ScreenToPlane(screenPoint));
+    PlayTouchFX(screenPoint);
 
-    Object* hit = ObjectAt(*camera, screenPoint);
+    Object* hit = ObjectAt(screenPoint, PhysicHelper::GetRingMask());
     if (!hit) return;
     if (hit->tag == tags::kMask) return OfferHole(*hit);
     auto* screw = hit->tag == tags::kBolt ? hit->Get<BroxScrew>() : nullptr;
@@ -63,19 +48,6 @@ void BroxInteraction::OnPointerDown(const PointerEvent& event) {
         LogDebug("<color=yellow>Screw cann't take</color>");
         VibrationUti::Vibrate(50);
     }
-}
-
-void BroxInteraction::PlayTouchFX(Vec2 worldPoint) {
-    FXTouch.object.SetPosition({worldPoint, 0});
-    FXTouch.Clear();
-    FXTouch.Play();
-}
-
-void BroxInteraction::OfferHole(Object& cover) {
-    BlackBoardAPI::Instance()->Blackboard().SetObject(BlackBoardAPI::kMask, cover);
-    Screens().PopupBooster->Init(
-        GameManager::Instance()->GameMode() == GameMode::Daily ? Booster::AddHole_Gold : Booster::AddHole);
-    Screens().OpenPopupBooster();
 }
 
 void BroxInteraction::SelectScrew(BroxScrew& screw) {

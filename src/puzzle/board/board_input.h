@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/scene/object.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+class ParticleEmitter;
+}
+
+namespace game {
+
+/// What the tap handlers of all boards have in common.
+class BoardInput : public Component, public PointerHandler {
+public:
+    void OnDestroy() override;
+
+protected:
+    BoardInput();
+
+    /// The frontmost screw, hole, cover or lock under a pixel, or thing on one of `moreLayers`; or null.
+    static Object* ObjectAt(Vec2 screenPoint, LayerMask moreLayers = 0);
+    /// The hole that a pin stands in, or null.
+    static Object* HoleBehind(const Object& pin);
+    /// Opens the popup of the booster that takes this cover off its hole.
+    static void OfferHole(Object& cover);
+    void PlayTouchFX(Vec2 screenPoint);
+
+private:
+    Ref<ParticleEmitter> FXTouch;
+};
+
+} // namespace game
