@@ -5,6 +5,7 @@
 #include "core/scene/camera_controller.h"
 #include "core/scene/player_controller.h"
 #include "core/scene/prefab_storage.h"
+#include "core/util/notification_manager.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
 #include "progression/daily_reward/daily_reward_manager.h"
@@ -13,6 +14,7 @@
 #include "puzzle/board/brox_interaction.h"
 #include "puzzle/boosters/booster_setup.h"
 #include "puzzle/build/level_frame.h"
+#include "puzzle/look/board_effects.h"
 #include "screens/base/back_key.h"
 #include "screens/effects/render_controller.h"
 #include "screens/kit/buttons.h"
@@ -59,6 +61,7 @@ GameManager& AddManagers(Scene& scene) {
 
 void AddServices(Scene& scene, GameManager& game) {
     AddRoot<GameService>(scene, "GameService");
+    AddRoot<NotificationManager>(scene, "NotificationManager");
     AddRoot<InterIngame>(scene, "InterIngame");
     game.iap = AddRoot<IapController>(scene, "IapController");
 }
@@ -68,6 +71,7 @@ void AddPlayfield(Scene& scene, GameManager& game) {
     game.mainCamera = AddRoot<CameraController>(scene, "MainCamera");
     AddRoot<RenderController>(scene, "RenderController");
     AddRoot<PrefabStorage>(scene, "PrefabStorage");
+    game.effWinTemplate = &effects::Celebration();
     BuildBoardServices(scene);
 }
 

@@ -32,12 +32,13 @@ TEST_F(LevelFlow, AStageOfTwoLevelsIsOneLevelToThePlayer) {
     EXPECT_EQ(Manager().CurrentLevel(), Manager().CurrentStage().Levels[1]);
     EXPECT_EQ(notices, 1);
     Report(LevelResult::Win);
+    EXPECT_TRUE(LivesHelper::IsReliable()) << "a kill after this frame would charge a life for a win";
     Game().RunFrames(2);
 
     EXPECT_EQ(State(), GameState::END_GAME);
     EXPECT_EQ(Do("get display_stage")["backup"].Int(), 8);
     EXPECT_EQ(PlayerDataManager::GetNumberPlayLevel(GameMode::Campain), 0);
-    EXPECT_TRUE(LivesHelper::IsReliable());
+    EXPECT_EQ(PlayerDataManager::GetStreakPlayerPlayGame(), 1);
     const Json events = TakeParams();
     EXPECT_EQ(events["level_win"]["level"].String(), "7");
     EXPECT_NEAR(events["level_win"]["time_play"].Double(), 43, 1.5);
@@ -174,6 +175,16 @@ TEST_F(LevelFlow, InterstitialsKeepTheirDistance) {
     PlayerDataManager::SetExpireNoAdsDate(Clock::Now().AddHours(1));
     EXPECT_FALSE(Manager().ShowInterAdsEndGame("endgame_win"));
     EXPECT_FALSE(Manager().IsCapping());
+}
+
+TEST_F(LevelFlow, TheWinEffectClearsItselfAway) {
+    StartAt(2);
+    Wait(3);
+    const int objects = ObjectCount();
+    Manager().SpawnEffWin(Manager().object);
+    EXPECT_GT(ObjectCount(), objects);
+    Wait(2);
+    EXPECT_EQ(ObjectCount(), objects);
 }
 
 TEST(StageTable, RefusesListsThatCouldNotBePlayed) {

@@ -4,6 +4,7 @@
 #include "core/flow_fixture.h"
 #include "core/player/player_data_manager.h"
 #include "core/save/manager_data.h"
+#include "core/save/save_progress_helper.h"
 #include "core/wallet/profile.h"
 #include "modes/character/stats.h"
 #include "platform/services/remote_config.h"
@@ -63,6 +64,12 @@ TEST(PlayerData, KeepsTheKeysAndFormsThatSavesRelyOn) {
     EXPECT_EQ(locked.at(1), 3);
 }
 
+TEST(PlayerData, AnUnreadableDateInTheBackupGivesWayToThePreference) {
+    PlayerDataManager::SetExpireNoAdsDate(Clock::Now().AddDays(30));
+    SaveProgressHelper::AddOrUpdateKey("ExpireAD", "soon");
+    EXPECT_TRUE(PlayerDataManager::IsNoAds());
+}
+
 TEST(RemoteValues, ATextThatDoesNotReadAsTheTypeGivesTheDefault) {
     using Remote = KestalRemoteConfig;
     const auto key = [](const char* text) {
@@ -108,7 +115,20 @@ TEST(ManagerData, FillsDefaultsAndConvertsOncePerConverter) {
     tally.AddConverter(envelope);
     tally.AddConverter(envelope);
     EXPECT_EQ(tally.ToJson(), R"({"v2":{"count":7,"best":9}})");
-    EXPECT_EQ(tally.ToObject<Tally>(tally.ToJson()).best, 9);
+    EXPECT_EQ(tally.ToObject<Tally>(tally.ToJson()).ToJson(), tally.ToJson());
+    EXPECT_EQ(ExampleManagerData().ToJson(), "{}");
+}
+
+TEST(SaveLoadNewJson, StoresWhatItsWritersBuild) {
+    Json basic, list, record;
+    SaveLoadNewJson::WriteProperty(basic, 3);
+    SaveLoadNewJson::WriteArray(list, std::vector{1, 2});
+    SaveLoadNewJson::WriteDictionary(record, std::map<int, Json>{{4, basic}, {5, list}});
+
+    const JsonSettings settings{{std::make_shared<Envelope>()}};
+    EXPECT_EQ(SaveLoadNewJson::Save("record", record, settings),
+              R"({"v2":{"value":{"4":{"value":3},"5":[1,2]}}})");
+    EXPECT_EQ(SaveLoadNewJson::Load("record", settings), record);
 }
 
 } // namespace

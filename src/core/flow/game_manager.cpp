@@ -7,6 +7,7 @@
 #include "core/sound/vibration_uti.h"
 #include "core/states/game_fsm.h"
 #include "core/statistics/statistic.h"
+#include "core/util/debug_custom.h"
 #include "core/util/saturate.h"
 #include "modes/character/stats.h"
 #include "progression/daily_reward/daily_reward_manager.h"
@@ -98,6 +99,10 @@ void GameManager::OnFixedUpdate() {
 }
 
 LevelManager* GameManager::CurrentLevelManager() const {
+    if (!currentLevelManager) {
+        DebugCustom::LogError("Level {} does not have a LevelManager or Level has not been loaded!",
+                              dataLevel.level);
+    }
     return currentLevelManager;
 }
 

@@ -4,9 +4,11 @@
 #include "core/states/game_fsm.h"
 #include "core/statistics/statistic.h"
 #include "core/util/saturate.h"
+#include "economy/lives/lives_helper.h"
 #include "economy/profile/profile_helper.h"
 #include "platform/services/analytics.h"
 #include "progression/combo_dash/liveops_challenge_helper.h"
+#include "progression/win_streak/win_streak_helper.h"
 #include "services/ads/player_segmentation.h"
 #include "services/analytics/analytics.h"
 
@@ -14,6 +16,24 @@ namespace game {
 namespace {
 
 constexpr int kLastAttributedLevel = 50;
+
+// These two run in the frame of the win, so that no saved state has the level won and its life still owed.
+
+void SettleSpecialWin() {
+    LivesHelper::SetIsReliable(true);
+    if (StageData::DisplayStage() >= WinStreakHelper::START_STREAK())
+        WinStreakHelper::SetWinStreakReliable(true);
+}
+
+void SettleCampaignWin() {
+    LivesHelper::SetIsReliable(true);
+    PlayerDataManager::SetStreakPlayerPlayGame(
+        SaturatingAdd(PlayerDataManager::GetStreakPlayerPlayGame(), 1));
+    if (WinStreakHelper::CanShowInLobby() && StageData::DisplayStage() >= WinStreakHelper::START_STREAK()) {
+        WinStreakHelper::SetWinStreakLength(WinStreakHelper::GetWinStreakLength() + 1);
+        WinStreakHelper::SetWinStreakReliable(true);
+    }
+}
 
 } // namespace
 
@@ -33,6 +53,7 @@ void GameManager::EndCurrentLevel() {
         ReportLoss();
     } else if (gameMode != GameMode::Campain) {
         ReportSideModeWin();
+        if (gameMode == GameMode::Special) SettleSpecialWin();
     } else {
         Statistic::SetField(Statistic::ReplayLevelIndex, StageData::GetCurrentStageIndex(),
                             Statistic::Mode::Global);
@@ -41,6 +62,7 @@ void GameManager::EndCurrentLevel() {
         } else {
             IncreaseStage();
             ReportCampaignWin();
+            SettleCampaignWin();
         }
         SetStars();
     }

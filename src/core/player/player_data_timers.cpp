@@ -13,7 +13,9 @@ DateTime Yesterday() {
 }
 
 DateTime GetMirroredEnd(const char* key) {
-    return DateTime::ParseRecord(GetMirroredText(key), key).value_or(Yesterday());
+    if (const auto end = DateTime::ParseRecord(GetMirroredText(key), key)) return *end;
+    // An unreadable entry of the backup must not end a period that was paid for.
+    return GetSavedDate(key).value_or(Yesterday());
 }
 
 DailyExtraData GetInstalments(const char* key) {

@@ -1,19 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "core/save/saved_values.h"
+#include "core/save/save_load_new_json.h"
 
 namespace game {
-
-/// Changes a record's JSON on its way to the store and back.
-class JsonConverter {
-public:
-    virtual ~JsonConverter() = default;
-    virtual Json ToStored(const Json& record) const = 0;
-    virtual Json FromStored(const Json& stored) const = 0;
-};
 
 /// Base of the records of the saved managers. A record says what its defaults are and how its members are
 /// written and read; dates are written with DateTime::ToIso and read with DateOf.
@@ -30,13 +19,19 @@ public:
     /// A new record with its defaults, and over them whatever members the text has. Text that cannot be read
     /// is logged and leaves the defaults.
     template <class T>
-    T ToObject(std::string_view text) const {
+    T ToObject(std::string_view text) {
+        InitJsonConverters();
         T record;
         record.Init();
-        static_cast<ManagerData&>(record).Fill(Unconvert(text));
+        ManagerData& base = record;
+        // So that it is written back in the form in which it was read.
+        base.jsonSerializerSettings = jsonSerializerSettings;
+        base.Fill(SaveLoadNewJson::DeserializeObject(text, *jsonSerializerSettings));
         return record;
     }
 
+    /// Gives the record settings of its own, if it has none yet. An override may add converters to them.
+    virtual void InitJsonConverters();
     /// For this record alone; adding the same converter again changes nothing.
     void AddConverter(std::shared_ptr<const JsonConverter> converter);
 
@@ -50,11 +45,20 @@ protected:
     virtual void ActionDuringDeserialition() {}
     virtual void ActionAfterDeserialition() {}
 
-private:
-    Json Unconvert(std::string_view text) const;
-    void Fill(const Json& json);
+    std::optional<JsonSettings> jsonSerializerSettings;
 
-    std::vector<std::shared_ptr<const JsonConverter>> converters;
+private:
+    void Fill(const Json& json);
+};
+
+/// The least that a record can be.
+class ExampleManagerData : public ManagerData {
+public:
+    void Init() override {}
+
+protected:
+    void WriteMembers(Json&) const override {}
+    void ReadMembers(const Json&) override {}
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/save/manager_data.h"
 #include "core/scene/singleton.h"
+#include "engine/scene/scene.h"
 
 namespace game {
 
@@ -12,6 +13,13 @@ class MySingleton : public Singleton<T> {
 public:
     /// The key of the preference.
     virtual std::string_view nameFileSave() const = 0;
+    /// Whether the manager outlives scene loads.
+    virtual bool isDontDestroyOnLoad() const { return false; }
+
+    void OnCreate() override {
+        Singleton<T>::OnCreate();
+        if (!this->isDestroy && isDontDestroyOnLoad()) KeepAcrossLoads(this->object);
+    }
 
     /// Loads the record if there is one. The defaults are not saved until something changes.
     virtual void InitData() {

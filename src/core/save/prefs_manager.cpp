@@ -1,6 +1,6 @@
 #include "core/save/prefs_manager.h"
 
-#include "engine/assets/json.h"
+#include "core/save/utility.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -15,12 +15,7 @@ void CheckIfFileExistCreateIfNot() {
 }
 
 SerializedPrefs LoadPrefsIfExists() {
-    const std::optional<std::string> text = platform::ReadDataFile(kFileName);
-    if (text && text->empty()) return {};
-    const std::optional<Json> json = text ? Json::TryParse(*text) : std::nullopt;
-    if (json && json->IsObject()) return SerializedPrefs::FromJson(*json);
-    LogError("Cannot read {}; starting with no values", platform::DataPath(kFileName));
-    return {};
+    return Utility::ReadFromJsonAsync<SerializedPrefs>(kFileName).value_or(SerializedPrefs{});
 }
 
 SerializedPrefs& Loaded() {
@@ -29,13 +24,14 @@ SerializedPrefs& Loaded() {
 }
 
 void Save() {
-    platform::StageDataFile(kFileName, Loaded().ToJson().Dump(4));
+    Utility::SaveToJsonAsync(Loaded(), kFileName);
 }
 
 template <class Pref>
 void Store(std::vector<Pref>& list, Pref pref) {
-    if (const auto old = std::ranges::find(list, pref.Key, &Pref::Key); old != list.end()) {
-        *old = std::move(pref);
+    const int index = Utility::IndexOf(list, [&](const Pref& old) { return old.Key == pref.Key; });
+    if (index >= 0) {
+        list[index] = std::move(pref);
     } else {
         list.push_back(std::move(pref));
     }

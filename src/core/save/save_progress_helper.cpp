@@ -27,7 +27,7 @@ void SaveProgressHelper::LoadFromFile() {
     loaded = true;
     const std::string filePath = platform::DataPath(kFileName);
     if (!platform::DataFileExists(kFileName)) {
-        LogInfo("No binary file found at: {}", filePath);
+        LogWarning("No binary file found at: {}", filePath);
         return;
     }
     const auto bytes = platform::ReadDataFile(kFileName, kMaxBackupBytes);

@@ -90,6 +90,7 @@ int SimplePool::GetStackCount(const Template& source) {
 }
 
 void SimplePool::ClearAllPoolType(const Template& source) {
+    if (!pools.contains(&source)) return LogDebug("not ct,eturn");
     while (Object* waiting = TakeWaiting(*PoolOf(source))) waiting->Destroy();
     pools.erase(&source);
 }

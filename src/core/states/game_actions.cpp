@@ -4,19 +4,16 @@
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
-#include "core/player/player_data_manager.h"
 #include "core/scene/camera_controller.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_uti.h"
 #include "core/states/game_fsm.h"
 #include "core/statistics/statistic.h"
-#include "core/util/saturate.h"
-#include "economy/lives/lives_helper.h"
 #include "economy/lives/popup_lose_lives.h"
 #include "engine/ui/button.h"
 #include "progression/battle_pass/battle_pass_helper.h"
-#include "progression/win_streak/win_streak_helper.h"
 #include "puzzle/boosters/canvas_button_booster.h"
+#include "puzzle/progress/popup_hard_level.h"
 #include "screens/level_info/ui_level_info.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
@@ -29,6 +26,7 @@ namespace {
 
 constexpr int kPraiseCount = 7;
 constexpr float kPraiseSeconds = 2;
+constexpr float kHardNoticeSeconds = 6;
 
 void ShowLevelBar(bool isShown) {
     Screens().LevelInfoDisplay->Show(isShown);
@@ -150,6 +148,9 @@ void MidgameAction::LoadNextLevel() {
     gameManager.AfterUnscaled(CameraController::kSlideSeconds, [this] {
         gameManager.LoadLevel();
         gameManager.MainCamera()->MoveInLevel();
+        using enum PopupHardLevel::LevelType;
+        Screens().PopupHardLevel->Play(gameManager.LevelPassInStage() == 1 ? HARD : SUPER_HARD,
+                                       kHardNoticeSeconds);
     });
 }
 
@@ -171,28 +172,14 @@ Routine EndgameAction::ShowResult() {
         Screens().OpenUiLose();
     } else if (result == LevelResult::Win) {
         Praise();
-        SettleWin();
+        if (gameMode == GameMode::Campain && !gameManager.IsReplay()) AnnounceCampaignWin();
         co_await UnscaledSeconds(kPraiseSeconds);
         OpenWinScreen();
         EventBroker::Instance()->EmitPlayerWin(gameMode);
     }
 }
 
-void EndgameAction::SettleWin() {
-    const bool streakCounts = StageData::DisplayStage() >= WinStreakHelper::START_STREAK();
-    if (gameMode == GameMode::Special) {
-        LivesHelper::SetIsReliable(true);
-        if (streakCounts) WinStreakHelper::SetWinStreakReliable(true);
-    }
-    if (gameMode != GameMode::Campain || gameManager.IsReplay()) return;
-
-    LivesHelper::SetIsReliable(true);
-    PlayerDataManager::SetStreakPlayerPlayGame(
-        SaturatingAdd(PlayerDataManager::GetStreakPlayerPlayGame(), 1));
-    if (WinStreakHelper::CanShowInLobby() && streakCounts) {
-        WinStreakHelper::SetWinStreakLength(WinStreakHelper::GetWinStreakLength() + 1);
-        WinStreakHelper::SetWinStreakReliable(true);
-    }
+void EndgameAction::AnnounceCampaignWin() {
     Statistic::SetField(Statistic::ShowUIWin, 1);
     if (BattlePassHelper::CheckParticipateStatus() && BattlePassHelper::GetUnlockBattlePass()) {
         Screens().OpenPopupBattlePassEndgame();

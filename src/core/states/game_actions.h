@@ -86,7 +86,7 @@ public:
 
 private:
     Routine ShowResult();
-    void SettleWin();
+    void AnnounceCampaignWin();
     void OpenWinScreen();
 
     /// As it was on entry.

@@ -23,6 +23,9 @@ struct GraphData {
     int edge = 0;
 };
 
+/// Marks an object whose picture is to be read into DataColorPixel tiles; it has no behaviour.
+struct ReadPixel : Component {};
+
 /// One pixel of a picture as a tile in the world.
 struct DataColorPixel {
     Vec3 Postion{0};

@@ -48,7 +48,7 @@ std::string Helper::GetTimeString(TimeSpan span) {
     return fmt::format("{}s", span.Seconds());
 }
 
-bool Helper::CheckNewDay(std::string_view storedDate) {
+bool Helper::CheckNewDay(std::string_view storedDate, bool /*isUnbiasedTime*/) {
     const auto date = DateTime::Parse(storedDate);
     return !date || CheckNewDay(*date);
 }

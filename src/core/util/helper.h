@@ -28,8 +28,8 @@ public:
     static std::string GetTimeString(TimeSpan span);
 
     /// Whether today, in local time, is a later day than the date's. An empty or unreadable text counts as
-    /// one.
-    static bool CheckNewDay(std::string_view storedDate);
+    /// one. There is only the device's clock, so `isUnbiasedTime` changes nothing.
+    static bool CheckNewDay(std::string_view storedDate, bool isUnbiasedTime = false);
     static bool CheckNewDay(DateTime date);
     /// Counts today if it is new, and returns on how many days the game was played.
     static int GetDaysPlaying();

@@ -96,6 +96,14 @@ const Template& HammerStrike() {
     return source;
 }
 
+const Template& Celebration() {
+    static const Template source{"Celebration", [](Object& object) {
+                                     AddPooled(object, Sparks(40, 7));
+                                     Add(object, Ripple(3, 0.3f));
+                                 }};
+    return source;
+}
+
 ParticleEmitter& AddSparkles(Object& object, Vec2 area) {
     ParticleEffect effect = Sparks(12, 1.4f);
     effect.area = area;

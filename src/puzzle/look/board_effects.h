@@ -11,6 +11,7 @@ namespace game::effects {
 const Template& Explosion();
 const Template& IceBreak();
 const Template& HammerStrike();
+const Template& Celebration();
 
 /// Makes the object an effect that goes back to its pool when it has played.
 ParticleEmitter& AddPooled(Object& object, ParticleEffect effect);
