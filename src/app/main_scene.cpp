@@ -7,6 +7,7 @@
 #include "core/scene/prefab_storage.h"
 #include "core/util/notification_manager.h"
 #include "engine/text/text_layout.h"
+#include "economy/piggy_bank/piggy_data_controller.h"
 #include "engine/ui/layout.h"
 #include "progression/daily_reward/daily_reward_manager.h"
 #include "progression/level_reward/level_reward_manager.h"
@@ -48,6 +49,7 @@ GameManager& AddManagers(Scene& scene) {
     AddRoot<LevelRewardManager>(scene, "LevelRewardManager");
     AddRoot<DailyRewardManager>(scene, "DailyRewardManager");
     AddRoot<WeeklyQuestManager>(scene, "WeeklyQuestManager");
+    AddRoot<PiggyDataController>(scene, "PiggyDataController");
 
     GameManager& game = AddRoot<GameManager>(scene, "GameManager");
     game.levelRewardManager = LevelRewardManager::Instance();

@@ -9,6 +9,7 @@
 #include "core/statistics/statistic.h"
 #include "core/util/debug_custom.h"
 #include "core/util/saturate.h"
+#include "economy/race/level_race.h"
 #include "modes/character/stats.h"
 #include "progression/daily_reward/daily_reward_manager.h"
 #include "progression/level_reward/level_reward_manager.h"
@@ -73,7 +74,7 @@ void GameManager::OnStart() {
     QuitReplay();
     LoadStage(true);
     uiController->Init();
-    // PENDING(LevelRace): LevelRace::Init();
+    LevelRace::Init();
     cappedTime = cappedTimeSale = Clock::Now();
     playTimes = 0;
 }

@@ -6,6 +6,7 @@
 #include "core/save/mirrored_values.h"
 #include "core/save/saved_values.h"
 #include "core/util/helper.h"
+#include "economy/lucky_wheel/data_lucky_wheel.h"
 #include "modes/character/stats.h"
 
 namespace game {
@@ -153,8 +154,7 @@ void PlayerDataManager::SetProcessReceiveRewardEndGame(int number) {
 }
 
 int PlayerDataManager::GetNumberWatchDailyVideo() {
-    // PENDING(DataLuckyWheel): pass DataLuckyWheel().NumberSpinDaily as the default
-    return Preferences::GetInt("NumberWatchDailyVideo");
+    return Preferences::GetInt("NumberWatchDailyVideo", DataLuckyWheel().NumberSpinDaily);
 }
 
 void PlayerDataManager::SetNumberWatchDailyVideo(int number) {

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/statistics/statistic.h"
 #include "core/wallet/profile.h"
+#include "economy/piggy_bank/piggy_data_controller.h"
 #include "engine/assets/json.h"
 #include "progression/rewards/gift_grant.h"
 #include "progression/rewards/gift_table.h"
@@ -74,8 +75,7 @@ void Grant(DataElementGift& gift, std::string_view source) {
         case TypeGift::AUTO_BREAK_OFF:
             return Statistic::SetField(Statistic::auto_break_off, gift.amount, kThisLevel);
         case TypeGift::PIGGY_EARN:
-            // PENDING(PiggyDataController):
-            // PiggyDataController::AddBankValue(static_cast<float>(gift.amount));
+            PiggyDataController::AddBankValue(static_cast<float>(gift.amount));
             return Statistic::SetField(Statistic::piggy_earn_in_streak, 1, kThisLevel);
         case TypeGift::BOLT:
         case TypeGift::BG:

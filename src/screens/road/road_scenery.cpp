@@ -1,5 +1,6 @@
 #include "screens/road/road_scenery.h"
 
+#include "economy/rankings/simulated_rankings.h"
 #include "engine/ui/image.h"
 #include "screens/lobby/mascot_animation.h"
 #include "screens/road/road_track.h"
@@ -9,7 +10,7 @@ namespace game {
 void StageLobby::Init() {
     for (int i = 0; i < std::ssize(mascots); ++i) {
         mascots[i]->Init(static_cast<int>(mascots.size()) - 1 - i);
-        // PENDING(ContentGlobalHelper): mascots[i]->Init(ContentGlobalHelper::CalculateRankAvatar(i + 1));
+        mascots[i]->Init(ContentGlobalHelper::CalculateRankAvatar(i + 1));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/player/player_data_manager.h"
 #include "core/statistics/statistic.h"
 #include "progression/combo_dash/liveops_challenge_helper.h"
+#include "economy/piggy_bank/piggy_data_controller.h"
 #include "services/analytics/send_event.h"
 
 namespace game {
@@ -55,10 +56,11 @@ void Analytics::LogEventFirstPurchase(const std::string& productId) {
 }
 
 void Analytics::LogShowPiggyBank() {
-    platform::EventParams params = {{"level", std::to_string(StageData::DisplayStage())}};
-    // PENDING(PiggyDataController): push {"amount", the bank's value as text} and {"pig_level", its level as
-    // text}, then {"origin", the "open_piggy_bank" statistic as text}
-    SendIfReady("show_piggy_bank", params);
+    SendIfReady("show_piggy_bank",
+                {{"level", std::to_string(StageData::DisplayStage())},
+                 {"amount", fmt::format("{}", PiggyDataController::GetCurrentBankValue())},
+                 {"pig_level", std::to_string(PiggyDataController::GetPigLevel())},
+                 {"origin", std::to_string(Statistic::GetField(Statistic::OpenPiggyBank))}});
 }
 
 void Analytics::LogEarnCurrency(double volume, double total, std::string_view position,
