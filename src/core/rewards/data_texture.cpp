@@ -28,6 +28,11 @@ std::string DataTexture::GetIconPanel(int id) const {
     return IconAt(ListIconPanel, id);
 }
 
+std::string DataTexture::GetIconSkin(TypeEquipment kind, int id) const {
+    if (kind == TypeEquipment::BOLT) return GetIconBolt(id);
+    return kind == TypeEquipment::BG ? GetIconBG(id) : GetIconPanel(id);
+}
+
 DataTexture DataTexture::Load() {
     const Json json = Json::Load("tables/icons.json");
     const Json skins = Json::Load("tables/board_skins.json");

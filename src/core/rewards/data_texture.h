@@ -5,6 +5,8 @@
 
 #include "core/prelude.h"
 
+#include "core/rewards/reward_types.h"
+
 namespace game {
 
 /// The pictures of skins and rewards, by sprite name; read from tables/icons.json.
@@ -27,6 +29,8 @@ struct DataTexture {
     std::string GetIconBG(int id) const;
     std::string GetIconBolt(int id) const;
     std::string GetIconPanel(int id) const;
+    /// `kind` is BG, BOLT or PANEL.
+    std::string GetIconSkin(TypeEquipment kind, int id) const;
 
     static DataTexture Load();
 };

@@ -87,12 +87,19 @@ std::string ProfileHelper::GetPlayerName() {
 }
 void ProfileHelper::SetPlayerName(std::string_view name) {
     Preferences::SetString(kNameKey, name);
+    OnIdentityChanged().Raise();
 }
 int ProfileHelper::GetPlayerCountry() {
     return Preferences::GetInt(kCountryKey);
 }
 void ProfileHelper::SetPlayerCountry(int country) {
     Preferences::SetInt(kCountryKey, country);
+    OnIdentityChanged().Raise();
+}
+
+Event<>& ProfileHelper::OnIdentityChanged() {
+    static Event<> changed;
+    return changed;
 }
 
 int ProfileHelper::GetOverallScore() {

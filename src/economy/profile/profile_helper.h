@@ -5,16 +5,23 @@
 
 #include "core/prelude.h"
 
+#include "engine/scene/event.h"
+
 namespace game {
 
 /// What is shown of the player beside the rivals: a name, a country and stars.
 class ProfileHelper {
 public:
+    /// In characters, for the fields in which it is typed.
+    static constexpr int kLongestName = 16;
+
     static std::string GetPlayerName();
     static void SetPlayerName(std::string_view name);
     /// An index into the flags.
     static int GetPlayerCountry();
     static void SetPlayerCountry(int country);
+    /// Raised when the name or the country has been stored.
+    static engine::Event<>& OnIdentityChanged();
 
     /// All stars. When none are stored they are estimated from the player's level.
     static int GetOverallScore();

@@ -4,6 +4,7 @@
 #include "core/flow/game_manager.h"
 #include "core/player/player_data_manager.h"
 #include "economy/lives/lives_helper.h"
+#include "economy/piggy_bank/button_piggy_bank.h"
 #include "engine/ui/canvas.h"
 #include "puzzle/progress/stage_progress.h"
 #include "puzzle/progress/star_progress.h"
@@ -35,8 +36,10 @@ UILevelInfo::UILevelInfo() : canvas(object.Add<Canvas>()) {
     timeTxt = timePill->label;
     timeTxt->object.name = "timeTxt";
     liveObj = AddChild<Pill>(this, "liveObj", "", "icons/heart").Sized(132, 54);
-    // PENDING(ButtonPiggyBank): btnPiggyBank = AddChild<ButtonPiggyBank>(this,
-    // "btnPiggyBank").PinCenter(Anchor::BottomLeft, {110, 100}).object;
+    auto& piggy = AddChild<ButtonPiggyBank>(this, "btnPiggyBank").PinCenter(Anchor::BottomLeft, {100, 110});
+    btnPiggyBank = piggy.Scaled(0.85f).object;
+    AddChild<FXEarnPiggyBank>(piggy, "FXEarnPiggyBank", Vec2(500, 900))
+        .OnCompleteFX.Add(&piggy, &ButtonPiggyBank::Init);
     canvas->SetEnabled(false);
 }
 

@@ -1,12 +1,19 @@
 #include "core/events/event_broker.h"
 #include "core/player/player_data_manager.h"
+#include "economy/lucky_wheel/wheel_views.h"
+#include "economy/piggy_bank/button_piggy_bank.h"
+#include "economy/race/btn_race.h"
+#include "economy/skin_shop/btn_shop_event.h"
 #include "engine/ui/rect.h"
 #include "progression/battle_pass/button_battle_pass.h"
 #include "progression/weekly_quest/data_weekly_quest.h"
 #include "progression/weekly_quest/weekly_quest_progress_bar.h"
 #include "progression/win_streak/button_win_streak.h"
 #include "screens/lobby/button_daily_reward.h"
+#include "screens/lobby/player_navigation.h"
 #include "screens/lobby/ui_main_lobby.h"
+#include "screens/tab_bar/button_bottom.h"
+#include "screens/tab_bar/lobby_taskbar.h"
 #include "services/offers/lobby_offers.h"
 #include "services/offers/offer_buttons.h"
 
@@ -18,15 +25,15 @@ void UiMainLobby::AddFeatureButtons() {
     // On the left, what is given away, then what is always for sale.
     // PENDING(DailyRewardButton): dailyRewardBtn = AddChild<DailyRewardButton>(leftView, "dailyRewardBtn");
     btnGift = AddChild<ButtonDailyReward>(leftView, "btnGift");
-    // PENDING(LuckWheelButton): btnLuckySpin = AddChild<LuckWheelButton>(leftView, "btnLuckySpin");
-    // PENDING(ButtonPiggyBank): btnPiggyBank = AddChild<ButtonPiggyBank>(leftView, "btnPiggyBank");
+    btnLuckySpin = AddChild<LuckWheelButton>(leftView, "btnLuckySpin");
+    btnPiggyBank = AddChild<ButtonPiggyBank>(leftView, "btnPiggyBank");
     btnStarterPack = AddChild<ButtonPack>(leftView, "btnStarterPack", IdPack::STARTER_PACK);
     offers = AddChild<LobbyOffers>(leftView, "offers");
 
     // On the right, the events, then the seasonal offers.
     btnBattlePass = AddChild<ButtonBattlePass>(rightView, "btnBattlePass");
     winStreakBtn = AddChild<ButtonWinStreak>(rightView, "winStreakBtn");
-    // PENDING(BtnRace): btnRace = AddChild<game::BtnRace>(rightView, "btnRace");
+    btnRace = AddChild<game::BtnRace>(rightView, "btnRace");
     // PENDING(BtnChallenge): btnChallenge = AddChild<BtnChallenge>(rightView, "btnChallenge");
     buttonHalloween = AddChild<ButtonHalloween>(rightView, "buttonHalloween");
     btnValentine = AddChild<ButtonPack>(rightView, "btnValentine", IdPack::VALENTINE_PACK);
@@ -35,7 +42,7 @@ void UiMainLobby::AddFeatureButtons() {
     weeklyQuestProgressBar = AddChild<game::WeeklyQuestProgressBar>(weeklySlot, "weeklyQuestProgressBar");
 
     // These two features are tabs, so their entries only look after the tab's dot.
-    // PENDING(BtnShopEvent): btnShop, with Tabs().Tab(TaskType::ShopSkin).notification
+    btnShop = object.Add<BtnShopEvent>(*Tabs().Tab(TaskType::ShopSkin).notification);
     // PENDING(ButtonDailyChallenge): btnDailyChallenge, with
     // Tabs().Tab(TaskType::DailyChallenge).notification
 }
@@ -49,9 +56,9 @@ void UiMainLobby::ListenForFeatures() {
 
 void UiMainLobby::RefreshFeatureButtons() {
     btnBattlePass->Init();
-    // PENDING(LuckWheelButton): btnLuckySpin->Init();
+    btnLuckySpin->Init();
     // PENDING(BtnChallenge): btnChallenge->Init();
-    // PENDING(BtnShopEvent): btnShop->Init();
+    btnShop->Init();
     // PENDING(ButtonDailyChallenge): btnDailyChallenge->Init();
     btnGift->Init();
     // PENDING(DailyRewardButton): dailyRewardBtn->Init();
@@ -62,6 +69,8 @@ void UiMainLobby::RefreshFeatureButtons() {
     btnStarterPack->Init();
     if (PlayerDataManager::GetBuyStarterPack()) btnStarterPack->object.SetActive(false);
     offers->Init();
+    btnPiggyBank->Init();
+    btnRace->Init();
 }
 
 void UiMainLobby::RefreshWeeklyQuest() {

@@ -1,3 +1,4 @@
+#include "economy/profile/profile_helper.h"
 #include "engine/ui/text_input.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr float kColumnMargin = 22;
 constexpr float kAnchorYNoProgressBar = -kTopBarHeight - 16;
 constexpr float kAnchorYProgressBar = kAnchorYNoProgressBar - 14;
-constexpr int kLongestName = 16;
 
 } // namespace
 
@@ -47,7 +47,8 @@ void UiMainLobby::AddNamePlate() {
     engine::Rect& row =
         AddChild(hiddenableObj, "namePlate").Pin(Anchor::Top, {0, -kTopBarHeight - 6}).Sized(560, 80);
     Box& plate = AddChild<Box>(row, "plate", palette::kInk.WithAlpha(0.45f), Box::kRound).Stretch({30, 4});
-    txtName = AddChild<TextInput>(plate, "txtName", 40, kWhite).SetLimit(kLongestName).SetCentered();
+    txtName =
+        AddChild<TextInput>(plate, "txtName", 40, kWhite).SetLimit(ProfileHelper::kLongestName).SetCentered();
     txtName->Stretch({64, 0}).SetInteractable(false);
 
     const auto addEndButton = [&row](std::string name, Sprite picture, Color color, Anchor end) -> Button& {

@@ -29,6 +29,8 @@ void UiMainLobby::OnCreate() {
     btnLeaderboard->onClick.Add(this, &UiMainLobby::OnClickBtnLeaderboard);
     btnSelectLevel->onClick.Add(this, [] { Screens().PopupLevelSellected->Show(true, true); });
     txtName->onEndEdit.Add(this, [](const std::string& name) { NameUtil::SetPlayerName(name); });
+    ProfileHelper::OnIdentityChanged().Add(
+        this, [this] { txtName->SetText(NameUtil::GetPlayerName(), Notify::No); });
     managerLevel->onArrived.Add(this, &UiMainLobby::InitTextButtonPlay);
     managerLevel->onCancelled.Add(this, &UiMainLobby::SetupButtonPlay);
     EventBroker::Instance()->OnPlayerEquipSkin.Add(this, &UiMainLobby::Init);

@@ -1,7 +1,18 @@
 #include "screens/router/ui_controller.h"
 
+#include "core/events/event_broker.h"
 #include "economy/lives/popup_lose_lives.h"
 #include "economy/lives/popup_out_of_lives.h"
+#include "economy/lucky_wheel/lucky_wheel.h"
+#include "economy/piggy_bank/ui_piggy_bank.h"
+#include "economy/piggy_bank/ui_piggy_earn.h"
+#include "economy/profile/ui_profile.h"
+#include "economy/race/ui_race.h"
+#include "economy/rankings/ui_top_chart.h"
+#include "economy/skin_shop/popup_open_gacha.h"
+#include "economy/skin_shop/ui_shop_event.h"
+#include "screens/router/task_type.h"
+#include "services/analytics/analytics.h"
 
 namespace game {
 
@@ -15,35 +26,44 @@ void UiController::OpenPopupOutOfLives() {
 }
 
 void UiController::OpenLuckyWheel() {
-    // PENDING(LuckyWheel): show
+    LuckeyWheel->Show(true, true);
 }
 
 void UiController::OpenShopEvent() {
-    // PENDING(UiShopEvent): emit task ShopSkin, Init, show
+    EventBroker::Instance()->EmitOpenUITask(TaskType::ShopSkin);
+    ShopEvent->Init();
+    ShopEvent->Show(true, true);
 }
 
-void UiController::OpenPopupOpenGacha(const RewardEndGame&) {
-    // PENDING(PopupOpenGacha): Init(reward), show
+void UiController::OpenPopupOpenGacha(const RewardEndGame& reward) {
+    PopupOpenGacha->Init(reward);
 }
 
 void UiController::OpenUIRace() {
-    // PENDING(UIRace): Init, show
+    UIRace->Init();
+    UIRace->Show(true, true);
 }
 
 void UiController::OpenPiggyBank() {
-    // PENDING(UiPiggyBank): Init, show, Analytics::LogShowPiggyBank
+    UiPiggyBank->Init();
+    UiPiggyBank->Show(true, true);
+    Analytics::LogShowPiggyBank();
 }
 
-void UiController::OpenUIPiggyEarn(int) {
-    // PENDING(UIPiggyEarn): Init(amount), show
+void UiController::OpenUIPiggyEarn(int amount) {
+    UiPiggyEarn->Init(amount);
+    UiPiggyEarn->Show(true, true);
 }
 
 void UiController::OpenUiProfile() {
-    // PENDING(UiProfile): Init, show
+    UiProfile->Init();
+    UiProfile->Show(true, true);
 }
 
 void UiController::OpenUiTopChart() {
-    // PENDING(UiTopChart): emit task Ranking, Init, show
+    EventBroker::Instance()->EmitOpenUITask(TaskType::Ranking);
+    UiTopChart->Init();
+    UiTopChart->Show(true, true);
 }
 
 } // namespace game

@@ -6,6 +6,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_uti.h"
 #include "core/statistics/statistic.h"
+#include "economy/piggy_bank/piggy_data_controller.h"
+#include "economy/piggy_bank/ui_piggy_bank.h"
 #include "progression/special_levels/popup_special_level.h"
 #include "puzzle/boosters/popup_booster.h"
 #include "puzzle/progress/popup_hard_level.h"
@@ -31,6 +33,9 @@ void UiController::OnStart() {
         this, [] { Statistic::SetField(Statistic::BoardBlownUp, 1, Statistic::Mode::InScene); });
     broker.RegisterDynamicEvent("play_level_special", this, [this] { SetShowLevelSpecial(); });
     broker.RegisterDynamicEvent("vibra_coin", this, [this] { VibraCoin(); });
+    PiggyDataController::Instance()->OnBroke.Add(this, [this](const std::string& pigSkin, float amount) {
+        UiPiggyBank->OnBankBroke(pigSkin, amount);
+    });
     UiMainLobby->InitEvent();
 }
 

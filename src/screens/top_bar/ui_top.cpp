@@ -9,6 +9,7 @@
 #include "core/wallet/profile.h"
 #include "economy/lives/lives_badge.h"
 #include "economy/lives/lives_helper.h"
+#include "economy/profile/profile_lobby.h"
 #include "engine/ui/canvas.h"
 #include "screens/kit/kit.h"
 #include "screens/lobby/ui_main_lobby.h"
@@ -59,8 +60,7 @@ UiTop::UiTop() {
 
 void UiTop::AddLobbyItems() {
     lobbyItems = AddChild(this, "lobbyItems").Stretch().object;
-    // PENDING(ProfileLobby): AddChild<ProfileLobby>(lobbyItems, "ProfileLobby").PinCenter(Anchor::TopLeft,
-    // {90, kRowY});
+    AddChild<ProfileLobby>(lobbyItems, "ProfileLobby").PinCenter(Anchor::TopLeft, {90, kRowY});
     Rect& lives =
         AddChild(lobbyItems, "lives").PinCenter(Anchor::Top, {-kPillX + 16, kRowY}).Sized(kPillSize);
     AddChild<LivesBadge>(lives, "LivesBadge", 62).Stretch();

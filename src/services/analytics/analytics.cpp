@@ -3,8 +3,8 @@
 #include "core/flow/stage_data.h"
 #include "core/player/player_data_manager.h"
 #include "core/statistics/statistic.h"
-#include "progression/combo_dash/liveops_challenge_helper.h"
 #include "economy/piggy_bank/piggy_data_controller.h"
+#include "progression/combo_dash/liveops_challenge_helper.h"
 #include "services/analytics/send_event.h"
 
 namespace game {

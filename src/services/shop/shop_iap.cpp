@@ -6,6 +6,7 @@
 #include "core/util/helper.h"
 #include "puzzle/boosters/canvas_button_booster.h"
 #include "screens/kit/kit.h"
+#include "screens/kit/page_parts.h"
 #include "screens/level_info/ui_level_info.h"
 #include "screens/lobby/player_navigation.h"
 #include "screens/lose/ui_lose.h"
@@ -50,8 +51,7 @@ ShopIAP::ShopIAP() {
     Scrollbar = scrollView->object.Add<SectionScrollbar>();
     AddShelves();
     AddChild<Image>(body, "awning", "shop/awning", ImageMode::Tiled).Pin(Anchor::Top).StretchX().Tall(96);
-    btnBack =
-        AddGlyphButton(this, "btnBack", "glyphs/back").PinCenter(Anchor::TopLeft, {90, -kTopBarHeight - 52});
+    btnBack = AddPageBackButton(this);
 }
 
 void ShopIAP::AddShelves() {

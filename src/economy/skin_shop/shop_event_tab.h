@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "core/rewards/reward_types.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/scroll_view.h"
+
+namespace game {
+
+class ShopEventItem;
+
+/// The scrolling cards of one kind of skin.
+class ShopEventTab : public Placed<ShopEventTab> {
+public:
+    /// Fills the cards and scrolls to where the tab opens.
+    virtual void Init();
+    /// Fills the cards, and leaves them where they are.
+    void FillItems();
+
+    void OnClickBtnArrowRight();
+    void OnClickBtnArrowLeft();
+
+    const TypeEquipment kind;
+
+protected:
+    ShopEventTab(TypeEquipment kind, ScrollAxis axis);
+
+    /// Adds a card for each skin.
+    void AddItems(ShopEventItem& (*add)(Rect& parent));
+    /// Lays the cards out side by side, three in view, with an arrow for each way.
+    void MakeShelf();
+
+    ScrollView& scrollBar;
+    Tween currentTween;
+    /// The skin that each card shows.
+    std::vector<int> indexes;
+
+private:
+    void OnLateUpdate() override { restingValue = scrollBar.Value(); }
+    void StayInPlace();
+    void Step(float steps);
+
+    std::vector<Ref<ShopEventItem>> shopItems;
+    /// The scroll value before this frame's input.
+    float restingValue = 0;
+};
+
+/// The screws, four to a row, in an order that is shuffled once.
+class TabBolt : public ShopEventTab {
+public:
+    TabBolt();
+
+    /// Scrolls to the screw that the gacha gave last.
+    void Init() override;
+
+private:
+    bool isInit = false;
+};
+
+class TabBackground : public ShopEventTab {
+public:
+    TabBackground();
+};
+
+class TabPanel : public ShopEventTab {
+public:
+    TabPanel();
+};
+
+} // namespace game
