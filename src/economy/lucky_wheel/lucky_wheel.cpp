@@ -5,6 +5,7 @@
 #include "core/save/saved_values.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/helper.h"
+#include "core/util/notification_manager.h"
 #include "core/wallet/profile.h"
 #include "economy/lucky_wheel/data_lucky_wheel.h"
 #include "economy/lucky_wheel/wheel_views.h"
@@ -128,6 +129,7 @@ void LuckyWheel::OnClickBtnFreeSpin() {
     Profile::AddGold(-COIN_WHEEL, "spin_lucky_wheel");
     PlayerDataManager::SetFreeSpin(false);
     PlayerDataManager::SetTimeLoginSpinFreeWheel(Clock::Now());
+    NotificationManager::Instance()->SendNotiLuckyWheel();
     StartRotateWheel(true);
 }
 
