@@ -1,18 +1,16 @@
 #pragma once
 
-#include "core/flow_fixture.h"
 #include "drive/ui_search.h"
 #include "engine/render/camera.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
 #include "puzzle/boosters/booster.h"
-#include "screens/base/screen_layers.h"
-#include "screens/base/ui_canvas.h"
+#include "support/journey.h"
 
 namespace game {
 
 /// Plays a campaign level, by taps.
-class LevelTest : public FlowTest {
+class LevelTest : public JourneyTest {
 protected:
     /// An ordinary level with every booster unlocked, and no popups of its own.
     static constexpr int kPlainLevel = 19;
@@ -20,16 +18,9 @@ protected:
     static BroxController& Board() { return *BroxController::Instance(); }
     double TimeLeft() { return Do("state")["timeLeft"].Double(); }
 
-    void StartInQuietLobby(int displayedLevel = kPlainLevel) {
-        StartAt(displayedLevel);
-        for (UICanvas* screen : ShownScreens()) {
-            if (screen->object.Parent() == &LayerRoot(ScreenLayer::Popups)) screen->Show(false);
-        }
-    }
-
     /// Until the booster bar has slid in.
     void Play(int displayedLevel = kPlainLevel) {
-        StartInQuietLobby(displayedLevel);
+        StartInLobby(displayedLevel);
         Manager().StartCurrentLevel();
         Wait(0.6);
     }
@@ -45,7 +36,7 @@ protected:
     void TapBooster(Booster booster) { Tap(EnumName(booster) + "/btnBooster"); }
 
     /// Taps the button, and the same spot again on every other frame for a second.
-    void TapRepeatedly(std::string_view button) {
+    void TapForASecond(std::string_view button) {
         const Vec2 spot = Click(Game(), button).center;
         for (int i = 0; i < 30; ++i) Game().Tap(spot);
     }

@@ -6,7 +6,8 @@
 namespace levels {
 namespace {
 
-constexpr float kCoverRadius = 0.06f;
+using game::layout::kCoverRadius;
+
 /// Added where the answer must hold whatever the physics does.
 constexpr float kCaution = 0.09f;
 

@@ -33,6 +33,8 @@ void BroxController::CompleteCurrentBlock() {
     if (blocksInFlight == 0) return;
     isMovingBlock = true;
     if (secondBlock == CurrentBlock()) secondBlock = nullptr;
+    // At once: an add-block bought during this fly-out would have no block to open.
+    if (broxBlocks.size() < 2) CheckBlockRemains();
     ShiftQueue();
 }
 

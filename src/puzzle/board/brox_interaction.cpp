@@ -38,10 +38,11 @@ void BroxInteraction::OnPointerDown(const PointerEvent& event) {
     PlayTouchFX(screenPoint);
 
     Object* hit = ObjectAt(screenPoint, PhysicHelper::GetRingMask());
-    if (!hit) return;
+    if (!hit) return LogDebug("INVALID\ninval");
     if (hit->tag == tags::kMask) return OfferHole(*hit);
+    if (hit->tag == tags::kFill) return;
     auto* screw = hit->tag == tags::kBolt ? hit->Get<BroxScrew>() : nullptr;
-    if (!screw) return;
+    if (!screw) return LogDebug("tag{}\ninval", hit->tag);
     if (IPhysicMechanic::Current()->CheckScrew(hit->Position())) {
         SelectScrew(*screw);
     } else {

@@ -6,6 +6,7 @@
 #include "core/scene/prefab_storage.h"
 #include "core/scene/simple_pool.h"
 #include "engine/render/camera.h"
+#include "modes/world/break_off_effects.h"
 #include "modes/world/world_api.h"
 #include "platform/storage/preferences.h"
 #include "puzzle/physics/physic_helper.h"
@@ -15,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr const char* kUsedKey = "ChainSelectorUsed";
-/// From the tap until the hammer lands.
-constexpr float kSwingSeconds = 0.75f;
 
 } // namespace
 
@@ -54,7 +53,7 @@ void ChainSelector::OnTap(Vec2 screenPoint) {
     SimplePool::Spawn(PrefabStorage::Instance()->Hammer, point);
 
     LevelManager& level = *LevelManager::Instance();
-    level.AfterUnscaled(kSwingSeconds, [this, &level, target, point] {
+    level.AfterUnscaled(Hammer::kSecondsToStrike, [this, &level, target, point] {
         if (target && level.worldAPI) level.worldAPI->RemoveBarChain(*target, point);
         ResumeGame();
     });

@@ -4,11 +4,13 @@
 
 #include "core/scene/layers.h"
 #include "engine/animation/animator.h"
+#include "engine/math/polygon.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/mesh_builders.h"
 #include "modes/world/world_api.h"
 #include "puzzle/board/brox_screw.h"
 #include "puzzle/board/brox_special_level_controller.h"
+#include "puzzle/look/covered_mark.h"
 #include "puzzle/look/flat_looks.h"
 #include "puzzle/physics/bar_skin.h"
 #include "puzzle/special/boom_screw.h"
@@ -38,12 +40,6 @@ constexpr float kPlateHoleRadius = 0.052f;
 /// Each key of a level and its padlock are of the next of these.
 constexpr Color kKeyMetals[] = {Color::Hex(0xFFC93C), Color::Hex(0xE4EBFA), Color::Hex(0xF08A5D),
                                 Color::Hex(0x8FE388)};
-
-Bounds2 BoundsOf(std::span<const Vec2> points) {
-    Bounds2 bounds{points.front(), points.front()};
-    for (Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-    return bounds;
-}
 
 std::vector<Vec2> RelativeTo(Vec2 origin, std::vector<Vec2> points) {
     for (Vec2& point : points) point -= origin;
@@ -118,6 +114,7 @@ BroxScrew& BuildScrew(Object& parent, const LevelScrew& source, const BarSkin& p
     Object& object = parent.CreateChild("Screw").SetPosition({source.position, plateDepth - kScrewHeight});
     auto& screw = object.Add<BroxScrew>(KindOf(source), source.color, ringLayer);
     object.Add<ScrewSound>();
+    object.CreateChild("Mark").Add<CoveredMark>(screw);
     // It stops the other plates of its own depth, and no others.
     screw.M_Collider.SetExcludedLayers(~MaskOf(body.Layer())).IgnoreCollision(*body.Get<Collider2D>());
     // No two were tightened alike. A star stays upright, as its hole is.
@@ -126,6 +123,8 @@ BroxScrew& BuildScrew(Object& parent, const LevelScrew& source, const BarSkin& p
 }
 
 void AddAttributes(Object& parent, const LevelFile& level, const std::vector<Ref<BroxScrew>>& screws) {
+    Object& chains = parent.CreateChild("Chains").Add<ChainScrewManager>().object;
+    Object& tangles = parent.CreateChild("Tangles").Add<TangleManager>().object;
     size_t keys = 0;
     for (int i = 0; i < std::ssize(screws); ++i) {
         const LevelScrew& source = level.screws[i];
@@ -143,14 +142,14 @@ void AddAttributes(Object& parent, const LevelFile& level, const std::vector<Ref
                 parent.CreateChild("Hatch").Add<LockScrew>(screw, source.open);
                 break;
             case ScrewTrait::Chain:
-                parent.CreateChild("Chains").Add<ChainScrew>(screw, others);
+                chains.CreateChild("Chained").Add<ChainScrew>(screw, others);
                 break;
             case ScrewTrait::Key:
                 parent.CreateChild("Key").Add<KeyLockScrew>(screw, *others[0],
                                                             kKeyMetals[keys++ % std::size(kKeyMetals)]);
                 break;
             case ScrewTrait::Tangle:
-                if (i < source.others[0]) TangleScrew::Tie(parent, screw, *others[0]);
+                if (i < source.others[0]) TangleScrew::Tie(tangles, screw, *others[0]);
                 break;
             case ScrewTrait::None:
                 break;

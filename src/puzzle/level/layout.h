@@ -22,6 +22,8 @@ inline constexpr Bounds2 kArtArea{{-1.25f, -1.75f}, {1.25f, 0.85f}};
 inline constexpr int kLayerCount = 8;
 
 inline constexpr float kScrewRadius = 0.1f;
+/// A plate in front of a screw and this near to its centre keeps it from being tapped.
+inline constexpr float kCoverRadius = 0.06f;
 /// Screws on different layers may overlap, but never so far that one takes the taps at the other's centre.
 inline constexpr float kLeastScrewDistance = 0.14f;
 

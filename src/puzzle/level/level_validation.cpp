@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-/// A plate in front of a screw and this near to its centre keeps it from being tapped.
-constexpr float kCoverRadius = 0.06f;
 /// Room for the rounding of a file's numbers.
 constexpr float kSlack = 0.02f;
 
@@ -150,7 +148,7 @@ private:
             for (int p = 0; p < PlateCount(); ++p) {
                 const LevelPlate& plate = level.plates[p];
                 if (plate.layer > level.plates[screw.plate].layer &&
-                    SignedDistance(plate.outline, screw.position) < kCoverRadius) {
+                    SignedDistance(plate.outline, screw.position) < layout::kCoverRadius) {
                     blockers[i].plates.push_back(p);
                 }
             }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kFirstRingLayer = layers::kRings[0];
 constexpr float kHoleReach = 0.095f;
-constexpr float kTapReach = 0.06f;
 constexpr float kStuckReach = 0.07f;
 constexpr float kBarPush = 5;
 constexpr Vec2 kChainPush{6, 6};
@@ -187,7 +186,7 @@ bool Physic2DMechanics::CheckHole(Vec3 point) const {
 }
 
 bool Physic2DMechanics::CheckScrew(Vec3 point) const {
-    return IsUncovered(point, kTapReach, PhysicHelper::GetLinkMask());
+    return IsUncovered(point, layout::kCoverRadius, PhysicHelper::GetLinkMask());
 }
 
 bool Physic2DMechanics::CheckActiveScrew(Vec3 point) const {

@@ -37,6 +37,9 @@ private:
     SpriteRenderer& clasp;
 };
 
+/// Marks the object that a level's chains are grouped under.
+class ChainScrewManager : public Component {};
+
 /// A screw that stays put until every screw that it is chained to has been selected.
 class ChainScrew final : public SpecialAttribute {
 public:

@@ -44,7 +44,7 @@ std::vector<Vec2> WedgeOutline(float fromDegrees, float toDegrees) {
 IcePiece::IcePiece(PosIcePiece posPiece, float fromDegrees, float toDegrees)
     : posPiece(posPiece), rd2D(object.Add<Rigidbody2D>(BodyDef2D{.type = BodyType::Static})) {
     const std::vector<Vec2> outline = WedgeOutline(fromDegrees, toDegrees);
-    std::vector<MeshPart> parts{FlatPolygon(outline, kIce.WithAlpha(0.2f)),
+    std::vector<MeshPart> parts{FlatPolygon(outline, kIce.WithAlpha(0.1f)),
                                 PolygonBorder(outline, 0.016f, kWhite.WithAlpha(0.75f)),
                                 PolygonBorder(outline, 0.006f, Color::Hex(0x4FA8E0))};
     if (posPiece == PosIcePiece::Left) {
@@ -69,7 +69,7 @@ IceBlock::IceBlock(int pieces)
       frost(object.CreateChild("Frost")),
       count(AddCountBadge(object, numberPieces)),
       blocker(AddScrewBlocker(object)) {
-    AddUnlit(frost, GlassParts(WedgeOutline(0, 360), kIce, 0.22f));
+    AddUnlit(frost, GlassParts(WedgeOutline(0, 360), kIce, 0.14f));
     // Counter-clockwise from the top: left, then the bottom if there are three, then right.
     const float span = 360.0f / static_cast<float>(numberPieces);
     for (int i = 0; i < numberPieces; ++i) {

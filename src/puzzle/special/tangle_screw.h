@@ -32,6 +32,9 @@ private:
     bool isFading = false;
 };
 
+/// Marks the object that a level's tangles are grouped under.
+class TangleManager : public Component {};
+
 /// One of two screws that are tied together, and are taken together or not at all.
 class TangleScrew final : public SpecialAttribute {
 public:

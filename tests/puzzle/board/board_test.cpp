@@ -6,6 +6,7 @@
 #include "puzzle/board/board_fixture.h"
 #include "puzzle/board/combo_dash_mode.h"
 #include "puzzle/boosters/booster.h"
+#include "puzzle/look/covered_mark.h"
 #include "puzzle/physics/bar_skin.h"
 
 namespace game {
@@ -124,6 +125,33 @@ TEST_F(BoardTest, AddBlockDuringAFlyOutWaitsForItsEnd) {
     EXPECT_EQ(Board().broxBlocks.size(), 2u);
 }
 
+TEST_F(BoardTest, AddBlockIsSpentAsSoonAsTheLastBlockButOneStartsToLeave) {
+    Play(Grid("rrbb", "rr bb"));
+    bool isUsable = true;
+    EventBroker::Instance()->OnMaxBoosterActive.Add(Board(), [&](Booster booster, bool value) {
+        if (booster == Booster::AddBlock_Brox) isUsable = value;
+    });
+    TapScrews({0, 1});
+    WaitUntil([] { return Board().IsMovingBlock(); });
+    EXPECT_FALSE(isUsable);
+}
+
+TEST_F(BoardTest, ACoveredScrewIsMarkedOnItsCoverInItsOwnColour) {
+    Play(Fixture("everything"));
+    const auto markOf = [](int index) -> const MeshRenderer& {
+        return *ScrewAt(index).object.GetInChildren<CoveredMark>()->object.Get<MeshRenderer>();
+    };
+    Object& cover = Board().allBar[3]->object;
+    EXPECT_EQ(markOf(4).material.color, ScrewAt(4).color);
+    EXPECT_LT(markOf(4).object.Position().z, cover.Position().z);
+    EXPECT_FALSE(markOf(17).IsActiveAndEnabled());
+    Shot("specials");
+
+    LevelManager::Instance()->worldAPI->RemoveBarChain(cover, Vec3(0));
+    Wait(0.4);
+    EXPECT_FALSE(markOf(4).IsActiveAndEnabled());
+}
+
 TEST_F(BoardTest, TwoBlocksThatFillAMomentApartEachLeaveOnce) {
     Play(Grid("rrbbggyy", "rr bb gg yy"));
     Board().BoosterAddBlock();
@@ -141,7 +169,7 @@ TEST_F(BoardTest, TheBoardSaysWhichBoostersAreSpentAndWhenToSuggestOne) {
     std::vector<Booster> spent;
     int suggestions = 0;
     EventBroker::Instance()->OnMaxBoosterActive.Add(Board(), [&](Booster booster, bool isUsable) {
-        if (!isUsable) spent.push_back(booster);
+        if (!isUsable && std::ranges::count(spent, booster) == 0) spent.push_back(booster);
     });
     EventBroker::Instance()->RegisterDynamicEvent(BroxController::kSuggestBooster, Board(),
                                                   [&] { ++suggestions; });

@@ -65,7 +65,7 @@ TEST_F(BoosterTest, EachIsUsedFromTheStock) {
 TEST_F(BoosterTest, AddHoleStopsAtNineHoles) {
     Play();
     SetStock(AddHole_Brox, 9);
-    TapRepeatedly("AddHole_Brox/btnBooster");
+    TapForASecond("AddHole_Brox/btnBooster");
     EXPECT_EQ(RowHoles(), 9);
     EXPECT_EQ(Stock(AddHole_Brox), 5);
 }
@@ -79,7 +79,7 @@ TEST_F(BoosterTest, EachIsBoughtOnceHoweverOftenTheButtonIsTapped) {
         SetStock(booster, 0);
         TapBooster(booster);
         EXPECT_TRUE(Manager().IsPause());
-        TapRepeatedly("btnCoin");
+        TapForASecond("btnCoin");
         EXPECT_EQ(Profile::GetGold(), gold - price);
         EXPECT_EQ(TextOf(EnumName(booster) + "/turnTxt"), "3");
         EXPECT_FALSE(Manager().IsPause());
@@ -131,16 +131,16 @@ TEST_F(BoosterTest, TheShopLeadsBackToThePausedPopupOnce) {
 TEST_F(BoosterTest, CancellingBreakOffGivesBackExactlyOne) {
     Play();
     SetStock(BreakOff_Brox, 2);
-    TapRepeatedly("BreakOff_Brox/btnBooster");
+    TapForASecond("BreakOff_Brox/btnBooster");
     EXPECT_EQ(Stock(BreakOff_Brox), 1);
-    TapRepeatedly("talkBreak/btnClose");
+    TapForASecond("talkBreak/btnClose");
     EXPECT_EQ(TextOf("BreakOff_Brox/turnTxt"), "2");
 
     // Nor is there anything to give back once the hammer is on its way.
     TapBooster(BreakOff_Brox);
     Wait(1);
     TapSolution(0);
-    TapRepeatedly("talkBreak/btnClose");
+    TapForASecond("talkBreak/btnClose");
     EXPECT_EQ(Stock(BreakOff_Brox), 1);
 }
 
@@ -189,7 +189,7 @@ TEST_F(BoosterTest, AnIdlePlayerIsOfferedABoosterForAVideo) {
     WaitForScreen("PopupBooster");
     EXPECT_EQ(Stock(AddHole_Brox), 2);
 
-    TapRepeatedly("btnUse");
+    TapForASecond("btnUse");
     EXPECT_EQ(Stock(AddHole_Brox), 1);
     EXPECT_EQ(RowHoles(), 6);
 }

@@ -2,8 +2,10 @@
 #include "core/statistics/statistic.h"
 #include "engine/ui/canvas_space.h"
 #include "engine/ui/label.h"
+#include "puzzle/boosters/booster_tut_manager.h"
 #include "puzzle/level_fixture.h"
 #include "puzzle/tutorial/tutorial_controller.h"
+#include "screens/base/screen_layers.h"
 #include "screens/level_info/level_countdowns.h"
 
 namespace game {
@@ -42,6 +44,57 @@ TEST_F(LevelNoticeTest, AHardLevelIsAnnouncedOnceAndTheNoticeLeavesByItself) {
     Report(LevelResult::Win);
     Wait(8);
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(LevelNoticeTest, AHardLevelThatUnlocksABoosterShowsBothNotices) {
+    Play(10);
+    WaitForScreen("PopupHardLevel");
+    Tap("Claim");
+    Wait(3);
+    EXPECT_TRUE(FindButton("PauseButton"));
+    EXPECT_EQ(TextOf("BreakOff_Brox/turnTxt"), "1");
+}
+
+TEST_F(LevelNoticeTest, TheFirstStagesPinHintsComeInTwoStepsAndGoForGoodWithTheFirstUse) {
+    Start();
+    Manager().SetIsAutoStart(true);
+    Manager().LoadStage(Stage{.Levels = {2, 3}}, false);
+    WaitForLevel();
+    WaitForPlay();
+    BoosterTutManager& hints = *FindFirst<BoosterTutManager>();
+    const auto shown = [&] {
+        return std::ranges::count_if(
+            std::array{hints.TutUnscrew, hints.TutHammer, hints.TutUndo, hints.TutReplay},
+            [](const Object* hint) { return hint->IsActive(); });
+    };
+    EXPECT_EQ(shown(), 0) << "not in the stage's first level";
+    Report(LevelResult::Win);
+    WaitForPlay();
+    Wait(1);
+    EXPECT_EQ(shown(), 2);
+    TakeScrew(Board().PostitonScrew(*Board().solution[0]));
+    EXPECT_EQ(shown(), 4);
+
+    EventBroker::Instance()->EmitActivateBoosterEvent(Booster::Undo);
+    TakeScrew(Board().PostitonScrew(*Board().solution[1]));
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(LevelNoticeTest, AnOverlayWaitsForPlayAndItsDelayAndGoesAtATap) {
+    StartInLobby(kPlainLevel);
+    Object& overlay = LayerRoot(ScreenLayer::Hud).CreateChild("Overlay");
+    Object& part = overlay.CreateChild("Part");
+    part.SetActive(false);
+    overlay.Add<UITutorials>();
+    Wait(2);
+    Manager().StartCurrentLevel();
+    Wait(0.8);
+    Game().Tap({5, 400});
+    EXPECT_FALSE(part.IsActive());
+    Wait(0.4);
+    EXPECT_TRUE(part.IsActiveInTree());
+    Game().Tap({5, 400});
+    EXPECT_FALSE(overlay.IsActive());
 }
 
 TEST_F(LevelNoticeTest, CountdownsRoundWarnAndHide) {

@@ -53,7 +53,7 @@ TEST_F(TimerTest, AReviveDuringTheLastFlyOutWins) {
 }
 
 TEST_F(TimerTest, BonusesLengthenTheLevelAndAPauseStopsIt) {
-    StartInQuietLobby();
+    StartInLobby(kPlainLevel);
     EventBroker& broker = *EventBroker::Instance();
     broker.EmitRewardIAP(TypeGift::TIME_BONUS);
     broker.EmitRewardIAP(TypeGift::GOLD);
@@ -74,7 +74,7 @@ TEST_F(TimerTest, BonusesLengthenTheLevelAndAPauseStopsIt) {
 }
 
 TEST_F(TimerTest, ALevelLoadedAfterADailyChallengeHasItsTime) {
-    StartInQuietLobby();
+    StartInLobby(kPlainLevel);
     Manager().SetGameMode(GameMode::Daily);
     Manager().LoadStage(false);
     WaitForLevel();
