@@ -64,6 +64,7 @@ bool UILevelInfo::IsShown() const {
 void UILevelInfo::SetTotalPlayer(GameMode gameMode) {
     bgTop->SetActive(gameMode == GameMode::Daily);
     liveObj->object.SetActive(gameMode == GameMode::Campain || gameMode == GameMode::Special);
+    btnPiggyBank->SetActive(StageData::DisplayStage() > 1); // In the first level the robot stands there.
     UpdateLives();
 }
 

@@ -5,9 +5,11 @@
 #include "modes/world/world_api.h"
 #include "puzzle/board/board_fixture.h"
 #include "puzzle/board/combo_dash_mode.h"
+#include "puzzle/boosters/bolt_selector.h"
 #include "puzzle/boosters/booster.h"
 #include "puzzle/look/covered_mark.h"
 #include "puzzle/physics/bar_skin.h"
+#include "puzzle/tutorial/tutorial_controller.h"
 
 namespace game {
 namespace {
@@ -203,6 +205,21 @@ TEST_F(BoardTest, ComboDashRevealsALayerWhenOneIsClearedAndIsNotWonByFallingPlat
     EXPECT_TRUE(IsFree(3));
     world.RemoveBarChain(*world.AllChains[0], Vec3(0));
     EXPECT_EQ(Result(), LevelResult::NotDecided);
+}
+
+TEST_F(BoardTest, AMissingPaletteColourAndHandsWithNothingToPointAtAreHarmless) {
+    Play(Grid("rrbb", "rr bb"));
+    const Color red = ScrewAt(0).color;
+    ScrewAt(0).SetColor({});
+    Board().CurrentBlock()->SetColor({});
+    EXPECT_EQ(ScrewAt(0).color, red);
+    EXPECT_EQ(Board().CurrentBlock()->color, red);
+
+    Board().object.GetScene().Create("Tutorial").Add<TutorialController>();
+    Take({0});
+    EXPECT_EQ(FindFirst<TutorialPointer>(), nullptr);
+    EventBroker::Instance()->EmitActivateBoosterEvent(Booster::RemovePin);
+    EXPECT_FALSE(BoltSelector::GetUseBoltSelector()) << "its hint is kept for a level with pins";
 }
 
 /// Every screw is on the art, or in exactly one hole that knows it.

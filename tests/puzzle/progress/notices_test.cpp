@@ -19,6 +19,7 @@ TEST_F(LevelNoticeTest, ANewPlayerWinsByFollowingTheHand) {
     EXPECT_TRUE(TextOf("tmpText").starts_with("Hi!"));
     EXPECT_FALSE(Sees("timeTxt"));
     EXPECT_FALSE(Sees("btnBooster"));
+    EXPECT_FALSE(Sees("btnPiggyBank"));
 
     while (const TutorialPointer* hand = FindFirst<TutorialPointer>()) {
         const size_t left = Board().ListCheckScrew().size();
