@@ -35,7 +35,7 @@ bool StartVideo(bool offscreen) {
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 12 << 20);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, 3 << 20); // above what a decoded icon takes
 #endif
 }
 

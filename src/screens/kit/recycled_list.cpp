@@ -7,6 +7,8 @@ namespace game {
 namespace {
 
 constexpr int kUnused = -1;
+/// Each new cell reads its pictures, so a list that has just opened fills over a few frames.
+constexpr size_t kMostNewCellsInAFrame = 4;
 
 } // namespace
 
@@ -50,21 +52,20 @@ void RecycledList::FillView() {
     for (Cell& cell : cells) {
         if (cell.index < first || cell.index >= end) cell.index = kUnused;
     }
+    const size_t mostCells = cells.size() + kMostNewCellsInAFrame;
     for (int index = first; index < end; ++index) {
         if (std::ranges::find(cells, index, &Cell::index) != cells.end()) continue;
-        Cell& cell = TakeCell();
-        cell.index = index;
+        auto cell = std::ranges::find(cells, kUnused, &Cell::index);
+        if (cell == cells.end()) {
+            if (cells.size() == mostCells) break;
+            cell = cells.insert(cell, {&makeCell(content).Pin(Anchor::Top).Sized(grid.cell), kUnused});
+        }
+        cell->index = index;
         const float column = static_cast<float>(index % grid.columns) - (grid.columns - 1) / 2.0f;
-        cell.rect->At(column * (grid.cell.x + grid.spacing.x), -RowTop(index));
-        fillCell(cell.rect->object, index);
+        cell->rect->At(column * (grid.cell.x + grid.spacing.x), -RowTop(index));
+        fillCell(cell->rect->object, index);
     }
     for (const Cell& cell : cells) cell.rect->object.SetActive(cell.index != kUnused);
-}
-
-RecycledList::Cell& RecycledList::TakeCell() {
-    const auto unused = std::ranges::find(cells, kUnused, &Cell::index);
-    if (unused != cells.end()) return *unused;
-    return cells.emplace_back(Cell{&makeCell(content).Pin(Anchor::Top).Sized(grid.cell), kUnused});
 }
 
 } // namespace game

@@ -47,7 +47,6 @@ private:
     /// From the top of the content.
     float RowTop(int index) const;
     void FillView();
-    Cell& TakeCell();
 
     Grid grid;
     MakeCell makeCell;

@@ -36,8 +36,8 @@ UILevelInfo::UILevelInfo() : canvas(object.Add<Canvas>()) {
     timeTxt = timePill->label;
     timeTxt->object.name = "timeTxt";
     liveObj = AddChild<Pill>(this, "liveObj", "", "icons/heart").Sized(132, 54);
-    auto& piggy = AddChild<ButtonPiggyBank>(this, "btnPiggyBank").PinCenter(Anchor::BottomLeft, {100, 110});
-    btnPiggyBank = piggy.Scaled(0.85f).object;
+    auto& piggy = AddChild<ButtonPiggyBank>(this, "btnPiggyBank").PinCenter(Anchor::BottomLeft, {92, 86});
+    btnPiggyBank = piggy.Scaled(0.8f).object;
     AddChild<FXEarnPiggyBank>(piggy, "FXEarnPiggyBank", Vec2(500, 900))
         .OnCompleteFX.Add(&piggy, &ButtonPiggyBank::Init);
     canvas->SetEnabled(false);

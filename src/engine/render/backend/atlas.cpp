@@ -38,8 +38,15 @@ Atlas::Shelf* Atlas::FindShelf(int width, int height) {
         if (snug && shelf.used + width <= Size()) return &shelf;
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (width > Size() || top + height > Size()) return nullptr;
-    return &shelves.emplace_back(Shelf{top, height});
+    if (width <= Size() && top + height <= Size()) return &shelves.emplace_back(Shelf{top, height});
+
+    // Wasting the height of a taller shelf is far cheaper than reading every picture again.
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : shelves) {
+        const bool fits = shelf.height >= height && shelf.used + width <= Size();
+        if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+    }
+    return lowest;
 }
 
 } // namespace engine

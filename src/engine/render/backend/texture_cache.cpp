@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kFirstAtlasSize = 2048;
 constexpr int kLargestAtlasSize = 4096;
-constexpr int kLargePictureTexels = 400 * 400;
+/// A few pictures above this would each take a whole shelf of the atlas, and soon overflow it.
+constexpr int kLargePictureTexels = 256 * 256;
 constexpr int kLargePictureSide = 1024;
 constexpr size_t kUnusedLargePictureBytes = 10 << 20;
 
