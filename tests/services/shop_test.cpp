@@ -21,9 +21,10 @@ constexpr int kBackpackGold = 1000;
 
 class Shop : public FlowTest {
 protected:
-    /// Low enough that no popup greets the player.
+    /// Low enough that, with the race already offered, no popup greets the player.
     void Boot() {
         Preferences::SetInt("DisplayStage", 6);
+        PlayerDataManager::SetFirstRace(false);
         Game();
         if (!Preferences::HasKey("GOLD")) Preferences::SetInt("GOLD", kGoldAtStart);
         Start();

@@ -76,6 +76,7 @@ void UiWin::OnBackPressed(std::function<void()>) {
 }
 
 void UiWin::Init(int amount) {
+    endgameTopList->SetActive(false);
     gold = amount;
     canvasGroup->SetAlpha(1);
     forceBar->StartRunning();

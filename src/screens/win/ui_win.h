@@ -48,6 +48,8 @@ private:
 
     Ref<Group> canvasGroup;
     Ref<Object> winFX;
+    /// The ranking by time. Nothing shows it at present.
+    Ref<Object> endgameTopList;
     Ref<engine::Rect> rectVictory;
     Ref<Label> txtLevel;
     Ref<Label> txtTime;

@@ -1,3 +1,4 @@
+#include "economy/rankings/endgame_top_list.h"
 #include "progression/battle_pass/key_widgets.h"
 #include "progression/new_screws/new_feature_show.h"
 #include "screens/kit/kit.h"
@@ -18,6 +19,7 @@ UiWin::UiWin() {
         .object.SetSiblingIndex(1);
     BuildWinnings(board);
     BuildChoices(board);
+    endgameTopList = AddChild<EndgameTopList>(board, "endgameTopList").Hidden().object;
     winFX = AddChild<Confetti>(this, "winFX").Hidden().object;
 }
 
