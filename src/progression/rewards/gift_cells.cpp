@@ -97,5 +97,6 @@ GiftRow<Cell>& GiftRow<Cell>::SetGifts(std::span<const DataElementGift> gifts) {
 
 template class GiftRow<ItemChallengePrize>;
 template class GiftRow<UiChestItem>;
+template class GiftRow<ComboDashGift>;
 
 } // namespace game

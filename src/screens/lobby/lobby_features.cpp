@@ -6,6 +6,9 @@
 #include "economy/skin_shop/btn_shop_event.h"
 #include "engine/ui/rect.h"
 #include "progression/battle_pass/button_battle_pass.h"
+#include "progression/calendar/button_daily_challenge.h"
+#include "progression/combo_dash/btn_challenge.h"
+#include "progression/daily_reward/daily_reward_button.h"
 #include "progression/weekly_quest/data_weekly_quest.h"
 #include "progression/weekly_quest/weekly_quest_progress_bar.h"
 #include "progression/win_streak/button_win_streak.h"
@@ -23,7 +26,7 @@ namespace game {
 
 void UiMainLobby::AddFeatureButtons() {
     // On the left, what is given away, then what is always for sale.
-    // PENDING(DailyRewardButton): dailyRewardBtn = AddChild<DailyRewardButton>(leftView, "dailyRewardBtn");
+    dailyRewardBtn = AddChild<DailyRewardButton>(leftView, "dailyRewardBtn");
     btnGift = AddChild<ButtonDailyReward>(leftView, "btnGift");
     btnLuckySpin = AddChild<LuckWheelButton>(leftView, "btnLuckySpin");
     btnPiggyBank = AddChild<ButtonPiggyBank>(leftView, "btnPiggyBank");
@@ -34,7 +37,7 @@ void UiMainLobby::AddFeatureButtons() {
     btnBattlePass = AddChild<ButtonBattlePass>(rightView, "btnBattlePass");
     winStreakBtn = AddChild<ButtonWinStreak>(rightView, "winStreakBtn");
     btnRace = AddChild<game::BtnRace>(rightView, "btnRace");
-    // PENDING(BtnChallenge): btnChallenge = AddChild<BtnChallenge>(rightView, "btnChallenge");
+    btnChallenge = AddChild<BtnChallenge>(rightView, "btnChallenge");
     buttonHalloween = AddChild<ButtonHalloween>(rightView, "buttonHalloween");
     btnValentine = AddChild<ButtonPack>(rightView, "btnValentine", IdPack::VALENTINE_PACK);
     btnValentineTimer = btnValentine->object.Add<ButtonTimer>();
@@ -43,8 +46,7 @@ void UiMainLobby::AddFeatureButtons() {
 
     // These two features are tabs, so their entries only look after the tab's dot.
     btnShop = object.Add<BtnShopEvent>(*Tabs().Tab(TaskType::ShopSkin).notification);
-    // PENDING(ButtonDailyChallenge): btnDailyChallenge, with
-    // Tabs().Tab(TaskType::DailyChallenge).notification
+    btnDailyChallenge = object.Add<ButtonDailyChallenge>(*Tabs().Tab(TaskType::DailyChallenge).notification);
 }
 
 void UiMainLobby::ListenForFeatures() {
@@ -57,11 +59,11 @@ void UiMainLobby::ListenForFeatures() {
 void UiMainLobby::RefreshFeatureButtons() {
     btnBattlePass->Init();
     btnLuckySpin->Init();
-    // PENDING(BtnChallenge): btnChallenge->Init();
+    btnChallenge->Init();
     btnShop->Init();
-    // PENDING(ButtonDailyChallenge): btnDailyChallenge->Init();
+    btnDailyChallenge->Init();
     btnGift->Init();
-    // PENDING(DailyRewardButton): dailyRewardBtn->Init();
+    dailyRewardBtn->Init();
     winStreakBtn->Init();
     buttonHalloween->Init();
     btnValentineTimer->Init();

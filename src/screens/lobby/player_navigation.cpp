@@ -10,8 +10,11 @@
 #include "engine/ui/image.h"
 #include "progression/battle_pass/battle_pass_helper.h"
 #include "progression/combo_dash/liveops_challenge_helper.h"
+#include "progression/combo_dash/popup_combo_dash.h"
+#include "progression/daily_reward/daily_reward_panel.h"
 #include "progression/level_reward/level_reward_manager.h"
 #include "progression/login_reward/login_data.h"
+#include "progression/login_reward/ui_daily_reward.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "progression/win_streak/win_streak_panel.h"
@@ -62,15 +65,20 @@ void PlayerNavigation::ShowPopupGoHome() {
 
 void PlayerNavigation::OfferDailyRewards() {
     if (!HasReached(Constants::LEVEL_BACK_HOME())) return;
-    // PENDING(GetDailyRewardState): if state is neither 0 nor 3, and !std::exchange(showDailyReward, true):
-    // OpenDailyReward(), whose ActionClose logs "show daily reward----" PENDING(DailyRewardPanel): if
-    // (!std::exchange(showDailyRewardPanel, true)) Screens().dailyRewardPanel->Show(true, true);
+    const DailyRewardState loginState = login::PlayerDataManager::GetDailyRewardState();
+    const bool isPackWaiting =
+        loginState != DailyRewardState::Early && loginState != DailyRewardState::AvailableX2;
+    if (isPackWaiting && !std::exchange(showDailyReward, true)) {
+        Screens().OpenDailyReward();
+        Screens().UIDailyReward->ActionClose = [] { LogDebug("show daily reward----"); };
+    }
+    if (!std::exchange(showDailyRewardPanel, true)) Screens().dailyRewardPanel->Show(true, true);
 }
 
 void PlayerNavigation::OfferComboDash() {
     if (!PlayerDataManager::IsShowComboDashToday() || !HasReached(Constants::LEVEL_UNLOCK_COMBO_DASH()))
         return;
-    // PENDING(PopupComboDash): Screens().PopupComboDash->Show(true, true);
+    Screens().PopupComboDash->Show(true, true);
     PlayerDataManager::SetTimeSuggestComboDash(Clock::UtcNow().Date().AddDays(1));
 }
 

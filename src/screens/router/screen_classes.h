@@ -14,6 +14,7 @@ class LuckyWheel;
 class PopupBattlePassEndgame;
 class PopupBooster;
 class PopupComboDash;
+class PopupDailyRewardStartOver;
 class PopupFeature;
 class PopupHalloween;
 class PopupHardLevel;

@@ -147,6 +147,7 @@ public:
     LazyScreen<game::WeeklyQuestGuidPanel> weeklyQuestGuidPanel{"weeklyQuestGuidPanel"};
     LazyScreen<game::IntroWeeklyQuestPanel> introWeeklyQuestPanel{"introWeeklyQuestPanel"};
     LazyScreen<game::UIDailyReward> UIDailyReward{"UIDailyReward"};
+    LazyScreen<game::PopupDailyRewardStartOver> PopupStartOver{"PopupStartOver"};
     LazyScreen<game::DailyRewardPanel> dailyRewardPanel{"dailyRewardPanel"};
     LazyScreen<game::UILiveopsChallenge> UILiveopsChallenge{"UILiveopsChallenge"};
     LazyScreen<game::PopupComboDash> PopupComboDash{"PopupComboDash"};

@@ -1,7 +1,5 @@
 #include "screens/top_bar/ui_top.h"
 
-#include <memory>
-
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/player/player_data_manager.h"
@@ -11,6 +9,7 @@
 #include "economy/lives/lives_helper.h"
 #include "economy/profile/profile_lobby.h"
 #include "engine/ui/canvas.h"
+#include "screens/effects/coin_flight.h"
 #include "screens/kit/kit.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
@@ -21,7 +20,6 @@
 namespace game {
 namespace {
 
-constexpr int kCoins = 10;
 constexpr float kRowY = -82;
 constexpr Vec2 kPillSize{320, 76};
 constexpr float kPillX = 196;
@@ -36,8 +34,7 @@ bool IsPayingOrCharging(const UiController& s) {
     return IsAnyActive({&s.UiWin, &s.UiLose, &s.UIWinChallenge, &s.UIWinDailyChallenge, &s.PopupBooster,
                         &s.PopupOutOfLives, &s.PopupNotEnoughGold, &s.PopupRewardEndGame, &s.PopupOpenChest,
                         &s.popupOpenChestBonusLevel, &s.popupOpenChestWinstreak, &s.PopupEndLevelChest,
-                        &s.UIDailyReward, &s.dailyRewardPanel, &s.UILiveopsChallenge, &s.LuckeyWheel,
-                        &s.UiPiggyBank, &s.UINoAds});
+                        &s.UIDailyReward, &s.UILiveopsChallenge, &s.LuckeyWheel, &s.UiPiggyBank, &s.UINoAds});
 }
 
 bool DealsInTokens(const UiController& s) {
@@ -82,8 +79,7 @@ void UiTop::AddWallet() {
                                        Profile::GetSemiToken);
     semiToken->PinCenter(Anchor::Top, {-376, kRowY}).Sized(230, kPillSize.y);
 
-    for (int i = 0; i < kCoins; ++i)
-        coinsIcon.emplace_back(AddChild<Image>(wallet, "coin", "icons/gold").Sized(120, 120).Hidden().object);
+    coins = AddChild<CoinFlight>(wallet, "coins");
 }
 
 void UiTop::OnStart() {
@@ -110,8 +106,8 @@ void UiTop::OnLateUpdate() {
     const bool isLobby = GameManager::Instance()->CurrentGameState() == GameState::LOBBY &&
                          LayerRoot(ScreenLayer::Lobby).IsActive();
     const bool showsTokens = DealsInTokens(screens);
-    const bool isLifted = IsPayingOrCharging(screens) || (!isLobby && screens.ShopIap.IsActive()) ||
-                          std::ranges::any_of(coinsIcon, [](const Object* coin) { return coin->IsActive(); });
+    const bool isLifted =
+        IsPayingOrCharging(screens) || (!isLobby && screens.ShopIap.IsActive()) || coins->IsFlying();
 
     lobbyItems->SetActive(isLobby && !showsTokens);
     tokens->SetActive(showsTokens);
@@ -141,31 +137,10 @@ void UiTop::UpdateUIHaveAnim(TypeItem type) {
 }
 
 void UiTop::PlayAnimCoin(Object& startPos) {
-    constexpr float kScatter = 110; // design pixels
     LogInfo("<color=red>AnimCoin</color>");
-    const Vec3 start = startPos.Position();
-    const auto onArrival = [this, arrived = std::make_shared<size_t>(0)] {
-        if (*arrived == 0) UpdateCoin();
-        coinsIcon[(*arrived)++]->SetActive(false);
-    };
-    Random& random = Random::Shared();
-    float delay = 0;
-    for (Object* coin : coinsIcon) {
-        KillTweens(coin); // A second flight takes the coins over from the first.
-        coin->SetPosition(start).SetLocalScale(0).SetActive(true);
-        const float scale = random.Range(0.65f, 0.9f);
-        const float angle = random.Range(0.0f, 2 * kPi);
-        const float distance = kScatter * std::sqrt(random.Value());
-        Sequence(coin)
-            .Wait(delay)
-            .Append(TweenScale(*coin, scale, 0.15f))
-            .Join(TweenMove(*coin, start + distance * Vec3(std::cos(angle), std::sin(angle), 0), 0.15f))
-            .Wait(0.1f)
-            .Append(TweenMove(*coin, gold->label.rect.Center(), 0.4f).SetEase(Ease::InBack))
-            .Call(onArrival)
-            .Unscaled();
-        delay += 0.05f;
-    }
+    coins->Fly(startPos.Position(), gold->label.rect.Center(), [this](int coin) {
+        if (coin == 0) UpdateCoin();
+    });
 }
 
 void UiTop::LogEventMoreGold() {

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class CoinFlight;
 class CurrencyPill;
 
 /// The row along the top of the lobby and its pages: profile, lives, balances and settings.
@@ -43,7 +44,7 @@ private:
     Ref<Button> btnSetting;
     Ref<Button> moreGoldObj;
     Ref<Button> moreLiveObj;
-    std::vector<Ref<Object>> coinsIcon;
+    Ref<CoinFlight> coins;
     bool offersMore = true;
 };
 

@@ -1,23 +1,26 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/object.h"
 #include "screens/kit/widgets_fwd.h"
 
 namespace game {
 
-/// Keeps a label showing a prefix and the time left until the next daily reward, at midnight UTC.
+/// Keeps a label showing a prefix and the time left until the next daily reward.
 class ShowTime : public Component {
 public:
     explicit ShowTime(Label& txtTime);
 
-    /// The label is shown only if `show` is set.
-    void Init(std::string prefix, bool show);
+    /// The label is shown only if `show` is set. It counts to `untilUtc`, or else to each midnight UTC.
+    void Init(std::string prefix, bool show, std::optional<DateTime> untilUtc = {});
 
 private:
     void OnUpdate() override;
 
     Ref<Label> txtTime;
     std::string strBonus;
+    std::optional<DateTime> until;
     bool isShowTime = false;
 };
 
