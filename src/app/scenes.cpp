@@ -2,6 +2,7 @@
 
 #include "core/start/loading_start_manager.h"
 #include "engine/assets/json.h"
+#include "modes/pins/pin_builder.h"
 #include "puzzle/build/board_builder.h"
 
 namespace game {
@@ -22,6 +23,8 @@ void BuildLevelScene(Scene& scene, const Json& file) {
     const std::string mode = file["mode"].String();
     if (BoardKindOf(mode)) {
         BuildBoard(scene, ParseLevel(scene.Key(), file));
+    } else if (mode == PinLevel::kMode) {
+        BuildPinBoard(scene, ParsePinLevel(file));
     } else {
         file["mode"].Fail("there is no such mode");
     }

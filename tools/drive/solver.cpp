@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr bool (*kSolvers[])(const SolverHand&) = {SolveBoard};
+constexpr bool (*kSolvers[])(const SolverHand&) = {SolveBoard, SolvePins};
 
 /// Longer than any plate swings.
 constexpr double kPatienceSeconds = 15;

@@ -35,5 +35,6 @@ private:
 // One for each mode, listed in solver.cpp. Each returns false, doing nothing, in a level of another mode.
 
 bool SolveBoard(const SolverHand& hand);
+bool SolvePins(const SolverHand& hand);
 
 } // namespace game

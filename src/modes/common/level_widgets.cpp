@@ -48,8 +48,8 @@ Object& AddPlayOverlay(Scene& level, std::string name) {
 void AddTaskLine(Scene& level, std::string text) {
     Slab& card = AddChild<Slab>(AddPlayOverlay(level, "TaskLine"), "card", palette::kPanel, 44, 10)
                      .SetGlossy(false)
-                     .Pin(Anchor::Top, {0, -212})
-                     .Sized(980, 140);
+                     .Pin(Anchor::Top, kTaskLineOffset)
+                     .Sized(kTaskLineSize);
     AddChild<Image>(card, "robot", "characters/robot_head").At(-410, 6).Sized(124, 124);
     AddBody(card, "txtTask", std::move(text), 40).At(66, 4).Sized(800, 116);
 }

@@ -9,6 +9,10 @@
 // the level's scene.
 namespace game {
 
+// Where the task line lies, from the middle of the view's top, and its size.
+inline constexpr Vec2 kTaskLineOffset{0, -212};
+inline constexpr Vec2 kTaskLineSize{980, 140};
+
 /// A view-filling object for the level's pointer handler, in front of the main puzzle's input.
 Object& AddInputSurface(Scene& level);
 

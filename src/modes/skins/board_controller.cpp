@@ -36,6 +36,11 @@ void BoardController::OnStart() {
     broker.ChangeTheme.Add(this, &BoardController::ChangeTheme);
 }
 
+void BoardController::Fit(Vec2 center, Vec2 size) {
+    for (Object* board : boards)
+        board->SetLocalPosition({center, kPanelDepth}).Get<SpriteRenderer>()->size = size;
+}
+
 void BoardController::GetBoard() {
     const int equipped = PlayerDataManager::GetIdEquip(TypeEquipment::PANEL);
     for (int id = 0; id < std::ssize(boards); ++id) boards[id]->SetActive(id == equipped);

@@ -13,6 +13,8 @@ public:
     BoardController();
     void OnStart() override;
 
+    /// Stretches the panels over this area, in place of that of the main puzzle's art.
+    void Fit(Vec2 center, Vec2 size);
     /// An id outside the table shows no panel.
     void GetBoard();
     void DisableBoard() { object.SetActive(false); }

@@ -75,8 +75,12 @@ void WorldAPI::SetupHoles2D() {
         Collider2D* pin = Physics2D::OverlapPoint(hole->Position(), MaskOf(layers::kBolt));
         collider->SetTrigger(!pin);
         if (!pin) continue;
-        const std::vector<Collider2D*> held =
+        std::vector<Collider2D*> held =
             Physics2D::OverlapCircleAll(hole->Position(), kHeldReach, PhysicHelper::GetChainMask());
+        // A bar that only rests on the pin is as near as one that it holds, and must not fall through it.
+        std::erase_if(held, [&](const Collider2D* part) {
+            return !PhysicHelper::HasRingAt(part->object.Parent(), hole->Position());
+        });
         for (size_t j = 0; j < held.size(); ++j) {
             pin->IgnoreCollision(*held[j]);
             for (size_t k = j + 1; k < held.size(); ++k) held[j]->IgnoreCollision(*held[k]);
@@ -124,12 +128,11 @@ void WorldAPI::SetHoleRadius(float radius) {
 }
 
 void WorldAPI::OnUndoCommand() {
-    StartRoutine(SetupHolesNextFrame());
+    isHoleSetupDue = true;
 }
 
-Routine WorldAPI::SetupHolesNextFrame() {
-    co_await NextFrame();
-    SetupHoles2D();
+void WorldAPI::OnFixedUpdate() {
+    if (std::exchange(isHoleSetupDue, false)) SetupHoles2D();
 }
 
 void WorldAPI::DisableAll() {

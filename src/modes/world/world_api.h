@@ -18,6 +18,7 @@ public:
     static constexpr float kHoleRadius = 0.1567603f;
 
     void OnStart() override;
+    void OnFixedUpdate() override;
 
     // Set by the level.
 
@@ -42,6 +43,7 @@ public:
     /// These two make holes easier to hit while a pin is lifted, in the daily challenge only.
     void EnlargeHoleCollider();
     void ReduceHoleCollider();
+    /// Sets the holes up again once every piece is back, before a step in which the pin could strike them.
     void OnUndoCommand();
     /// Hides everything but the pins.
     void DisableAll();
@@ -60,10 +62,10 @@ public:
 
 private:
     void SetHoleRadius(float radius);
-    Routine SetupHolesNextFrame();
     Routine FlyPins(Ref<Object> destination, float duration);
 
     std::vector<Ref<CircleCollider2D>> holeColliders;
+    bool isHoleSetupDue = false;
 };
 
 } // namespace game

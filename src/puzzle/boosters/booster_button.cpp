@@ -191,13 +191,16 @@ void BoosterButton::InitDaily(bool isDisable) {
 void CommandStackBoosterUpdater::OnCreate() {
     EventBroker& broker = *EventBroker::Instance();
     broker.OnUpdateCommandStack.Add(this, &CommandStackBoosterUpdater::UpdateCommandStackHandler);
+    broker.OnStartInvokeCommand.Add(this, &CommandStackBoosterUpdater::UpdateCommandStackHandler);
     broker.OnEnterIngameState.Add(this, &CommandStackBoosterUpdater::UpdateCommandStackHandler);
 }
 
 void CommandStackBoosterUpdater::UpdateCommandStackHandler() {
+    // While a pin is on its way, the pieces would go back by that move and the pins by the one before.
+    const CommandStack& stack = *CommandStack::Instance();
+    const bool canUndo = stack.OldCommandCount() > 0 && stack.CommandCount() == 0;
     // A locked button still answers, to say when it unlocks.
-    boosterButton.btnBooster->SetIsDisabled(!boosterButton.IsLock() &&
-                                            CommandStack::Instance()->OldCommandCount() == 0);
+    boosterButton.btnBooster->SetIsDisabled(!boosterButton.IsLock() && !canUndo);
 }
 
 } // namespace game

@@ -21,7 +21,7 @@ Wording WordingOf(Booster booster) {
         case AddHole_Gold:
             return {"Add hole", "Opens the covered hole."};
         case Hint:
-            return {"Hint", "Shows you a good next move."};
+            return {"Hint", "Numbers the pins in a good order to move them."};
         case Undo:
         case Undo_Gold:
             return {"Undo", "Takes back your last move."};

@@ -37,10 +37,6 @@ constexpr float kFigureDepth = 5;
 constexpr float kPlateOpacity = 0.52f;
 constexpr float kPlateHoleRadius = 0.052f;
 
-/// Each key of a level and its padlock are of the next of these.
-constexpr Color kKeyMetals[] = {Color::Hex(0xFFC93C), Color::Hex(0xE4EBFA), Color::Hex(0xF08A5D),
-                                Color::Hex(0x8FE388)};
-
 std::vector<Vec2> RelativeTo(Vec2 origin, std::vector<Vec2> points) {
     for (Vec2& point : points) point -= origin;
     return points;
@@ -145,8 +141,7 @@ void AddAttributes(Object& parent, const LevelFile& level, const std::vector<Ref
                 chains.CreateChild("Chained").Add<ChainScrew>(screw, others);
                 break;
             case ScrewTrait::Key:
-                parent.CreateChild("Key").Add<KeyLockScrew>(screw, *others[0],
-                                                            kKeyMetals[keys++ % std::size(kKeyMetals)]);
+                parent.CreateChild("Key").Add<KeyLockScrew>(screw, *others[0], KeyMetal(keys++));
                 break;
             case ScrewTrait::Tangle:
                 if (i < source.others[0]) TangleScrew::Tie(tangles, screw, *others[0]);

@@ -21,21 +21,6 @@ Color ReadScrewColor(const Json& json) {
     json.Fail("not one of the eight screw colours");
 }
 
-std::vector<Vec2> ReadOutline(const Json& json) {
-    const std::optional<PlateShape> shape = PlateShape::Parse(json.String());
-    if (!shape) json.Fail("not a shape");
-    return shape->Outline();
-}
-
-std::vector<LevelPaint> ReadPaint(const Json& list) {
-    std::vector<LevelPaint> paint;
-    for (const Json& json : list.OptionalItems()) {
-        json.AllowOnly({"color", "shape"});
-        paint.push_back({json["shape"].String(), ReadOutline(json["shape"]), json["color"].AsColor()});
-    }
-    return paint;
-}
-
 LevelPlate ReadPlate(const Json& json) {
     json.AllowOnly({"layer", "color", "shape", "paint"});
     return {json["shape"].String(), ReadOutline(json["shape"]), json["color"].AsColor(), json["layer"].Int(),
@@ -74,6 +59,21 @@ LevelBlock ReadBlock(const Json& json) {
 }
 
 } // namespace
+
+std::vector<Vec2> ReadOutline(const Json& json) {
+    const std::optional<PlateShape> shape = PlateShape::Parse(json.String());
+    if (!shape) json.Fail("not a shape");
+    return shape->Outline();
+}
+
+std::vector<LevelPaint> ReadPaint(const Json& list) {
+    std::vector<LevelPaint> paint;
+    for (const Json& json : list.OptionalItems()) {
+        json.AllowOnly({"color", "shape"});
+        paint.push_back({json["shape"].String(), ReadOutline(json["shape"]), json["color"].AsColor()});
+    }
+    return paint;
+}
 
 std::optional<BoardKind> BoardKindOf(std::string_view mode) {
     for (size_t i = 0; i < std::size(kModes); ++i) {

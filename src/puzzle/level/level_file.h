@@ -98,6 +98,10 @@ std::string_view ModeOf(BoardKind kind);
 std::optional<ScrewTrait> ScrewTraitOf(std::string_view key);
 std::string_view KeyOf(ScrewTrait trait);
 
+// The parts of a file that other modes have too. Both throw ContentError.
+std::vector<Vec2> ReadOutline(const Json& json);
+std::vector<LevelPaint> ReadPaint(const Json& list);
+
 /// Reads and validates a level. Throws ContentError with the name and the reason:
 /// "Level7: screw 3 lies off its plate".
 LevelFile ParseLevel(std::string_view name, const Json& file);

@@ -30,14 +30,6 @@ bool IsUncovered(Vec3 point, float reach, LayerMask mask) {
     return !frontmost || frontmost->object.Position().z >= point.z;
 }
 
-bool HasRingAt(const Collider2D& link, Vec2 point) {
-    const Object* bar = link.object.Parent();
-    return bar && std::any_of(bar->Children().begin(), bar->Children().end(), [&](const Object* part) {
-               const Vec2 offset = Vec2(part->Position()) - point;
-               return part->Layer() == kFirstRingLayer && glm::dot(offset, offset) < PhysicHelper::EPSILON;
-           });
-}
-
 const Object& RootOf(const Object& object) {
     return object.Parent() ? RootOf(*object.Parent()) : object;
 }
@@ -114,7 +106,7 @@ void Physic2DMechanics::MoveHold(Collider2D& bolt, Vec3 from, int fromLayer, Vec
 void Physic2DMechanics::UndoCommandHandler(ICommand& command) {
     const auto* move = dynamic_cast<MoveCommand*>(&command);
     if (!move) return;
-    // The pin comes back as new; the world tells it a frame later what it holds.
+    // The pin comes back as new; the world tells it what it holds before the next step.
     move->bolt->object.SetActive(false);
     move->bolt->M_Collider.ClearIgnored();
     move->bolt->object.SetActive(true);
@@ -181,8 +173,9 @@ bool Physic2DMechanics::CheckHole(Vec3 point) const {
     if (Physics2D::OverlapPoint(point, MaskOf(layers::kBolt))) return false;
     const std::vector<Collider2D*> links =
         Physics2D::OverlapCircleAll(point, kHoleReach, PhysicHelper::GetLinkMask());
-    return std::all_of(links.begin(), links.end(),
-                       [&](const Collider2D* link) { return HasRingAt(*link, point); });
+    return std::all_of(links.begin(), links.end(), [&](const Collider2D* link) {
+        return PhysicHelper::HasRingAt(link->object.Parent(), point);
+    });
 }
 
 bool Physic2DMechanics::CheckScrew(Vec3 point) const {

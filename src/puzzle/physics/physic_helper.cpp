@@ -46,12 +46,20 @@ Object* PhysicHelper::BarOrChainOf(Object& object) {
     return found;
 }
 
+bool PhysicHelper::HasRingAt(const Object* bar, Vec2 point) {
+    return bar && std::any_of(bar->Children().begin(), bar->Children().end(), [&](const Object* part) {
+               const Vec2 offset = Vec2(part->Position()) - point;
+               return part->Layer() == layers::kRings[0] && glm::dot(offset, offset) < EPSILON;
+           });
+}
+
 void PhysicHelper::SetUpLayerMatrix() {
     for (int link : layers::kLinks) {
         SetCollidingLayers(link, MaskOf(link) | MaskOf(layers::kBolt) | MaskOf(layers::kDefault));
     }
     for (int ring : layers::kRings) SetCollidingLayers(ring, 0);
     for (int layer : {layers::kHole, layers::kMask, layers::kSpecialScrew}) SetCollidingLayers(layer, 0);
+    SetCollidingLayers(layers::kTrap, GetChainMask());
 }
 
 } // namespace game

@@ -27,9 +27,12 @@ public:
     static bool IsBarOrChain(const Object* object);
     /// The bar or chain that the object is, or is part of; or null.
     static Object* BarOrChainOf(Object& object);
+    /// Whether one of its rings on the first ring layer is centred on the point. False for null.
+    static bool HasRingAt(const Object* bar, Vec2 point);
 
     /// A link layer collides with itself, with screws and with the default layer. Rings, holes, covers and
-    /// the parts of special screws are only there to be found, and collide with nothing.
+    /// the parts of special screws are only there to be found, and collide with nothing. Traps feel
+    /// links and rings alike.
     static void SetUpLayerMatrix();
 };
 

@@ -1,5 +1,6 @@
 #include "puzzle/special/key_lock_screw.h"
 
+#include "core/scene/layers.h"
 #include "core/scene/simple_pool.h"
 #include "core/sound/sound_manager.h"
 #include "engine/physics/physics_2d.h"
@@ -18,6 +19,10 @@ constexpr Vec3 kKeyInFlight{0, 90, -90};
 constexpr Vec3 kKeyTurned{90, 90, -90};
 constexpr Vec3 kKeyhole{0, -0.035f, -0.1f};
 
+/// Each key of a level and its padlock are of the next of these.
+constexpr Color kKeyMetals[] = {Color::Hex(0xFFC93C), Color::Hex(0xE4EBFA), Color::Hex(0xF08A5D),
+                                Color::Hex(0x8FE388)};
+
 const Template& FlyingKey() {
     static const Template source{
         "Key", [](Object& key) {
@@ -29,13 +34,21 @@ const Template& FlyingKey() {
 
 } // namespace
 
-LockWithKey::LockWithKey(Color metal)
+Color KeyMetal(size_t index) {
+    return kKeyMetals[index % std::size(kKeyMetals)];
+}
+
+LockWithKey::LockWithKey(Color metal) : LockWithKey(metal, kKeyScale, layers::kSpecialScrew) {}
+
+LockWithKey::LockWithKey(Color metal, float keyScale, int layer)
     : metal(metal),
+      keyScale(keyScale),
       objLock(object.CreateChild("Lock")),
       lockStem(objLock.CreateChild("Stem")),
       fxOpen(object.CreateChild("Sparkles")),
       colldierLock(AddScrewBlocker(object)),
       rigidbody(object.Add<Rigidbody2D>(BodyDef2D{.type = BodyType::Kinematic})) {
+    colldierLock.object.SetLayer(layer);
     // Low and narrow enough for the screw's colour to show through the shackle and beside it.
     AddPicture(lockStem, "Shackle", "board/shackle", 0.18f, {0, 0.05f, 0});
     AddPicture(objLock, "Body", "board/padlock", 0.21f, {0, -0.06f, -0.001f}).color = metal;
@@ -54,12 +67,12 @@ void LockWithKey::Setup() {
 }
 
 void LockWithKey::Open(Vec3 keyPosition) {
-    key = SimplePool::Spawn(FlyingKey(), keyPosition, FromEuler(kKeyInFlight)).SetLocalScale(kKeyScale);
+    key = SimplePool::Spawn(FlyingKey(), keyPosition, FromEuler(kKeyInFlight)).SetLocalScale(keyScale);
     auto& picture = *key->GetInChildren<SpriteRenderer>();
     picture.color = metal;
     picture.sortingOrder = 1; // Over the plates that it crosses.
     Sequence(this)
-        .Append(TweenMove(*key, object.Position() + kKeyhole, 0.4f))
+        .Append(TweenMove(*key, object.ToWorld(kKeyhole), 0.4f))
         .Call([] { SoundManager::Instance()->PlayKeyInSound(); })
         .Wait(0.1f)
         .Append(TweenRotate(*key, kKeyTurned, 0.2f))

@@ -9,6 +9,9 @@ class Rigidbody2D;
 
 namespace game {
 
+/// The colour of a level's key and padlock of this number, from 0.
+Color KeyMetal(size_t index);
+
 /// A padlock that covers a screw until its key flies in and it drops off.
 class LockWithKey : public Component {
 public:
@@ -19,10 +22,15 @@ public:
     void Setup();
     void Open(Vec3 keyPosition);
 
+protected:
+    /// `keyScale` sizes the flying key, and `layer` is that of the collider which takes the taps.
+    LockWithKey(Color metal, float keyScale, int layer);
+
 private:
     void Drop();
 
     Color metal;
+    float keyScale;
     Object& objLock;
     Object& lockStem;
     Object& fxOpen;

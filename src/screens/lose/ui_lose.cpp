@@ -1,6 +1,7 @@
 #include "screens/lose/ui_lose.h"
 
 #include "core/config/constants.h"
+#include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/player/player_data_manager.h"
@@ -66,6 +67,12 @@ void UiLose::OnCreate() {
     btnReviveReward->onClick.Add(this, &UiLose::OnClickBtnReviveReward);
     btnClose->onClick.Add(this, &UiLose::OnClickBtnRetry);
     btnRetryAll->onClick.Add(this, &UiLose::OnClickBtnRetryAll);
+    // A bar that was still swinging when the time ran out may reach a bomb behind this screen.
+    EventBroker::Instance()->OnDisableAll.Add(this, [this] {
+        if (!object.IsActive()) return;
+        SetInputLocked(false);
+        Fill();
+    });
 }
 
 void UiLose::Show(bool isShown, bool) {
