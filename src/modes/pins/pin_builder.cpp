@@ -53,7 +53,7 @@ Object& BuildScenery(Scene& scene) {
         .SetPosition({center, kBoardDepth})
         .Add<SlabRenderer>(kBoardSize, 0.14f, kBoardColor);
     for (Object* root : scene.Roots()) {
-        if (auto* panel = root->Get<BoardController>()) panel->Fit(center, kBoardSize - Vec2(0.06f));
+        if (auto* panel = root->Get<BoardController>()) panel->Fit(center, kBoardSize);
     }
     return scenery;
 }
