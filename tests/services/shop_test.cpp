@@ -1,4 +1,6 @@
-#include "core/flow_fixture.h"
+#include <map>
+#include <set>
+
 #include "core/player/player_data_manager.h"
 #include "core/wallet/profile.h"
 #include "puzzle/boosters/skill_manager.h"
@@ -8,6 +10,7 @@
 #include "services/shop/element_pack_iap.h"
 #include "services/shop/iap_controller.h"
 #include "services/shop/shop_iap.h"
+#include "support/journey.h"
 
 namespace game {
 namespace {
@@ -19,7 +22,7 @@ using testing::Not;
 constexpr int kGoldAtStart = 50;
 constexpr int kBackpackGold = 1000;
 
-class Shop : public FlowTest {
+class Shop : public JourneyTest {
 protected:
     /// Low enough that, with the race already offered, no popup greets the player.
     void Boot() {
@@ -123,34 +126,69 @@ TEST_F(Shop, APackWithNoEntryIsRefusedBeforeTheStoreIsAsked) {
     EXPECT_FALSE(PlayerDataManager::GetPlayerPurchaseIap());
 }
 
-TEST_F(Shop, EveryPackGrantsWhatItShows) {
+/// What the player holds of everything that a pack can give. Spells are counted in minutes.
+std::map<TypeGift, double> Holdings() {
+    const auto minutesTo = [](DateTime end) { return std::max((end - Clock::Now()).TotalMinutes(), 0.0); };
+    return {{TypeGift::GOLD, Profile::GetGold()},
+            {TypeGift::TOKEN, Profile::GetToken()},
+            {TypeGift::SEMI_TOKEN, Profile::GetSemiToken()},
+            {TypeGift::ADD_HOLE_BROX, SkillManager::GetSkillTurn(Booster::AddHole_Brox)},
+            {TypeGift::BREAK_OFF_BROX, SkillManager::GetSkillTurn(Booster::BreakOff_Brox)},
+            {TypeGift::ADD_BLOCK_BROX, SkillManager::GetSkillTurn(Booster::AddBlock_Brox)},
+            {TypeGift::TIME_IMMORTAL, minutesTo(PlayerDataManager::GetEndTimeImortal())},
+            {TypeGift::REMOVE_ADS, minutesTo(PlayerDataManager::GetExpireNoAdsDate())}};
+}
+
+void AddTo(std::map<TypeGift, double>& holdings, const DataElementGift& gift) {
+    if (gift.type == TypeGift::DAILY_EXTRA) return AddTo(holdings, {TypeGift::TOKEN, gift.amount});
+    if (gift.type == TypeGift::DAILY_EXTRA_SEMI) return AddTo(holdings, {TypeGift::SEMI_TOKEN, gift.amount});
+    if (holdings.contains(gift.type))
+        holdings[gift.type] += gift.type == TypeGift::REMOVE_ADS ? gift.duration * 24 * 60 : gift.amount;
+}
+
+TEST_F(Shop, EveryPackCanBeHadAndGrantsWhatItShows) {
+    using enum IdPack;
+    const std::set soldOnTheirOwnScreens = {
+        PIG1, PIG2, PIG3, BATTLE_PASS_PREMIUM, BATTLE_PASS_END_SEASON, ENDGAME_HELP, ENDGAME_HELP_2};
     Boot();
+    Do("service store approve");
+    Screens().OpenShopIap();
     for (const auto& [pack, contents] : ShopCatalogue::Get().data.dictInfoPackage) {
-        const auto held = [](TypeGift kind) {
-            if (kind == TypeGift::TOKEN) return Profile::GetToken();
-            if (kind == TypeGift::SEMI_TOKEN) return Profile::GetSemiToken();
-            if (kind == TypeGift::ADD_BLOCK_BROX) return SkillManager::GetSkillTurn(Booster::AddBlock_Brox);
-            return Profile::GetGold();
-        };
-        std::map<TypeGift, int> expected;
-        for (TypeGift kind :
-             {TypeGift::GOLD, TypeGift::TOKEN, TypeGift::SEMI_TOKEN, TypeGift::ADD_BLOCK_BROX}) {
-            expected[kind] = held(kind);
+        SCOPED_TRACE(EnumName(pack));
+        PlayerDataManager::SetDailyExtraData({});
+        PlayerDataManager::SetDailyExtraSemiData({});
+        auto expected = Holdings();
+        for (const DataElementGift& gift : contents.listRewardPack) AddTo(expected, gift);
+
+        if (soldOnTheirOwnScreens.contains(pack)) {
+            Manager().iap->SetItemBuySuccessed(pack);
+        } else {
+            const std::string button = EnumName(pack) + "/btnBuy";
+            for (int percent = 100; percent >= 0 && !FindButton(button); --percent)
+                Screens().ShopIap->Scrollbar->SetValue(static_cast<float>(percent) / 100);
+            Tap(button);
+            Wait(0.1);
+            EXPECT_TRUE(PlayerDataManager::GetBuyPack(pack));
         }
-        for (const DataElementGift& gift : contents.listRewardPack) {
-            if (expected.contains(gift.type)) expected[gift.type] += gift.amount;
-        }
-        Manager().iap->SetItemBuySuccessed(pack);
-        // A pass adds its instalments, and a piggy bank its savings.
-        const bool paysMore = IsPass(pack) || (pack >= IdPack::PIG1 && pack <= IdPack::PIG3);
-        for (const auto& [kind, count] : expected) {
-            EXPECT_TRUE(paysMore ? held(kind) >= count : held(kind) == count) << EnumName(pack);
-        }
+        for (const auto& [kind, held] : Holdings()) EXPECT_NEAR(held, expected[kind], 0.1) << EnumName(kind);
         if (IsPass(pack)) {
-            EXPECT_GT(PlayerDataManager::GetExpireVipPackDate(pack), Clock::Now()) << EnumName(pack);
+            EXPECT_GT(PlayerDataManager::GetExpireVipPackDate(pack), Clock::Now());
         }
+        ClearPopupsUntil();
     }
-    EXPECT_TRUE(PlayerDataManager::IsImmortalTime());
+}
+
+TEST_F(Shop, ARemoteValueOpensTheHalloweenSaleAndThePurchaseEndsIt) {
+    Game();
+    Do("remote halloween_sale_end " + Clock::Now().AddHours(53.5).ToString());
+    StartInLobby(20);
+    EXPECT_EQ(TextOf("buttonHalloween/txtTime"), "2d 05h");
+    Tap("buttonHalloween");
+    Tap("btnBuy");
+    Tap("Confirm");
+    WaitForScreen("PopupOpenChest");
+    ClearPopupsUntil();
+    EXPECT_FALSE(Sees("buttonHalloween"));
 }
 
 TEST_F(Shop, ASecondPassAddsItsDaysAndFirstPaysWhatTheOldOneOwes) {
@@ -239,9 +277,7 @@ TEST_F(Shop, TheLobbyOffersTheNextBundleOnceOneIsBought) {
     Tap("Confirm");
     WaitForScreen("PopupOpenChest");
     EXPECT_EQ(Profile::GetGold(), kGoldAtStart + 5000);
-    for (UICanvas* screen : ShownScreens()) {
-        if (screen->object.Parent() == &LayerRoot(ScreenLayer::Popups)) screen->Show(false);
-    }
+    ClearPopupsUntil();
     Tap("btnOffers");
     EXPECT_TRUE(Sees("Super"));
     EXPECT_FALSE(Sees("Mega"));

@@ -21,7 +21,7 @@ constexpr int kCalmFrames = 15;
 
 bool IsAnythingMoving(const WorldAPI& world) {
     return std::ranges::any_of(world.AllChains, [](const Object* piece) {
-        return std::ranges::any_of(piece->GetAllInChildren<Rigidbody2D>(), [](const Rigidbody2D* body) {
+        return std::ranges::any_of(piece->GetAllInChildren<Body2D>(), [](const Body2D* body) {
             return glm::length(body->Velocity()) > kCalmSpeed;
         });
     });

@@ -3,6 +3,7 @@
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/wallet/profile.h"
 #include "economy/piggy_bank/btn_video_add_gold.h"
 #include "economy/piggy_bank/item_piggy_check_point.h"
 #include "economy/piggy_bank/piggy_data_controller.h"
@@ -131,6 +132,13 @@ void UiPiggyBank::UpgradeVisual(float fill) {
 
 void UiPiggyBank::OnBankBroke(const std::string& pigSkin, float amount) {
     uiBreakPiggyBank->Init(pigSkin, amount);
+}
+
+void UiPiggyBank::OnRewardVideo() {
+    const float reward = Bank::Data().coinVideoReward;
+    Bank::AddBankValue(reward);
+    Profile::AddGold(static_cast<int>(reward), "piggy_bank_add_gold");
+    Refresh();
 }
 
 void UiPiggyBank::OnClickBtnHome() {

@@ -23,6 +23,8 @@ public:
     /// Plays the breaking of a bank that has just been paid out, whether or not this screen is shown.
     void OnBankBroke(const std::string& pigSkin, float amount);
     void OnClickBtnHome();
+    /// A richer video reward than the button's: the tickets, and as much gold.
+    void OnRewardVideo();
     /// `fill` is 0..1.
     void UpgradeVisual(float fill);
     void SetTextTime();

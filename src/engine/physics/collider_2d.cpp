@@ -87,8 +87,8 @@ bool Collider2D::CanTouch(const Collider2D& other) const {
                         [&](const Collider2D* entry) { return entry == &other; });
 }
 
-Rigidbody2D* Collider2D::AttachedBody() const {
-    Rigidbody2D* body = object.GetInParents<Rigidbody2D>();
+Body2D* Collider2D::AttachedBody() const {
+    Body2D* body = object.GetInParents<Body2D>();
     return body && body->IsActiveAndEnabled() ? body : nullptr;
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Collider2D;
-class Rigidbody2D;
+class Body2D;
 
 /// The start of a touch, as one of its two colliders sees it.
 struct Collision2D {
@@ -18,7 +18,7 @@ struct Collision2D {
     Vec2 relativeVelocity; // Units a second.
 };
 
-/// A shape in the xy plane that lies at its object's z. It belongs to the Rigidbody2D of its object or
+/// A shape in the xy plane that lies at its object's z. It belongs to the Body2D of its object or
 /// of the nearest ancestor that has one; without any it is static. Disabled, it is out of the world.
 class Collider2D : public Component {
 public:
@@ -39,7 +39,7 @@ public:
     /// What the layer matrix, the excluded layers and the ignored pairs together say.
     bool CanTouch(const Collider2D& other) const;
 
-    Rigidbody2D* AttachedBody() const;
+    Body2D* AttachedBody() const;
     /// Whether the shape, where its object now stands, comes within `reach` of a world point.
     bool Overlaps(Vec2 point, float reach = 0) const;
 

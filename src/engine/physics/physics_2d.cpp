@@ -53,8 +53,8 @@ int Physics2D::BodyCount() {
 }
 
 bool Physics2D::IsAtRest() {
-    const std::vector<Rigidbody2D*>& bodies = World2D::Get().Bodies();
-    return std::none_of(bodies.begin(), bodies.end(), [](const Rigidbody2D* body) {
+    const std::vector<Body2D*>& bodies = World2D::Get().Bodies();
+    return std::none_of(bodies.begin(), bodies.end(), [](const Body2D* body) {
         return body->Type() == BodyType::Dynamic && body->IsAwake();
     });
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/math/ray.h"
+#include "engine/physics/body_2d.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/rigidbody_2d.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ public:
     /// The first collider that the ray passes through, each lying flat at its object's z; or null.
     static Collider2D* Raycast(const Ray& ray, float distance, LayerMask mask);
 
-    /// How many bodies are in the world, counting each collider that has no Rigidbody2D as one.
+    /// How many bodies are in the world, counting each collider that has no Body2D as one.
     static int BodyCount();
     /// No dynamic body is awake.
     static bool IsAtRest();

@@ -35,7 +35,7 @@ struct Actor {
 
     Object& object;
     Collider3D* collider = nullptr;
-    Rigidbody3D* body = nullptr;
+    Body3D* body = nullptr;
     std::unique_ptr<btCollisionShape> solid;
     btCompoundShape shape{false};
     btRigidBody native{0, nullptr, &shape};
@@ -174,7 +174,7 @@ private:
         actor.native.forceActivationState(DISABLE_DEACTIVATION);
     }
 
-    Actor* Find(const Rigidbody3D* body) {
+    Actor* Find(const Body3D* body) {
         const auto actor =
             std::find_if(actors.begin(), actors.end(), [&](Actor& a) { return a.body == body; });
         return body && actor != actors.end() ? &*actor : nullptr;
@@ -184,7 +184,7 @@ private:
         const HingeJoint3D& hinge = *link.hinge;
         if (link.native && ActorOf(&link.native->getRigidBodyB()).body == hinge.connectedBody.Get()) return;
         Cut(link);
-        Actor* own = Find(hinge.object.Get<Rigidbody3D>());
+        Actor* own = Find(hinge.object.Get<Body3D>());
         Actor* other = Find(hinge.connectedBody);
         if (!own || !other) return;
         const btTransform toOther = PoseOf(other->object).inverse() * PoseOf(own->object);
@@ -267,11 +267,11 @@ void Collider3D::OnDisable() {
     Edit(object, [](Actor& actor) { actor.collider = nullptr; });
 }
 
-void Rigidbody3D::OnEnable() {
+void Body3D::OnEnable() {
     Edit(object, [this](Actor& actor) { actor.body = this; });
 }
 
-void Rigidbody3D::OnDisable() {
+void Body3D::OnDisable() {
     Edit(object, [](Actor& actor) { actor.body = nullptr; });
 }
 

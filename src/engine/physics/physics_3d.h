@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A solid in space, one to an object. With a Rigidbody3D on the same object it moves; otherwise it is
+/// A solid in space, one to an object. With a Body3D on the same object it moves; otherwise it is
 /// static. Sizes are world units and do not follow the object's scale.
 class Collider3D : public Component {
 public:
@@ -51,9 +51,9 @@ public:
 };
 
 /// Lets gravity, contacts and hinges move its object. Moving the object yourself teleports the body.
-class Rigidbody3D final : public Component {
+class Body3D final : public Component {
 public:
-    explicit Rigidbody3D(float mass = 1, bool isKinematic = false) : mass(mass), isKinematic(isKinematic) {}
+    explicit Body3D(float mass = 1, bool isKinematic = false) : mass(mass), isKinematic(isKinematic) {}
     void OnEnable() override;
     void OnDisable() override;
 
@@ -67,14 +67,14 @@ private:
     bool isKinematic;
 };
 
-/// Lets the Rigidbody3D of its object turn about one axis of `connectedBody`, and do nothing else. It
+/// Lets the Body3D of its object turn about one axis of `connectedBody`, and do nothing else. It
 /// holds nothing while no body is connected.
 class HingeJoint3D final : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<Rigidbody3D> connectedBody;
+    Ref<Body3D> connectedBody;
     // In the object's own space.
     Vec3 anchor{0};
     Vec3 axis{0, 0, 1};

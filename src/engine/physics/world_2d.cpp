@@ -56,8 +56,8 @@ b2World& World2D::Native() {
     return *world;
 }
 
-void World2D::Add(Rigidbody2D& body) {
-    Rigidbody2D::State& state = body.GetState();
+void World2D::Add(Body2D& body) {
+    Body2D::State& state = body.GetState();
     state.previous = state.shown = Pose2D::Of(body.object);
     state.tilt = AboutZ(-state.shown.angle) * body.object.Rotation();
     state.seenVersion = body.object.TransformVersion();
@@ -78,7 +78,7 @@ void World2D::Add(Rigidbody2D& body) {
     }
 }
 
-void World2D::Remove(Rigidbody2D& body) {
+void World2D::Remove(Body2D& body) {
     world->DestroyBody(std::exchange(body.GetState().body, nullptr));
     std::erase(bodies, &body);
 }
@@ -93,8 +93,8 @@ void World2D::Remove(HingeJoint2D& hinge) {
     std::erase(hinges, &hinge);
 }
 
-void World2D::FollowObject(Rigidbody2D& body) {
-    Rigidbody2D::State& state = body.GetState();
+void World2D::FollowObject(Body2D& body) {
+    Body2D::State& state = body.GetState();
     const uint32_t version = body.object.TransformVersion();
     if (std::exchange(state.seenVersion, version) == version) return;
 
@@ -119,13 +119,13 @@ void World2D::FollowObject(Rigidbody2D& body) {
 }
 
 void World2D::Step() {
-    for (Rigidbody2D* body : bodies) FollowObject(*body);
+    for (Body2D* body : bodies) FollowObject(*body);
     for (Collider2D* collider : colliders) Refresh(*collider);
     for (HingeJoint2D* hinge : hinges) {
         if (!hinge->GetState().joint) Build(*hinge);
     }
-    for (Rigidbody2D* body : bodies) {
-        Rigidbody2D::State& state = body->GetState();
+    for (Body2D* body : bodies) {
+        Body2D::State& state = body->GetState();
         if (state.isMassStale) ApplyMass(*body);
         state.previous = Pose2D::Of(*state.body);
     }
@@ -134,10 +134,10 @@ void World2D::Step() {
 }
 
 void World2D::ShowPoses() {
-    for (Rigidbody2D* body : bodies) FollowObject(*body);
+    for (Body2D* body : bodies) FollowObject(*body);
     const float fraction = Time::FixedStepFraction();
-    for (Rigidbody2D* body : bodies) {
-        Rigidbody2D::State& state = body->GetState();
+    for (Body2D* body : bodies) {
+        Body2D::State& state = body->GetState();
         const Pose2D latest = Pose2D::Of(*state.body);
         const Pose2D pose{Lerp(state.previous.position, latest.position, fraction),
                           Lerp(state.previous.angle, latest.angle, fraction)};
@@ -148,8 +148,8 @@ void World2D::ShowPoses() {
     }
 }
 
-void World2D::ApplyMass(Rigidbody2D& body) {
-    Rigidbody2D::State& state = body.GetState();
+void World2D::ApplyMass(Body2D& body) {
+    Body2D::State& state = body.GetState();
     state.isMassStale = false;
     state.body->ResetMassData();
     b2MassData data;
@@ -166,8 +166,8 @@ void World2D::ApplyMass(Rigidbody2D& body) {
 }
 
 void World2D::Build(HingeJoint2D& hinge) {
-    Rigidbody2D* own = hinge.object.Get<Rigidbody2D>();
-    Rigidbody2D* other = hinge.connectedBody;
+    Body2D* own = hinge.object.Get<Body2D>();
+    Body2D* other = hinge.connectedBody;
     b2RevoluteJointDef def;
     def.bodyA = own ? own->GetState().body : nullptr;
     def.bodyB = other ? other->GetState().body : (hinge.isPinnedToWorld ? ground : nullptr);

@@ -7,8 +7,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/physics/body_2d.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/rigidbody_2d.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ struct Pose2D {
     bool operator==(const Pose2D&) const = default;
 };
 
-struct Rigidbody2D::State {
+struct Body2D::State {
     b2Body* body = nullptr; // Null while inactive.
     Pose2D previous;        // Before the last step.
     Pose2D shown;           // What the object was last given, or last found at.
@@ -53,7 +53,7 @@ struct Collider2D::State {
     // The shape in the simulation.
     bool isBuilt = false;
     std::vector<b2Fixture*> fixtures;
-    Ref<Rigidbody2D> owner;
+    Ref<Body2D> owner;
     b2Body* ownBody = nullptr; // Static; for a collider without an owner.
     Pose2D builtAt;            // Relative to the owner, or to the world.
     Vec2 builtScale{1};
@@ -73,8 +73,8 @@ class World2D final : b2ContactFilter, b2ContactListener, b2DestructionListener 
 public:
     static World2D& Get();
 
-    void Add(Rigidbody2D& body);
-    void Remove(Rigidbody2D& body);
+    void Add(Body2D& body);
+    void Remove(Body2D& body);
     void Add(Collider2D& collider) { colliders.push_back(&collider); }
     void Remove(Collider2D& collider);
     void Add(HingeJoint2D& hinge) { hinges.push_back(&hinge); }
@@ -84,10 +84,10 @@ public:
     void Unbuild(Collider2D& collider);
     void Unbuild(HingeJoint2D& hinge);
     /// Teleports the body if something else has moved its object.
-    void FollowObject(Rigidbody2D& body);
+    void FollowObject(Body2D& body);
 
     const std::vector<Collider2D*>& Colliders() const { return colliders; }
-    const std::vector<Rigidbody2D*>& Bodies() const { return bodies; }
+    const std::vector<Body2D*>& Bodies() const { return bodies; }
     int BodyCount() const { return world ? world->GetBodyCount() - 1 : 0; }
 
 private:
@@ -106,7 +106,7 @@ private:
     void Refresh(Collider2D& collider);
     void Build(Collider2D& collider);
     void Build(HingeJoint2D& hinge);
-    static void ApplyMass(Rigidbody2D& body);
+    static void ApplyMass(Body2D& body);
     void ReportTouches();
 
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
@@ -118,7 +118,7 @@ private:
     std::unique_ptr<b2World> world;
     b2Body* ground = nullptr;
     // In the order they were enabled, which keeps runs repeatable.
-    std::vector<Rigidbody2D*> bodies;
+    std::vector<Body2D*> bodies;
     std::vector<Collider2D*> colliders;
     std::vector<HingeJoint2D*> hinges;
     /// For each pair of colliders, how many of their convex pieces touch.

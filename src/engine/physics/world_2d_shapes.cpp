@@ -22,7 +22,7 @@ std::pair<const Collider2D*, const Collider2D*> PairOf(b2Contact* contact) {
                                           &ColliderOf(contact->GetFixtureB()));
 }
 
-Pose2D PoseWithin(const Object& object, const Rigidbody2D* owner) {
+Pose2D PoseWithin(const Object& object, const Body2D* owner) {
     const Pose2D pose = Pose2D::Of(object);
     if (!owner) return pose;
     const Pose2D frame = Pose2D::Of(owner->object);
@@ -87,7 +87,7 @@ void World2D::Refresh(Collider2D& collider) {
 
 void World2D::Build(Collider2D& collider) {
     Collider2D::State& state = collider.GetState();
-    Rigidbody2D* owner = collider.AttachedBody();
+    Body2D* owner = collider.AttachedBody();
     state.owner = owner;
     state.isBuilt = true;
     state.builtAt = PoseWithin(collider.object, owner);

@@ -35,7 +35,7 @@ Template PieceTemplate(std::string name, bool isRing) {
     return {std::move(name), [isRing](Object& piece) {
                 piece.SetLayer(isRing ? layers::kRings[0] : layers::kLinks[0]);
                 piece.Add<SphereCollider3D>(0.1f);
-                piece.Add<Rigidbody3D>(1.0f, isRing);
+                piece.Add<Body3D>(1.0f, isRing);
                 piece.Add<HingeJoint3D>();
                 if (isRing) piece.Add<RingMovement>();
             }};
@@ -80,7 +80,7 @@ Object& ChainMaker::Create() {
     Object* previous = &place(FirstRing, begin);
     Object& lastRing = place(LastRing, end);
     const auto hang = [&](Object& piece) {
-        piece.Get<HingeJoint3D>()->connectedBody = std::exchange(previous, &piece)->Get<Rigidbody3D>();
+        piece.Get<HingeJoint3D>()->connectedBody = std::exchange(previous, &piece)->Get<Body3D>();
     };
 
     const Vec3 first = begin + direction * kEndGap;

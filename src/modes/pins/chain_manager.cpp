@@ -63,12 +63,12 @@ void ChainManager2D::Undo() {
 }
 
 bool ChainManager2D::IsKinematic(const Object& part) const {
-    const auto* body = part.Get<Rigidbody2D>();
+    const auto* body = part.Get<Body2D>();
     return body && body->IsKinematic();
 }
 
 void ChainManager2D::ResetBody(Object& part, bool isKinematic) const {
-    auto* body = part.Get<Rigidbody2D>();
+    auto* body = part.Get<Body2D>();
     if (!body) return;
     body->SetVelocity(Vec2(0));
     body->SetAngularVelocity(0);
@@ -95,12 +95,12 @@ void ChainManager::Undo() {
 }
 
 bool ChainManager::IsKinematic(const Object& part) const {
-    const auto* body = part.Get<Rigidbody3D>();
+    const auto* body = part.Get<Body3D>();
     return body && body->IsKinematic();
 }
 
 void ChainManager::ResetBody(Object& part, bool isKinematic) const {
-    if (auto* body = part.Get<Rigidbody3D>()) body->SetKinematic(isKinematic);
+    if (auto* body = part.Get<Body3D>()) body->SetKinematic(isKinematic);
 }
 
 } // namespace game

@@ -61,7 +61,7 @@ Lock::Lock(Color metal) : LockWithKey(metal, kKeyScale, layers::kLock) {
 }
 
 void AntiGravity::OnStart() {
-    rb = object.Get<Rigidbody2D>();
+    rb = object.Get<Body2D>();
 }
 
 void AntiGravity::OnFixedUpdate() {

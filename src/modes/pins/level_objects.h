@@ -61,7 +61,7 @@ public:
     void OnFixedUpdate() override;
 
 private:
-    Ref<Rigidbody2D> rb;
+    Ref<Body2D> rb;
 };
 
 /// Clangs when a pin enters the trigger beside it.

@@ -51,19 +51,16 @@ Object& CreateRoot(Scene& scene, const char* tag, int layerOrder, Vec2 center) {
     return root;
 }
 
-Rigidbody2D& AddPart(Object& root, std::string name, Vec2 position, const BodyDef2D& body) {
-    return root.CreateChild(std::move(name))
-        .SetPosition({position, root.Position().z})
-        .Add<Rigidbody2D>(body);
+Body2D& AddPart(Object& root, std::string name, Vec2 position, const BodyDef2D& body) {
+    return root.CreateChild(std::move(name)).SetPosition({position, root.Position().z}).Add<Body2D>(body);
 }
 
-void Hinge(Rigidbody2D& part, Rigidbody2D& to, Vec2 worldPoint) {
+void Hinge(Body2D& part, Body2D& to, Vec2 worldPoint) {
     part.object.Add<HingeJoint2D>(&to, Vec2(part.object.ToLocal({worldPoint, 0})));
 }
 
-void HangWeight(Rigidbody2D& from, Vec2 eye) {
-    Rigidbody2D& body =
-        AddPart(*from.object.Parent(), "Weight", eye - Vec2(0, kWeightDrop), Damped(kWeightMass));
+void HangWeight(Body2D& from, Vec2 eye) {
+    Body2D& body = AddPart(*from.object.Parent(), "Weight", eye - Vec2(0, kWeightDrop), Damped(kWeightMass));
     Hinge(body, from, eye);
     body.object.Add<CircleCollider2D>(kWeightRadius).SetFriction(kFriction);
     AddPicture(body.object, "Picture", "board/weight", 0.4f, {0, 0.1f, 0.004f});
@@ -75,20 +72,20 @@ void HangWeight(Rigidbody2D& from, Vec2 eye) {
     feeler.Add<WeighSound>();
 }
 
-void TieBalloon(Rigidbody2D& to, Vec2 eye) {
+void TieBalloon(Body2D& to, Vec2 eye) {
     // The push of AntiGravity is fixed, so the balloon's own weight takes off what is too much.
     BodyDef2D def = Damped(kBalloonMass);
     def.gravityScale = (AntiGravity::kStrength - kBalloonLift * kBarMass) / kBalloonMass;
-    Rigidbody2D& body = AddPart(*to.object.Parent(), "Balloon", eye + Vec2(0, kBalloonRise), def);
+    Body2D& body = AddPart(*to.object.Parent(), "Balloon", eye + Vec2(0, kBalloonRise), def);
     Hinge(body, to, eye);
     body.object.SetLayer(layers::kDefault).Add<AntiGravity>();
     AddPicture(body.object, "Picture", "board/balloon", 0.44f, {0, -0.12f, -0.004f});
 }
 
 /// Gives `link` the eye that starts on this hole, with whatever is tied to it.
-Object& AddEye(Rigidbody2D& link, const PinLevel& level, const PinLevel::Piece& piece, int hole) {
+Object& AddEye(Body2D& link, const PinLevel& level, const PinLevel::Piece& piece, int hole) {
     const Vec2 at = level.holes[hole].position;
-    Rigidbody2D& ring = AddPart(*link.object.Parent(), "Ring", at, Damped(kRingMass));
+    Body2D& ring = AddPart(*link.object.Parent(), "Ring", at, Damped(kRingMass));
     ring.SetKinematic(level.holes[hole].hasPin);
     ring.object.SetLayer(layers::kRings[0]).Add<CircleCollider2D>(kRingRadius);
     Hinge(ring, link, at);
@@ -122,8 +119,8 @@ std::vector<Vec2> ChainJoints(Vec2 from, Vec2 to, float sag) {
     return joints;
 }
 
-Rigidbody2D& AddLink(ChainSkin& chain, Vec2 from, Vec2 to, bool isEdgeOn) {
-    Rigidbody2D& link = AddPart(chain.object, "Link", (from + to) / 2.0f, Damped(kLinkMass));
+Body2D& AddLink(ChainSkin& chain, Vec2 from, Vec2 to, bool isEdgeOn) {
+    Body2D& link = AddPart(chain.object, "Link", (from + to) / 2.0f, Damped(kLinkMass));
     link.object.SetAngle(Degrees(std::atan2(to.y - from.y, to.x - from.x)));
     const float half = glm::distance(from, to) / 2;
     link.object.Add<CapsuleCollider2D>(Vec2(-half, 0), Vec2(half, 0), kLinkRadius).SetFriction(kFriction);
@@ -142,7 +139,7 @@ Object& BuildBar(Scene& scene, const PinLevel& level, const PinLevel::Bar& sourc
     for (MeshPart& part : look) part = part.Moved({-center, 0});
 
     Object& root = CreateRoot(scene, tags::kBar, source.layer, center);
-    Rigidbody2D& body = AddPart(root, "Body", center, Damped(kBarMass));
+    Body2D& body = AddPart(root, "Body", center, Damped(kBarMass));
     body.object.Add<PolygonCollider2D>(outline).SetFriction(kFriction);
     body.object.Add<BarSound>();
     body.object.Add<ShadowRenderer>(outline);
@@ -163,7 +160,7 @@ Object& BuildChain(Scene& scene, const PinLevel& level, const PinLevel::Chain& s
     skin.layer = static_cast<LinkLayer>(root.Layer());
 
     const std::vector<Vec2> joints = ChainJoints(from, to, source.sag);
-    std::vector<Rigidbody2D*> links;
+    std::vector<Body2D*> links;
     for (size_t i = 0; i + 1 < joints.size(); ++i) {
         links.push_back(&AddLink(skin, joints[i], joints[i + 1], i % 2 == 0));
         if (i > 0) Hinge(*links[i], *links[i - 1], joints[i]);

@@ -1,7 +1,7 @@
 #include "modes/world/break_off_effects.h"
 
 #include "core/scene/simple_pool.h"
-#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/body_2d.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/tween/tween.h"
 #include "puzzle/look/board_effects.h"
@@ -69,7 +69,7 @@ BreakShape::BreakShape() {
         Object& piece = object.CreateChild("Shard").SetLocalPosition({center, -0.1f});
         AddUnlit(piece, {FlatPolygon(corners, kWhite.Darker(i % 3 == 0 ? 0.12f : 0))}).material.doubleSided =
             true;
-        piece.Add<Rigidbody2D>(BodyDef2D{.type = BodyType::Kinematic});
+        piece.Add<Body2D>(BodyDef2D{.type = BodyType::Kinematic});
         pieces.emplace_back(piece);
     }
 }
@@ -80,7 +80,7 @@ void BreakShape::BrakeShape(Color color) {
         piece->Get<MeshRenderer>()->material.color = color.WithAlpha(0.9f);
         TweenMoveZ(*piece, -20, 0.5f).Relative().SpeedBased().SetEase(Ease::Linear);
         TweenRotate(*piece, Vec3{random.Range(90, 180), random.Range(90, 180), random.Range(90, 180)}, 0.5f);
-        auto& body = *piece->Get<Rigidbody2D>();
+        auto& body = *piece->Get<Body2D>();
         body.SetType(BodyType::Dynamic);
         body.AddForce({0, static_cast<float>(random.Range(-10, 10)) * kShardForce});
     }

@@ -52,7 +52,7 @@ BarSkin& BuildPlate(Object& parent, const LevelFile& level, int index) {
         parent.CreateChild("Plate").SetLayer(layer).SetPosition({center, WorldAPI::GetDepthOfLayer(layer)});
     bar.tag = tags::kBar;
     Object& body = bar.CreateChild("Body");
-    body.Add<Rigidbody2D>(kPlateBody);
+    body.Add<Body2D>(kPlateBody);
     body.Add<PolygonCollider2D>(outline).SetFriction(kFriction);
     body.Add<BarSound>();
     body.Add<ShadowRenderer>(outline);
@@ -103,9 +103,9 @@ BroxScrew& BuildScrew(Object& parent, const LevelScrew& source, const BarSkin& p
 
     Object& ring =
         plate.object.CreateChild("Ring").SetLayer(ringLayer).SetPosition({source.position, plateDepth});
-    ring.Add<Rigidbody2D>(kRingBody);
+    ring.Add<Body2D>(kRingBody);
     ring.Add<CircleCollider2D>(kRingRadius);
-    ring.Add<HingeJoint2D>(body.Get<Rigidbody2D>());
+    ring.Add<HingeJoint2D>(body.Get<Body2D>());
 
     Object& object = parent.CreateChild("Screw").SetPosition({source.position, plateDepth - kScrewHeight});
     auto& screw = object.Add<BroxScrew>(KindOf(source), source.color, ringLayer);

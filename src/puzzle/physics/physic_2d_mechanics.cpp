@@ -120,7 +120,7 @@ void Physic2DMechanics::FindRings(Vec3 point, int layer) {
 void Physic2DMechanics::CheckReleaseRing(Vec3 point, int layerRing) {
     FindRings(point, layerRing != 0 ? layerRing : kFirstRingLayer);
     for (const Collider2D* ring : checkColliders) {
-        auto* body = ring->object.Get<Rigidbody2D>();
+        auto* body = ring->object.Get<Body2D>();
         const Object* holder = ring->object.Parent();
         if (!body || !PhysicHelper::IsBarOrChain(holder)) continue;
         body->SetType(BodyType::Dynamic);
@@ -136,7 +136,7 @@ void Physic2DMechanics::CheckReleaseRing(Vec3 point, int layerRing) {
 void Physic2DMechanics::CheckFixedRing(Vec3 point) {
     FindRings(point, kFirstRingLayer);
     for (const Collider2D* ring : checkColliders) {
-        auto* body = ring->object.Get<Rigidbody2D>();
+        auto* body = ring->object.Get<Body2D>();
         if (!body || !PhysicHelper::IsBarOrChain(&RootOf(ring->object))) continue;
         body->SetType(BodyType::Kinematic);
         body->SetVelocity(Vec2(0));

@@ -10,11 +10,11 @@
 namespace game {
 namespace {
 
-std::vector<Rigidbody3D*> RingsNear(Vec3 point, float radius) {
+std::vector<Body3D*> RingsNear(Vec3 point, float radius) {
     constexpr size_t kMostRings = 4;
-    std::vector<Rigidbody3D*> rings;
+    std::vector<Body3D*> rings;
     for (const Collider3D* ring : Physics3D::OverlapSphere(point, radius, MaskOf(layers::kRings[0]))) {
-        auto* body = ring->object.Get<Rigidbody3D>();
+        auto* body = ring->object.Get<Body3D>();
         if (body && rings.size() < kMostRings) rings.push_back(body);
     }
     return rings;
@@ -45,11 +45,11 @@ void PhysicMechanics::UndoCommandHandler(ICommand& command) {
 }
 
 void PhysicMechanics::CheckReleaseRing(Vec3 point, int) {
-    for (Rigidbody3D* ring : RingsNear(point, 0.5f)) ring->SetKinematic(false);
+    for (Body3D* ring : RingsNear(point, 0.5f)) ring->SetKinematic(false);
 }
 
 void PhysicMechanics::CheckFixedRing(Vec3 point) {
-    for (Rigidbody3D* ring : RingsNear(point, 0.25f)) {
+    for (Body3D* ring : RingsNear(point, 0.25f)) {
         ring->SetKinematic(true);
         ring->object.SetPosition({Vec2(point), ring->object.Position().z});
     }

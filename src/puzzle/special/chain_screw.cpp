@@ -20,8 +20,8 @@ constexpr float kMaxTime = 0.4f;
 constexpr float kSecondsToLeaveView = 1.5f;
 
 /// Asleep, so that the chain neither sags nor costs anything until it is let go.
-Rigidbody2D& AddBody(Object& link, BodyType type) {
-    return link.Add<Rigidbody2D>(BodyDef2D{.type = type, .mass = 0.1f, .startsAsleep = true});
+Body2D& AddBody(Object& link, BodyType type) {
+    return link.Add<Body2D>(BodyDef2D{.type = type, .mass = 0.1f, .startsAsleep = true});
 }
 
 } // namespace
@@ -33,7 +33,7 @@ ChainDepend::ChainDepend(Vec2 ringPosition) {
     const float pitch = span / static_cast<float>(count);
 
     const auto hang = [this](Object& link, BodyType type, float anchorX) {
-        Rigidbody2D& body = AddBody(link, type);
+        Body2D& body = AddBody(link, type);
         if (rbLastChain)
             listHingeJoint.insert(listHingeJoint.begin(),
                                   link.Add<HingeJoint2D>(rbLastChain, Vec2(anchorX, 0)));

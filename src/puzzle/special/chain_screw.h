@@ -4,7 +4,7 @@
 
 namespace engine {
 class HingeJoint2D;
-class Rigidbody2D;
+class Body2D;
 class SpriteRenderer;
 } // namespace engine
 
@@ -19,8 +19,8 @@ public:
     void Falling();
 
 private:
-    Ref<Rigidbody2D> rbFirstChain;
-    Ref<Rigidbody2D> rbLastChain;
+    Ref<Body2D> rbFirstChain;
+    Ref<Body2D> rbLastChain;
     std::vector<Ref<HingeJoint2D>> listHingeJoint;
 };
 

@@ -42,7 +42,7 @@ std::vector<Vec2> WedgeOutline(float fromDegrees, float toDegrees) {
 } // namespace
 
 IcePiece::IcePiece(PosIcePiece posPiece, float fromDegrees, float toDegrees)
-    : posPiece(posPiece), rd2D(object.Add<Rigidbody2D>(BodyDef2D{.type = BodyType::Static})) {
+    : posPiece(posPiece), rd2D(object.Add<Body2D>(BodyDef2D{.type = BodyType::Static})) {
     const std::vector<Vec2> outline = WedgeOutline(fromDegrees, toDegrees);
     std::vector<MeshPart> parts{FlatPolygon(outline, kIce.WithAlpha(0.1f)),
                                 PolygonBorder(outline, 0.016f, kWhite.WithAlpha(0.75f)),

@@ -3,7 +3,7 @@
 #include "puzzle/special/special_attribute.h"
 
 namespace engine {
-class Rigidbody2D;
+class Body2D;
 }
 
 namespace game {
@@ -21,7 +21,7 @@ public:
 
 private:
     PosIcePiece posPiece;
-    Rigidbody2D& rd2D;
+    Body2D& rd2D;
 };
 
 /// A cube of ice in one to three pieces, which covers a screw until the last has flown off.

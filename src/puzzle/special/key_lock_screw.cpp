@@ -47,7 +47,7 @@ LockWithKey::LockWithKey(Color metal, float keyScale, int layer)
       lockStem(objLock.CreateChild("Stem")),
       fxOpen(object.CreateChild("Sparkles")),
       colldierLock(AddScrewBlocker(object)),
-      rigidbody(object.Add<Rigidbody2D>(BodyDef2D{.type = BodyType::Kinematic})) {
+      body(object.Add<Body2D>(BodyDef2D{.type = BodyType::Kinematic})) {
     colldierLock.object.SetLayer(layer);
     // Low and narrow enough for the screw's colour to show through the shackle and beside it.
     AddPicture(lockStem, "Shackle", "board/shackle", 0.18f, {0, 0.05f, 0});
@@ -92,7 +92,7 @@ void LockWithKey::Open(Vec3 keyPosition) {
 void LockWithKey::Drop() {
     key->SetParent(&object);
     colldierLock.SetEnabled(false); // On its way down it takes no taps from the screws that it passes.
-    rigidbody.SetKinematic(false);
+    body.SetKinematic(false);
 }
 
 KeyLockScrew::KeyLockScrew(BroxScrew& screw, const BroxScrew& locked, Color metal)

@@ -4,7 +4,7 @@
 #include "puzzle/special/special_attribute.h"
 
 namespace engine {
-class Rigidbody2D;
+class Body2D;
 }
 
 namespace game {
@@ -35,7 +35,7 @@ private:
     Object& lockStem;
     Object& fxOpen;
     Collider2D& colldierLock;
-    Rigidbody2D& rigidbody;
+    Body2D& body;
     /// From the pool, while it is out.
     Ref<Object> key;
 };

@@ -44,7 +44,7 @@ TextRenderer& AddCountBadge(Object& parent, int count) {
 }
 
 bool OnStartMovementSound::IsStill() const {
-    const Vec2 velocity = object.Get<Rigidbody2D>()->Velocity();
+    const Vec2 velocity = object.Get<Body2D>()->Velocity();
     return glm::dot(velocity, velocity) < 0.01f;
 }
 
@@ -57,7 +57,7 @@ PhysicRelease::PhysicRelease(BroxScrew& screw) : screw(screw) {}
 
 void PhysicRelease::OnStart() {
     EventBroker::Instance()->ActivatePhysic.Add(this, [this](BroxScrew& selected) {
-        if (&selected == screw) object.Get<Rigidbody2D>()->SetType(BodyType::Dynamic);
+        if (&selected == screw) object.Get<Body2D>()->SetType(BodyType::Dynamic);
     });
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/events/event_broker.h"
-#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/body_2d.h"
 #include "engine/render/line_renderer.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
@@ -22,9 +22,9 @@ LineRenderer& AddStrand(Object& rope, float width, uint32_t rgb) {
     return strand;
 }
 
-Rigidbody2D& AddKnot(const BroxScrew& screw) {
+Body2D& AddKnot(const BroxScrew& screw) {
     Object& knot = AddPicture(screw.rig.lift, "Knot", "board/rope_loop", 0.28f, {0, 0.0005f, 0}).object;
-    return knot.SetRotation(kNoRotation).Add<Rigidbody2D>(BodyDef2D{.type = BodyType::Kinematic});
+    return knot.SetRotation(kNoRotation).Add<Body2D>(BodyDef2D{.type = BodyType::Kinematic});
 }
 
 } // namespace

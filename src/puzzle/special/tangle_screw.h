@@ -6,7 +6,7 @@
 
 namespace engine {
 class LineRenderer;
-class Rigidbody2D;
+class Body2D;
 } // namespace engine
 
 namespace game {
@@ -63,7 +63,7 @@ private:
 
     BroxScrew& screwConnector;
     /// The knot, which rides on the screw until the attribute is stripped.
-    Rigidbody2D& rigid2DScrew;
+    Body2D& rigid2DScrew;
     Ref<RopeController> rope;
     bool hasActed = false;
 };

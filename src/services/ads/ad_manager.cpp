@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/flow/game_manager.h"
+#include "core/util/debug_custom.h"
 #include "engine/scene/scene.h"
 #include "platform/services/reachability.h"
 #include "services/ads/mediation_controller.h"
@@ -128,7 +129,12 @@ void AdManager::ShowAOA() {
 }
 
 bool AdManager::ShowBanner(int) {
-    return mediation->ShowBanner();
+    try {
+        return mediation->ShowBanner();
+    } catch (const std::exception& error) {
+        DebugCustom::Log(error.what());
+        return false;
+    }
 }
 
 bool AdManager::HideBanner(int) {

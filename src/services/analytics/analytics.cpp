@@ -44,10 +44,9 @@ void Analytics::LogUnlockBattlePass(const std::string& typePass, int idMilestone
 }
 
 void Analytics::LogFirstIAP() {
-    platform::EventParams params = {{"level", std::to_string(StageData::DisplayStage())},
-                                    {"race", Text(PlayerDataManager::IsFirstRace())}};
-    params.push_back({"challenge", Text(LiveopsChallengeHelper::IsFirstChallenge())});
-    SendIfReady("first_iap", params);
+    SendIfReady("first_iap", {{"level", std::to_string(StageData::DisplayStage())},
+                              {"race", Text(PlayerDataManager::IsFirstRace())},
+                              {"challenge", Text(LiveopsChallengeHelper::IsFirstChallenge())}});
 }
 
 void Analytics::LogEventFirstPurchase(const std::string& productId) {

@@ -46,6 +46,12 @@ void NotificationHelper::SendNotificationMessage(Message message, DateTime deliv
                                                  const Arguments& argsTitle, const Arguments& args,
                                                  std::optional<int> badgeNumber, bool reschedule) {
     LogInfo("Notification {} at {}", EnumName(message), deliveryTime.ToString());
+    ISendNotificationMessage(message, deliveryTime, argsTitle, args, badgeNumber, reschedule);
+}
+
+void NotificationHelper::ISendNotificationMessage(Message message, DateTime deliveryTime,
+                                                  const Arguments& argsTitle, const Arguments& args,
+                                                  std::optional<int> badgeNumber, bool reschedule) {
     CancelNotificationMessage(message);
     try {
         const NotificationMessage text = Compose(message, argsTitle, args);

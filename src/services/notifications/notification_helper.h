@@ -31,6 +31,10 @@ public:
     static void SendNotificationMessage(Message message, platform::DateTime deliveryTime,
                                         const Arguments& argsTitle = {}, const Arguments& args = {},
                                         std::optional<int> badgeNumber = {}, bool reschedule = false);
+    /// The work behind it: reads the kind's texts, fills them in and replaces what is pending.
+    static void ISendNotificationMessage(Message message, platform::DateTime deliveryTime,
+                                         const Arguments& argsTitle, const Arguments& args,
+                                         std::optional<int> badgeNumber, bool reschedule);
     static void CancelNotificationMessage(Message message);
 };
 

@@ -14,6 +14,10 @@ struct BlacklistData {
 class AdHelper {
 public:
     static constexpr int MAX_IMPRESSIONS = 3;
+    // Where a back end would take the reports.
+    static constexpr const char* kLogShowPath = "ads/show/";
+    static constexpr const char* kLogClickPath = "ads/click/";
+    static constexpr const char* kLogClosePath = "ads/close/";
 
     static bool CheckInstall(const std::string& bundleId);
     /// Starts the game, or else opens `urlStore`: a web address or a store identifier.

@@ -8,8 +8,7 @@ namespace game {
 
 /// The button that sells a pack, wherever it is offered. It shows the price.
 ///
-///     btnPurchase = AddChild<ElementPackIap>(panel, "btnPurchase", IdPack::PIG1).Pin(Anchor::Bottom, {0,
-///     80});
+///     btnPurchase = AddChild<ElementPackIap>(panel, "btnPurchase", IdPack::PIG1);
 class ElementPackIap : public Placed<ElementPackIap> {
 public:
     explicit ElementPackIap(IdPack id);

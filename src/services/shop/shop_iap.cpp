@@ -3,7 +3,6 @@
 #include "core/flow/game_manager.h"
 #include "core/player/player_data_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/util/helper.h"
 #include "puzzle/boosters/canvas_button_booster.h"
 #include "screens/kit/kit.h"
 #include "screens/kit/page_parts.h"
@@ -12,7 +11,6 @@
 #include "screens/lose/ui_lose.h"
 #include "screens/router/ui_controller.h"
 #include "screens/tab_bar/lobby_taskbar.h"
-#include "services/offers/offer_buttons.h"
 #include "services/offers/ui_no_ads.h"
 #include "services/shop/element_pack_iap.h"
 #include "services/shop/free_video_daily.h"
@@ -33,12 +31,11 @@ bool IsTabBarShown() {
     return game.CurrentGameState() == GameState::LOBBY && game.IsShowFullLobby();
 }
 
-/// The packs that are sold once, or only in their season, leave the shelves.
+/// The packs that are sold once leave the shelves. A season only decides when the lobby advertises its pack.
 bool IsOnSale(IdPack pack) {
     if (pack == IdPack::STARTER_PACK) return !PlayerDataManager::GetBuyStarterPack();
-    if (pack == IdPack::VALENTINE_PACK)
-        return Helper::IsOnEventSale() && !PlayerDataManager::GetBuyPack(pack);
-    return pack != IdPack::HALLOWEEN || ButtonHalloween::IsOffered();
+    const bool isSeasonal = pack == IdPack::VALENTINE_PACK || pack == IdPack::HALLOWEEN;
+    return !isSeasonal || !PlayerDataManager::GetBuyPack(pack);
 }
 
 } // namespace
@@ -57,11 +54,11 @@ ShopIAP::ShopIAP() {
 void ShopIAP::AddShelves() {
     using enum IdPack;
     FreeVideoDaily = AddChild<game::FreeVideoDaily>(scrollView->content, "FreeVideoDaily");
-    AddBanner(HALLOWEEN, kOrange);
-    AddBanner(VALENTINE_PACK, kPink);
     AddBanner(STARTER_PACK, kSky);
     AddBanner(MEGA_BUNDLE, palette::kPremium);
     AddBanner(SUPER_BUNDLE, kOrange);
+    AddBanner(VALENTINE_PACK, kPink);
+    AddBanner(HALLOWEEN, kOrange);
 
     Scrollbar->AddSection(kTokens, AddSign("Tokens"));
     AddTiles({ONE, HEAP, PACK, CLOTH_SACK, IRON_CASE, GOLDEN});

@@ -14,10 +14,17 @@ namespace {
 
 constexpr double kVisitTimeoutSeconds = 30 * 60;
 
+/// A sale is announced by a remote value that names its end, in local time.
+void ScheduleHalloweenSale() {
+    if (const auto end = DateTime::Parse(KestalRemoteConfig::GetStringConfig("halloween_sale_end", "")))
+        PlayerDataManager::SetTimeHalloween(*end);
+}
+
 } // namespace
 
 void GameService::OnStart() {
     platform::Attribution().Start(KestalConfig::AttributionKey());
+    ScheduleHalloweenSale();
     InitData();
     StartRoutine(InitServices());
 }

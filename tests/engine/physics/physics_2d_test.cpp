@@ -18,7 +18,7 @@ Object& At(Vec3 position, int layer = 0) {
 
 Collider2D& Ball(Vec3 position, int layer = 0) {
     Object& ball = At(position, layer);
-    ball.Add<Rigidbody2D>();
+    ball.Add<Body2D>();
     return ball.Add<CircleCollider2D>(0.1f);
 }
 
@@ -75,7 +75,7 @@ TEST(Physics2D, LayersExclusionsAndIgnoredPairsLetBodiesThrough) {
 TEST(Physics2D, ATriggerReportsAColliderOnceHoweverManyPiecesItHas) {
     Collider2D& trigger = At({0, -2, 0}).Add<BoxCollider2D>(Vec2(10, 1)).SetTrigger(true);
     Object& cup = At({0, 0, 0});
-    cup.Add<Rigidbody2D>();
+    cup.Add<Body2D>();
     cup.CreateChild("Shape").Add<PolygonCollider2D>(kCup);
     std::string seen;
     trigger.onTriggerEnter.Add(trigger, [&](Collider2D& other) { seen += "+" + other.object.name; });
@@ -88,13 +88,13 @@ TEST(Physics2D, ATriggerReportsAColliderOnceHoweverManyPiecesItHas) {
 std::vector<Vec3> SwingAndDrop() {
     Object& root = At({0, 0, 0});
     Object& bar = root.CreateChild("Bar");
-    auto& body = bar.Add<Rigidbody2D>(BodyDef2D{.linearDamping = 2, .angularDamping = 3});
+    auto& body = bar.Add<Body2D>(BodyDef2D{.linearDamping = 2, .angularDamping = 3});
     bar.Add<CapsuleCollider2D>(Vec2(-0.5f, 0), Vec2(0.5f, 0), 0.1f);
     root.CreateChild("Floor").SetPosition({0, -3, 0}).Add<PolygonCollider2D>(kCup);
-    std::vector<Rigidbody2D*> pegs;
+    std::vector<Body2D*> pegs;
     for (float x : {-0.5f, 0.5f}) {
         Object& peg = root.CreateChild("Peg").SetPosition({x, 0, 0});
-        pegs.push_back(&peg.Add<Rigidbody2D>(BodyDef2D{.type = BodyType::Kinematic, .mass = 0.05f}));
+        pegs.push_back(&peg.Add<Body2D>(BodyDef2D{.type = BodyType::Kinematic, .mass = 0.05f}));
         peg.Add<HingeJoint2D>(&body);
     }
     std::vector<Vec3> path;

@@ -33,9 +33,9 @@ TEST(Physics3D, AChainHangsFromAKinematicRingAndFallsThroughATriggerWhenFreed) {
     int entries = 0;
     plane.onTriggerEnter.Add(plane, [&] { ++entries; });
 
-    auto& ring = At({0, 0, 0}).Add<Rigidbody3D>(1, true);
+    auto& ring = At({0, 0, 0}).Add<Body3D>(1, true);
     Object& link = At({1, 0, 0});
-    link.Add<Rigidbody3D>();
+    link.Add<Body3D>();
     link.Add<SphereCollider3D>(0.2f);
     auto& hinge = link.Add<HingeJoint3D>();
     hinge.connectedBody = ring;

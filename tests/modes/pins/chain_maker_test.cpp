@@ -49,12 +49,12 @@ TEST_F(ChainMakerTest, ItsChainGoesBackForEitherUndoBoosterToTheSnapshotOfARemov
         EventBroker::Instance()->EmitStartInvokeCommandEvent(removal);
         EXPECT_EQ(chain.Get<ChainManager>()->SavedPositions.size(), 1u);
 
-        ring.Get<Rigidbody3D>()->SetKinematic(false);
+        ring.Get<Body3D>()->SetKinematic(false);
         Wait(0.3);
         EXPECT_LT(ring.Position().y, -0.05f);
         EventBroker::Instance()->EmitActivateBoosterEvent(booster);
         EXPECT_NEAR(ring.Position().y, 0, 1e-4f);
-        EXPECT_TRUE(ring.Get<Rigidbody3D>()->IsKinematic());
+        EXPECT_TRUE(ring.Get<Body3D>()->IsKinematic());
     }
 }
 

@@ -29,11 +29,11 @@ void BuildPinLevel(Scene& scene) {
     Object& bar = scene.Create("Bar").SetPosition({0, 0, 3.9f});
     bar.tag = tags::kBar;
     Object& link = bar.CreateChild("Link").SetLayer(layers::kLinks[0]);
-    auto& body = link.Add<Rigidbody2D>(BodyDef2D{.linearDamping = 2, .angularDamping = 3});
+    auto& body = link.Add<Body2D>(BodyDef2D{.linearDamping = 2, .angularDamping = 3});
     link.Add<CapsuleCollider2D>(Vec2(-0.5f, 0), Vec2(0.5f, 0), 0.12f);
     for (float x : {-0.5f, 0.5f}) {
         Object& ring = bar.CreateChild("Ring").SetLayer(layers::kRings[0]).SetLocalPosition({x, 0, 0});
-        ring.Add<Rigidbody2D>(BodyDef2D{.type = BodyType::Kinematic, .mass = 0.05f});
+        ring.Add<Body2D>(BodyDef2D{.type = BodyType::Kinematic, .mass = 0.05f});
         ring.Add<CircleCollider2D>(0.05f);
         ring.Add<HingeJoint2D>(&body);
         world.AllPins.emplace_back(scene.Create("Pin").SetPosition({x, 0, 3.8f}).Add<Screw>().object);

@@ -28,10 +28,10 @@ void BuildSolidLevel(Scene& scene) {
     ring.Add<SphereCollider3D>(0.05f);
     Object& link = bar.CreateChild("Link").SetLayer(layers::kLinks[0]).SetLocalPosition({0, -0.5f, 0});
     link.Add<CapsuleCollider3D>(0.1f, 0.6f);
-    link.Add<Rigidbody3D>();
+    link.Add<Body3D>();
     auto& hinge = link.Add<HingeJoint3D>();
     hinge.anchor = {0, 0.5f, 0};
-    hinge.connectedBody = ring.Add<Rigidbody3D>(1.0f, true);
+    hinge.connectedBody = ring.Add<Body3D>(1.0f, true);
     world.AllChains = {bar};
 
     Object& plane = scene.Create("FallPlane").Add<FallBackPlane>(-3).object;

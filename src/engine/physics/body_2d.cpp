@@ -1,22 +1,22 @@
-#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/body_2d.h"
 
 #include "engine/physics/world_2d.h"
 
 namespace engine {
 
-Rigidbody2D::Rigidbody2D(BodyDef2D def) : def(def), state(std::make_unique<State>()) {}
+Body2D::Body2D(BodyDef2D def) : def(def), state(std::make_unique<State>()) {}
 
-Rigidbody2D::~Rigidbody2D() = default;
+Body2D::~Body2D() = default;
 
-void Rigidbody2D::OnEnable() {
+void Body2D::OnEnable() {
     World2D::Get().Add(*this);
 }
 
-void Rigidbody2D::OnDisable() {
+void Body2D::OnDisable() {
     World2D::Get().Remove(*this);
 }
 
-void Rigidbody2D::SetType(BodyType type) {
+void Body2D::SetType(BodyType type) {
     if (std::exchange(def.type, type) == type || !state->body) return;
     state->body->SetType(ToNative(type));
     state->isMassStale = true;
@@ -24,35 +24,35 @@ void Rigidbody2D::SetType(BodyType type) {
         edge->other->SetAwake(true);
 }
 
-Vec2 Rigidbody2D::Velocity() const {
+Vec2 Body2D::Velocity() const {
     return state->body ? FromNative(state->body->GetLinearVelocity()) : Vec2(0);
 }
 
-void Rigidbody2D::SetVelocity(Vec2 value) {
+void Body2D::SetVelocity(Vec2 value) {
     if (state->body) state->body->SetLinearVelocity(ToNative(value));
 }
 
-float Rigidbody2D::AngularVelocity() const {
+float Body2D::AngularVelocity() const {
     return state->body ? Degrees(state->body->GetAngularVelocity()) : 0;
 }
 
-void Rigidbody2D::SetAngularVelocity(float value) {
+void Body2D::SetAngularVelocity(float value) {
     if (state->body) state->body->SetAngularVelocity(Radians(value));
 }
 
-void Rigidbody2D::AddForce(Vec2 force) {
+void Body2D::AddForce(Vec2 force) {
     if (state->body) state->body->ApplyForceToCenter(ToNative(force), true);
 }
 
-bool Rigidbody2D::IsAwake() const {
+bool Body2D::IsAwake() const {
     return state->body && state->body->IsAwake();
 }
 
-void Rigidbody2D::WakeUp() {
+void Body2D::WakeUp() {
     if (state->body) state->body->SetAwake(true);
 }
 
-HingeJoint2D::HingeJoint2D(Rigidbody2D* connectedBody, Vec2 anchor)
+HingeJoint2D::HingeJoint2D(Body2D* connectedBody, Vec2 anchor)
     : connectedBody(connectedBody),
       isPinnedToWorld(!connectedBody),
       anchor(anchor),
@@ -69,7 +69,7 @@ void HingeJoint2D::OnDisable() {
     if (!IsEnabled()) state->anchors.reset();
 }
 
-void HingeJoint2D::SetConnectedBody(Rigidbody2D* body) {
+void HingeJoint2D::SetConnectedBody(Body2D* body) {
     connectedBody = body;
     isPinnedToWorld = !body;
     state->anchors.reset();

@@ -24,10 +24,10 @@ struct BodyDef2D {
 
 /// Moves its object in x and y and about z, smoothly between the 50 steps of a second. Moving the object
 /// yourself teleports the body. While inactive it is out of the world, and it comes back at rest.
-class Rigidbody2D final : public Component {
+class Body2D final : public Component {
 public:
-    explicit Rigidbody2D(BodyDef2D def = {});
-    ~Rigidbody2D() override;
+    explicit Body2D(BodyDef2D def = {});
+    ~Body2D() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -60,26 +60,26 @@ private:
     std::unique_ptr<State> state;
 };
 
-/// Pins the Rigidbody2D of its object to another, or to the world, at one point about which both turn
+/// Pins the Body2D of its object to another, or to the world, at one point about which both turn
 /// freely. The point is fixed in each body at the first step after the joint is enabled. The two bodies
 /// do not collide with each other.
 class HingeJoint2D final : public Component {
 public:
     /// `anchor` is in the object's own space.
-    explicit HingeJoint2D(Rigidbody2D* connectedBody = nullptr, Vec2 anchor = Vec2(0));
+    explicit HingeJoint2D(Body2D* connectedBody = nullptr, Vec2 anchor = Vec2(0));
     ~HingeJoint2D() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    Rigidbody2D* ConnectedBody() const { return connectedBody; }
-    void SetConnectedBody(Rigidbody2D* body);
+    Body2D* ConnectedBody() const { return connectedBody; }
+    void SetConnectedBody(Body2D* body);
 
     struct State;
     State& GetState() const { return *state; }
 
 private:
     friend class World2D;
-    Ref<Rigidbody2D> connectedBody;
+    Ref<Body2D> connectedBody;
     bool isPinnedToWorld;
     Vec2 anchor;
     std::unique_ptr<State> state;
