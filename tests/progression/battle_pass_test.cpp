@@ -126,6 +126,7 @@ TEST_F(BattlePassTest, BuyingPremiumOpensItsTrackAndEachBoxOpensAtOnceWithItsOwn
     Tap("btnIAP/btnBuy");
     Tap("Confirm");
     WaitForScreenGone("PopupBuyBattlePassPremium");
+    EXPECT_EQ(TakeParams()["unlock_battlepass"]["type"].String(), "BATTLE_PASS_PREMIUM");
     Wait(1);
     if (IsScreenShown("PopupOpenChest")) Tap("PopupOpenChest/btnClaim");
 
