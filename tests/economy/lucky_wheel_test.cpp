@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 TEST(LuckyWheelData, DrawsAndTexts) {
-    for (const auto& [chance, slot] : {std::pair{0.0f, 0}, {0.1f, 1}, {0.33f, 2}, {0.95f, 7}, {1.01f, 0}})
+    for (const auto& [chance, slot] : {std::pair{0.0f, 0}, {0.1f, 1}, {0.33f, 2}, {0.95f, 7}, {1.0f, 0}})
         EXPECT_EQ(DataLuckyWheel().GetIdLuckyWheelRatio(chance), slot) << chance;
     for (const auto& [minutes, text] : {std::pair{45.0f, "+45m"}, {120.0f, "+2h"}, {150.0f, "+2h30m"}})
         EXPECT_EQ(RewardLuckyWheel::TextTime(minutes), text);
@@ -27,6 +27,13 @@ protected:
                                  frame.Find("cursor")->Position());
         };
         return std::ranges::min({0, 1, 2, 3, 4, 5, 6, 7}, {}, distance);
+    }
+
+    /// Makes the next random number pick this slot.
+    static void RigDraw(int slot) {
+        uint64_t seed = 0;
+        while (PlayerDataManager::DataLuckyWheel().GetIdLuckyWheelRatio(Random(seed).Value()) != slot) ++seed;
+        Random::Shared().Seed(seed);
     }
 
     /// How much the player has of a prize.
@@ -57,10 +64,7 @@ TEST_F(LuckyWheelTest, ThePointerRestsOnTheSlotThatPays) {
     Tap("btnLuckySpin");
     const DataLuckyWheel& data = PlayerDataManager::DataLuckyWheel();
     for (int slot = 0; slot < DataLuckyWheel::kSlots; ++slot) {
-        // A seed whose first draw is this slot.
-        uint64_t seed = 0;
-        while (data.GetIdLuckyWheelRatio(Random(seed).Value()) != slot) ++seed;
-        Random::Shared().Seed(seed);
+        RigDraw(slot);
         Screens().LuckeyWheel->StartRotateWheel(true);
 
         const DataRewardLuckyWheel& prize = data.ListDataRewrds[slot];
@@ -84,6 +88,28 @@ TEST_F(LuckyWheelTest, SkinSlotsUnlockOnceAndThenPayGold) {
         LuckyWheel::GrantReward(prize);
         EXPECT_EQ(Profile::GetGold(), gold + 70);
     }
+}
+
+TEST_F(LuckyWheelTest, ATurnThatIsCutShortPaysOnceInTheNextRun) {
+    constexpr int kGoldSlot = 0;
+    const int prize = PlayerDataManager::DataLuckyWheel().ListDataRewrds[kGoldSlot].Amount;
+    InSeparateRun([&] {
+        StartInLobby(12);
+        Profile::AddGold(LuckyWheel::COIN_WHEEL - Profile::GetGold(), "test");
+        Tap("btnLuckySpin");
+        RigDraw(kGoldSlot);
+        Screens().LuckeyWheel->OnClickBtnFreeSpin();
+        Wait(1);
+        EXPECT_EQ(Profile::GetGold(), 0);
+    });
+    InSeparateRun([&] {
+        Start();
+        WaitForScreen("PopupRewardEndGame");
+        EXPECT_EQ(Profile::GetGold(), prize);
+    });
+    Start();
+    ClearPopupsUntil();
+    EXPECT_EQ(Profile::GetGold(), prize);
 }
 
 TEST_F(LuckyWheelTest, SpinsCountAcrossARestartAndNoneStartsInMidTurn) {

@@ -81,6 +81,7 @@ TEST_F(PiggyBankTest, OnlyALargerPigIsLostAfterADayFull) {
 }
 
 TEST_F(PiggyBankTest, PausesALevelWhileItIsOpen) {
+    Bank::SetCurrentBankValue(10);
     StartInLobby(13);
     PressPlay();
     Tap("btnPiggyBank");
@@ -88,7 +89,11 @@ TEST_F(PiggyBankTest, PausesALevelWhileItIsOpen) {
     Tap("btnVideoAddGold");
     WaitForScreen("UIPiggyEarn");
     WaitForScreenGone("UIPiggyEarn");
+    for (const char* button :
+         {"btnBreakPIG1/btnBuy", "btnYes", "btnTapPiggyBank", "UiBreakPiggyBank/btnClaim"})
+        Tap(button);
     EXPECT_TRUE(Manager().IsPause());
+    EXPECT_EQ(Time::Scale(), 0);
     Tap("UiPiggyBank/btnHome");
     EXPECT_FALSE(Manager().IsPause());
 }

@@ -1,8 +1,11 @@
 #include <set>
 
+#include "core/player/player_data_manager.h"
+#include "core/rewards/reward_records.h"
 #include "core/statistics/statistic.h"
 #include "economy/profile/flag_data.h"
 #include "economy/profile/profile_helper.h"
+#include "economy/rankings/data_reward_leader_board.h"
 #include "economy/rankings/endgame_top_list.h"
 #include "economy/rankings/name_generator.h"
 #include "economy/rankings/simulated_rankings.h"
@@ -95,6 +98,12 @@ TEST(Rankings, TheTablesHaveTheSizesThatTheFormulasAssume) {
     EXPECT_EQ((Flag{"", "Côte d'Ivoire"}).UpperCaseName(), "CÔTE D'IVOIRE");
 }
 
+// No screen would notice if these were missing.
+TEST(Rankings, ThePrizeTablesLoad) {
+    EXPECT_FALSE(PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds.empty());
+    EXPECT_FALSE(PlayerDataManager::DataRewardEndGame().Datas.empty());
+}
+
 class ChartsTest : public JourneyTest {
 protected:
     /// The ranks of the rows in view, in order.
@@ -127,6 +136,11 @@ TEST_F(ChartsTest, EachTabFindsThePlayerAndBackLeadsToALobbyThatPlays) {
     Tap("btnTabWeekly");
     EXPECT_EQ(TextOf("place1/nameRankText"), "YOU");
     EXPECT_EQ(*RanksInView().begin(), 1);
+    Tap("ProfileLobby");
+    Tap("UiProfile/btnEditName");
+    Game().Type("NG");
+    Tap("btnSave");
+    EXPECT_EQ(TextOf("place1/nameRankText"), "YOUNG");
 
     Tap("btnTabCountry");
     EXPECT_EQ(*RanksInView().begin(), 223);

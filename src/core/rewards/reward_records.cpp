@@ -1,5 +1,6 @@
 #include "core/rewards/reward_records.h"
 
+#include "core/player/player_data_manager.h"
 #include "engine/assets/json.h"
 
 namespace game {
@@ -35,6 +36,11 @@ DataRewardLuckyWheel DataRewardLuckyWheel::Read(const Json& json) {
 DataRewardEndGame DataRewardEndGame::Read(const Json& json) {
     DataRewardEndGame table;
     for (const Json& reward : json.Items()) table.Datas.push_back(RewardEndGame::Read(reward));
+    return table;
+}
+
+const DataRewardEndGame& PlayerDataManager::DataRewardEndGame() {
+    static const auto table = game::DataRewardEndGame::Read(Json::Load("tables/end_game_skins.json"));
     return table;
 }
 

@@ -1,10 +1,12 @@
 #include "economy/lucky_wheel/data_lucky_wheel.h"
 
 #include "core/player/player_data_manager.h"
-#include "engine/assets/json.h"
+#include "core/save/saved_values.h"
 
 namespace game {
 namespace {
+
+constexpr const char* kUnpaidSlotKey = "LuckyWheelUnpaidSlot";
 
 DataLuckyWheel Load() {
     const Json json = Json::Load("tables/lucky_wheel.json");
@@ -29,6 +31,17 @@ int DataLuckyWheel::GetIdLuckyWheelRatio(float chance) const {
         if (chance < total) return slot;
     }
     return 0;
+}
+
+void SaveUnpaidSlot(int slot) {
+    Preferences::SetInt(kUnpaidSlotKey, slot);
+}
+
+std::optional<int> TakeUnpaidSlot() {
+    const int slot = Preferences::GetInt(kUnpaidSlotKey, -1);
+    if (slot < 0 || slot >= DataLuckyWheel::kSlots) return std::nullopt;
+    Preferences::DeleteKey(kUnpaidSlotKey);
+    return slot;
 }
 
 std::optional<TypeEquipment> WheelSkinKind(TypeGift gift) {

@@ -24,6 +24,11 @@ struct DataLuckyWheel {
     int GetIdLuckyWheelRatio(float chance = Random::Shared().Value()) const;
 };
 
+/// The slot of the spin under way is saved with its price, so that a turn which is cut short can still pay.
+void SaveUnpaidSlot(int slot);
+/// Gives that slot once.
+std::optional<int> TakeUnpaidSlot();
+
 /// On the wheel, and nowhere else, the gifts HAT, BOLT and PET stand for a background, a screw and a panel.
 std::optional<TypeEquipment> WheelSkinKind(TypeGift gift);
 

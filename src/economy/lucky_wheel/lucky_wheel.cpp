@@ -154,6 +154,7 @@ void LuckyWheel::StartRotateWheel(bool isCoinSpin) {
     // The slots run clockwise, so slot i is under the pointer when the wheel stands i slots anticlockwise.
     const float from = kSlotDegrees * static_cast<float>(slotWheel);
     slotWheel = PlayerDataManager::DataLuckyWheel().GetIdLuckyWheelRatio();
+    SaveUnpaidSlot(slotWheel);
     const float to = kSlotDegrees * static_cast<float>(slotWheel) - 360 * NUMBER_ROTATE_AROUND;
     TweenValue(this, from, to, TIME_ROTATE, [this](float degrees) { wheel->SetLocalAngle(degrees); })
         .SetEase(Ease::InOutCubic)
@@ -172,9 +173,14 @@ void LuckyWheel::EndTurn() {
     KillTweens(cursor);
     cursor->SetLocalAngle(0);
     SoundManager::Instance()->PlaySoundReward();
-    GrantReward(PlayerDataManager::DataLuckyWheel().ListDataRewrds[slotWheel]);
+    PayUnpaidSpin();
     Init();
     if (Screens().UiMainLobby.IsActive()) Screens().UiMainLobby->Init();
+}
+
+void LuckyWheel::PayUnpaidSpin() {
+    if (const std::optional<int> slot = TakeUnpaidSlot())
+        GrantReward(PlayerDataManager::DataLuckyWheel().ListDataRewrds[*slot]);
 }
 
 void LuckyWheel::GrantReward(const DataRewardLuckyWheel& reward) {

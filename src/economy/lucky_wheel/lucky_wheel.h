@@ -32,6 +32,8 @@ public:
     void OnRewardVideo(int reward);
     void StartRotateWheel(bool isCoinSpin);
 
+    /// Pays the last spin, of this run or of one that ended in mid-turn, unless it has been paid.
+    static void PayUnpaidSpin();
     /// Shows and pays one slot's prize.
     static void GrantReward(const DataRewardLuckyWheel& reward);
 

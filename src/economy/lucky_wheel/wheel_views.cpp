@@ -8,6 +8,7 @@
 #include "core/rewards/data_texture.h"
 #include "core/sound/sound_manager.h"
 #include "economy/lucky_wheel/data_lucky_wheel.h"
+#include "economy/lucky_wheel/lucky_wheel.h"
 #include "screens/kit/kit.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
@@ -128,6 +129,10 @@ void ItemFreeReward::Init(const RewardEndGame& milestone) {
 
 LuckWheelButton::LuckWheelButton() : Placed("features/wheel", "Spin") {
     onClick.Add(this, &LuckWheelButton::OnClickBtnSpin);
+}
+
+void LuckWheelButton::OnStart() {
+    LuckyWheel::PayUnpaidSpin();
 }
 
 void LuckWheelButton::Init() {

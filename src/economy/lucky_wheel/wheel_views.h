@@ -67,6 +67,10 @@ public:
 
     void Init();
     void OnClickBtnSpin();
+
+private:
+    /// Settles a turn that the last run did not finish.
+    void OnStart() override;
 };
 
 } // namespace game

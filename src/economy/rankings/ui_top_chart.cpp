@@ -1,6 +1,7 @@
 #include "economy/rankings/ui_top_chart.h"
 
 #include "core/sound/sound_manager.h"
+#include "economy/profile/profile_helper.h"
 #include "economy/rankings/content_top_chart.h"
 #include "screens/kit/kit.h"
 #include "screens/kit/page_parts.h"
@@ -27,10 +28,15 @@ void UiTopChart::OnCreate() {
             ShowTab(tab);
         });
     }
+    // The profile can be opened over this page.
+    ProfileHelper::OnIdentityChanged().Add(this, [this] {
+        if (IsShow()) ShowTab(currentTab);
+    });
 }
 
 void UiTopChart::ShowTab(int tab) {
     constexpr Color kSelectedText{1, 0.92156863f, 0.015686275f, 1};
+    currentTab = tab;
     for (int i = 0; i < std::ssize(contents); ++i) {
         contents[i]->object.SetActive(i == tab);
         listBtnTabs[i]->SetSelected(i == tab);

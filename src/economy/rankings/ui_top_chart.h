@@ -22,6 +22,7 @@ private:
     Ref<Button> btnBack;
     std::vector<Ref<PageTab>> listBtnTabs;
     std::vector<Ref<ContentTopChart>> contents;
+    int currentTab = 0;
 };
 
 } // namespace game

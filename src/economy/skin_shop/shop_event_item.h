@@ -51,7 +51,8 @@ private:
 /// A screw that is not owned is a silhouette.
 class BoltItem : public ShopEventItem {
 public:
-    static constexpr Vec2 kSize{232, 296};
+    /// Short enough for the edge of a third row to show that the list scrolls.
+    static constexpr Vec2 kSize{232, 276};
 
     BoltItem() : ShopEventItem(TypeEquipment::BOLT, kSize) {}
     void Init(const ItemEventData& data) override;
