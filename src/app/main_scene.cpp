@@ -9,6 +9,7 @@
 #include "economy/piggy_bank/piggy_data_controller.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
+#include "modes/hex_sort/hex_builder.h"
 #include "progression/daily_reward/daily_reward_manager.h"
 #include "progression/level_reward/level_reward_manager.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
@@ -112,6 +113,7 @@ void AddScreens(Scene& scene, GameManager& game) {
     screens.LevelInfoDisplay = AddChild<UILevelInfo>(LayerRoot(ScreenLayer::Hud), "LevelInfoDisplay");
     AddLevelButtons(screens);
     BuildBoosters(scene);
+    BuildHexSortServices(scene);
     AddLobbyFrame(scene, game);
     AddOverlays(screens);
     game.OnLoadFailed.Add(game, PopupLoadFailed::Open);

@@ -2,6 +2,10 @@
 
 #include "core/start/loading_start_manager.h"
 #include "engine/assets/json.h"
+#include "modes/chain_sort/chain_builder.h"
+#include "modes/chain_sort/chain_level.h"
+#include "modes/hex_sort/hex_builder.h"
+#include "modes/hex_sort/hex_level.h"
 #include "modes/pins/pin_builder.h"
 #include "puzzle/build/board_builder.h"
 
@@ -25,6 +29,10 @@ void BuildLevelScene(Scene& scene, const Json& file) {
         BuildBoard(scene, ParseLevel(scene.Key(), file));
     } else if (mode == PinLevel::kMode) {
         BuildPinBoard(scene, ParsePinLevel(file));
+    } else if (mode == HexLevel::kMode) {
+        BuildHexSort(scene, ParseHexLevel(file));
+    } else if (mode == ChainLevel::kMode) {
+        BuildChainSort(scene, ParseChainLevel(file));
     } else {
         file["mode"].Fail("there is no such mode");
     }

@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr bool (*kSolvers[])(const SolverHand&) = {SolveBoard, SolvePins};
+constexpr bool (*kSolvers[])(const SolverHand&) = {SolveBoard, SolvePins, SolveHexSort, SolveChainSort};
 
 /// Longer than any plate swings.
 constexpr double kPatienceSeconds = 15;
@@ -34,14 +34,33 @@ bool SolverHand::WaitFor(const std::function<bool()>& condition, const std::stri
     return Result() == LevelResult::NotDecided;
 }
 
-void SolverHand::Tap(Vec3 worldPoint) const {
+bool SolverHand::WaitToReach(Vec2 pixel) const {
     const auto isWithinReach = [&] {
-        const Object* hit = HitTest(WorldToCanvas(*Camera::Main(), worldPoint));
+        const Object* hit = HitTest(ScreenToCanvas(pixel));
         return hit && hit->IsInside(PlayerController::Instance()->object);
     };
-    if (!isWithinReach() && !WaitFor(isWithinReach, "the board to be clear; " + DescribeScreen())) return;
-    driver.Tap(Camera::Main()->WorldToScreen(worldPoint));
+    return isWithinReach() || WaitFor(isWithinReach, "the board to be clear; " + DescribeScreen());
+}
+
+void SolverHand::Pause() const {
     if (pace) driver.WaitUntil([] { return Result() != LevelResult::NotDecided; }, pace());
+}
+
+void SolverHand::Tap(Vec3 worldPoint) const {
+    if (!WaitToReach(Camera::Main()->WorldToScreen(worldPoint))) return;
+    driver.Tap(Camera::Main()->WorldToScreen(worldPoint));
+    Pause();
+}
+
+void SolverHand::Drag(Vec2 from, Vec2 to) const {
+    constexpr double kDragSeconds = 0.5;
+    if (!WaitToReach(from)) return;
+    driver.Drag(from, to, kDragSeconds);
+    Pause();
+}
+
+void SolverHand::Click(std::string_view button) const {
+    game::Click(driver, button);
 }
 
 LevelResult Solve(Driver& driver, const Pace& pauseAfterTap) {

@@ -26,8 +26,14 @@ public:
     bool WaitFor(const std::function<bool()>& condition, const std::string& what) const;
     /// Taps a point of the world, as soon as no screen is in the way, and then pauses.
     void Tap(Vec3 worldPoint) const;
+    /// Likewise drags between two pixels.
+    void Drag(Vec2 from, Vec2 to) const;
+    void Click(std::string_view button) const;
 
 private:
+    bool WaitToReach(Vec2 pixel) const;
+    void Pause() const;
+
     Driver& driver;
     const Pace& pace;
 };
@@ -36,5 +42,7 @@ private:
 
 bool SolveBoard(const SolverHand& hand);
 bool SolvePins(const SolverHand& hand);
+bool SolveHexSort(const SolverHand& hand);
+bool SolveChainSort(const SolverHand& hand);
 
 } // namespace game

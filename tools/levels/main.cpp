@@ -7,6 +7,7 @@
 #include "levels/model.h"
 #include "levels/real_game.h"
 #include "levels/sheet.h"
+#include "levels/sort_solutions.h"
 #include "levels/text_file.h"
 
 namespace levels {
@@ -17,6 +18,7 @@ Works on the levels with the given numbers, or on all.
 
   generate    writes the level files from the recipes and drawings
   compare     fails if a level file is not what `generate` would write
+  solve       writes a solution into each hex-sort and chain-sort file
   check       plays each solution in the real game at three paces, and prints the seconds taken
   rate        prints how often a careless player wins each level, by the tool's model of the rules
   rate-real   the same from 40 games in the real game, which is slow
@@ -63,6 +65,11 @@ std::map<int, LevelFile> LoadBoardLevels(const Numbers& numbers) {
         if (!IsOfAnotherMode(number)) loaded[number] = LoadLevel(number);
     }
     return loaded;
+}
+
+bool Solve(const Numbers& numbers) {
+    for (int number : numbers.empty() ? LevelNumbers() : numbers) WriteSortSolution(number);
+    return true;
 }
 
 bool Check(const Numbers& asked) {
@@ -140,7 +147,7 @@ bool Shots(const Numbers& numbers) {
 
 const std::map<std::string_view, bool (*)(const Numbers&)> kCommands = {
     {"generate", Generate},           {"compare", Compare}, {"check", Check}, {"rate", Rate<ModelWinRate>},
-    {"rate-real", Rate<RealWinRate>}, {"sheet", Sheet},     {"shots", Shots}};
+    {"rate-real", Rate<RealWinRate>}, {"sheet", Sheet},     {"shots", Shots}, {"solve", Solve}};
 
 } // namespace
 } // namespace levels

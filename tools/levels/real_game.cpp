@@ -44,6 +44,7 @@ Setting SettingOf(int level) {
 /// Starts the game and runs it up to the start of the level, passing the earlier levels of its stage.
 void Enter(Driver& driver, int level) {
     platform::Preferences::SetInt("DisplayStage", level == 1 ? 1 : kQuietStage);
+    platform::Preferences::SetInt("FirstChainSort", 1); // No panel over a hex-sort level.
     driver.Start();
     GameManager& game = *GameManager::Instance();
     const Setting setting = SettingOf(level);

@@ -4,7 +4,6 @@
 #include "core/flow/game_manager.h"
 #include "core/scene/layers.h"
 #include "core/sound/sound_manager.h"
-#include "core/states/game_fsm.h"
 #include "engine/ui/canvas_space.h"
 #include "puzzle/commands/command_stack.h"
 #include "puzzle/commands/pin_commands.h"
@@ -24,10 +23,7 @@ Screw* TouchBoltInteractor::CurrentBolt() const {
 }
 
 void TouchBoltInteractor::OnPointerDown(const PointerEvent& event) {
-    GameManager& game = *GameManager::Instance();
-    if (game.CurrentGameState() == GameState::LOBBY)
-        game.GameStateController().ChangeState(GameState::IN_GAME);
-    if (game.CurrentGameState() != GameState::IN_GAME) return;
+    if (!EnterPlay()) return;
     const Vec2 screenPoint = CanvasToScreen(event.position);
     PlayTouchFX(screenPoint);
 

@@ -2,6 +2,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/scene/layers.h"
+#include "core/states/game_fsm.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "puzzle/boosters/popup_booster.h"
@@ -26,6 +27,13 @@ BoardInput::BoardInput() : FXTouch(effects::AddTouch(PersistentScene().Create("F
 
 void BoardInput::OnDestroy() {
     if (FXTouch) FXTouch->object.Destroy();
+}
+
+bool BoardInput::EnterPlay() {
+    const GameManager& game = *GameManager::Instance();
+    if (game.CurrentGameState() == GameState::LOBBY)
+        game.GameStateController().ChangeState(GameState::IN_GAME);
+    return game.CurrentGameState() == GameState::IN_GAME;
 }
 
 Object* BoardInput::ObjectAt(Vec2 screenPoint, LayerMask moreLayers) {

@@ -18,6 +18,8 @@ public:
 protected:
     BoardInput();
 
+    /// Whether the board may be touched. A touch on a level that waits in the lobby state begins play.
+    static bool EnterPlay();
     /// The frontmost screw, hole, cover or lock under a pixel, or thing on one of `moreLayers`; or null.
     static Object* ObjectAt(Vec2 screenPoint, LayerMask moreLayers = 0);
     /// The hole that a pin stands in, or null.

@@ -18,7 +18,7 @@ UIBoosterDaily::UIBoosterDaily() {
 }
 
 void UIBoosterDaily::OnEnable() {
-    SetRunning(false);
+    useLightBulb ? CancelLightbulb() : SetRunning(false);
     txtTut->SetActive(true);
 }
 

@@ -13,8 +13,8 @@
 
 namespace game {
 
-WorldAPI& BuildLevelFrame(Scene& scene) {
-    scene.Create("Panel").Add<BoardController>();
+WorldAPI& BuildLevelFrame(Scene& scene, float panelY) {
+    scene.Create("Panel").SetPosition({0, panelY - layout::kArtArea.Center().y, 0}).Add<BoardController>();
     auto& level = scene.Create("LevelManager").Add<LevelManager>();
     level.object.Add<Physic2DMechanics>();
     level.worldAPI = scene.Create("World").Add<WorldAPI>();

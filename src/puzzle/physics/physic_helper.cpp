@@ -53,10 +53,15 @@ bool PhysicHelper::HasRingAt(const Object* bar, Vec2 point) {
            });
 }
 
-void PhysicHelper::SetUpLayerMatrix() {
+void PhysicHelper::SetLinksCollide(bool collide) {
     for (int link : layers::kLinks) {
-        SetCollidingLayers(link, MaskOf(link) | MaskOf(layers::kBolt) | MaskOf(layers::kDefault));
+        SetCollidingLayers(link,
+                           (collide ? MaskOf(link) : 0) | MaskOf(layers::kBolt) | MaskOf(layers::kDefault));
     }
+}
+
+void PhysicHelper::SetUpLayerMatrix() {
+    SetLinksCollide(true);
     for (int ring : layers::kRings) SetCollidingLayers(ring, 0);
     for (int layer : {layers::kHole, layers::kMask, layers::kSpecialScrew}) SetCollidingLayers(layer, 0);
     SetCollidingLayers(layers::kTrap, GetChainMask());

@@ -34,6 +34,8 @@ public:
     /// the parts of special screws are only there to be found, and collide with nothing. Traps feel
     /// links and rings alike.
     static void SetUpLayerMatrix();
+    /// Whether each link layer collides with itself.
+    static void SetLinksCollide(bool collide);
 };
 
 } // namespace game

@@ -12,7 +12,6 @@
 namespace game::puzzle {
 namespace {
 
-constexpr float kBonusShare = 0.3f;
 constexpr float kWarningSeconds = 3;
 constexpr float kSecondsAfterRevive = 60;
 
@@ -34,16 +33,17 @@ void Timer::OnStart() {
     ChooseDuration();
 }
 
+float Timer::ConfiguredDuration() const {
+    if (IsDaily()) return 0;
+    return static_cast<float>(GameManager::Instance()->LevelPassInStage() == 0
+                                  ? KestalRemoteConfig::GetIntConfig("config_level_time_easy", 60)
+                                  : KestalRemoteConfig::GetIntConfig("config_level_time_hard", 180));
+}
+
 void Timer::ChooseDuration() {
-    if (!KestalRemoteConfig::GetBoolConfig("config_level_time", true)) {
-        durationInForce = duration;
-    } else if (!IsDaily()) {
-        durationInForce =
-            static_cast<float>(GameManager::Instance()->LevelPassInStage() == 0
-                                   ? KestalRemoteConfig::GetIntConfig("config_level_time_easy", 60)
-                                   : KestalRemoteConfig::GetIntConfig("config_level_time_hard", 180));
-    }
-    if (PlayerDataManager::IsTimeBonus()) durationInForce += durationInForce * kBonusShare;
+    durationInForce =
+        KestalRemoteConfig::GetBoolConfig("config_level_time", true) ? ConfiguredDuration() : duration;
+    if (PlayerDataManager::IsTimeBonus()) durationInForce += durationInForce * bonusShare;
     EventBroker::Instance()->EmitUpdateLevelTimeLeft(TimeLeft());
 }
 
@@ -76,7 +76,7 @@ void Timer::CountBonusIn() {
 }
 
 void Timer::OnRewardIAP(TypeGift type) {
-    if (type == TypeGift::TIME_BONUS) durationInForce += durationInForce * kBonusShare;
+    if (type == TypeGift::TIME_BONUS) durationInForce += durationInForce * bonusShare;
 }
 
 void Timer::InitTimeBonus() {
@@ -85,15 +85,19 @@ void Timer::InitTimeBonus() {
     isStreakBonus = bonusDuration > 0 && !IsDaily();
 }
 
-void Timer::LevelReviveHandler() {
+void Timer::Rewind() {
     currentTime = durationInForce - kSecondsAfterRevive;
+    last3 = false;
+}
+
+void Timer::LevelReviveHandler() {
+    Rewind();
     // The clock's whole reading is booked again at the next end, and this much of it is not played.
     Statistic::AddField(Statistic::Time, -static_cast<int>(currentTime));
-    last3 = false;
     isTimeBooked = false;
 }
 
-void Timer::SetElapseTime() {
+void Timer::SetElapseTime(LevelResult) {
     if (std::exchange(isTimeBooked, true)) return;
     LogDebug("Set elapse time");
     Statistic::AddField(Statistic::Time, RoundToInt(currentTime));

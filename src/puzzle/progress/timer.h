@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/game_enums.h"
 #include "core/scene/singleton.h"
 
 namespace game {
@@ -21,6 +22,19 @@ public:
 
     void OnStart() override;
 
+protected:
+    /// The seconds that the remote values allow.
+    virtual float ConfiguredDuration() const;
+    virtual void LevelReviveHandler();
+    virtual void SetElapseTime(LevelResult result);
+    /// Leaves the minute that a revive gives.
+    void Rewind();
+
+    /// Seconds played.
+    float currentTime = 0;
+    /// What a bought time bonus adds to the duration.
+    float bonusShare = 0.3f;
+
 private:
     void ChooseDuration();
     void UpdateTime();
@@ -28,13 +42,10 @@ private:
     void CountBonusIn();
     void OnRewardIAP(TypeGift type);
     void InitTimeBonus();
-    void LevelReviveHandler();
-    void SetElapseTime();
 
     // Seconds.
     float duration;
     float durationInForce = 0;
-    float currentTime = 0;
     int bonusDuration = 0;
     float bonusCount = 0;
 
