@@ -4,7 +4,7 @@
 
 #include "drive/solver.h"
 #include "drive/sort_view.h"
-#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/body_2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "modes/chain_sort/chain_sort_controller.h"
@@ -20,7 +20,7 @@ namespace {
 bool AreChainsCalm() {
     constexpr float kCalmSpeed = 0.4f; // units a second
     const auto isCalm = [](const Object* end) {
-        return glm::length(end->Get<Rigidbody2D>()->Velocity()) < kCalmSpeed &&
+        return glm::length(end->Get<Body2D>()->Velocity()) < kCalmSpeed &&
                std::abs(end->Position().x -
                         ChainSortController::Instance()->FindDeck(*end)->Nodes[0]->Position().x) < 0.1f;
     };

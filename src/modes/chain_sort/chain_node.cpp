@@ -66,14 +66,14 @@ ChainNode::ChainNode(const layout::NamedColor& color, Object* above)
     object.SetLayer(layers::kLinks[0]).tag = color.name;
     AddRing(look, color.color);
     if (!above) {
-        object.Add<Rigidbody2D>(BodyDef2D{.type = BodyType::Static});
+        object.Add<Body2D>(BodyDef2D{.type = BodyType::Static});
         return;
     }
     object.SetPosition(PlaceBelow(*above));
     AddPicture(look, "Clasp", "board/chain_clasp", 0.075f, {kHinge, -0.05f});
-    object.Add<Rigidbody2D>(kLinkBody);
+    object.Add<Body2D>(kLinkBody);
     object.Add<BoxCollider2D>(kRingSize);
-    object.Add<HingeJoint2D>(above->Get<Rigidbody2D>(), kHinge);
+    object.Add<HingeJoint2D>(above->Get<Body2D>(), kHinge);
 }
 
 Vec3 ChainNode::PlaceBelow(const Object& node) {
@@ -81,7 +81,7 @@ Vec3 ChainNode::PlaceBelow(const Object& node) {
 }
 
 void ChainNode::Unhook() {
-    Rigidbody2D& body = *object.Get<Rigidbody2D>();
+    Body2D& body = *object.Get<Body2D>();
     body.SetVelocity(Vec2(0));
     body.SetAngularVelocity(0);
     body.SetKinematic(true);
@@ -92,8 +92,8 @@ void ChainNode::Unhook() {
 void ChainNode::HookUnder(Object& node) {
     // A hinge holds its bodies as it finds them, so any gap would stay.
     object.SetPosition(PlaceBelow(node)).SetAngle(0);
-    object.Get<HingeJoint2D>()->SetConnectedBody(node.Get<Rigidbody2D>());
-    Rigidbody2D& body = *object.Get<Rigidbody2D>();
+    object.Get<HingeJoint2D>()->SetConnectedBody(node.Get<Body2D>());
+    Body2D& body = *object.Get<Body2D>();
     body.SetKinematic(false);
     body.SetVelocity(Vec2(0));
     body.SetAngularVelocity(0);
