@@ -1,11 +1,11 @@
 #include "app/scenes.h"
 #include "core/events/event_broker.h"
-#include "core/flow_fixture.h"
 #include "core/player/player_data_manager.h"
 #include "core/scene/player_controller.h"
 #include "core/statistics/statistic.h"
 #include "economy/profile/profile_helper.h"
 #include "screens/router/ui_controller.h"
+#include "support/flow_fixture.h"
 
 namespace game {
 namespace {

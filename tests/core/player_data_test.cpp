@@ -1,7 +1,6 @@
 #include <climits>
 
 #include "core/config/kestal_remote_config.h"
-#include "core/flow_fixture.h"
 #include "core/player/player_data_manager.h"
 #include "core/save/manager_data.h"
 #include "core/save/save_progress_helper.h"
@@ -10,6 +9,7 @@
 #include "platform/services/remote_config.h"
 #include "platform/services/service_pump.h"
 #include "puzzle/boosters/skill_manager.h"
+#include "support/flow_fixture.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include <fstream>
 
-#include "core/flow_fixture.h"
 #include "core/player/player_data_manager.h"
 #include "core/wallet/profile.h"
 #include "platform/storage/files.h"
+#include "support/flow_fixture.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,12 @@
 #include "app/scenes.h"
 #include "core/events/event_broker.h"
 #include "core/player/player_data_manager.h"
+#include "core/statistics/statistic.h"
 #include "drive/board_view.h"
+#include "progression/weekly_quest/weekly_quest_manager.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/boosters/skill_manager.h"
+#include "puzzle/build/level_frame.h"
 #include "screens/lose/ui_lose.h"
 #include "screens/router/ui_controller.h"
 #include "support/journey.h"
@@ -185,6 +188,25 @@ TEST_F(LosingTest, ABoardThatWasBlownUpOffersOnlyARetryAndTheWayHome) {
     }
     WaitForLobby();
     EXPECT_EQ(LivesHelper::Lives(), 3);
+}
+
+TEST_F(LosingTest, ALevelWithoutTheMainBoardIsRevivedAndItsWinCountsNoScrews) {
+    StartInLobby(kPlainLevel);
+    SetSceneCatalogue([](Scene& scene) { BuildLevelFrame(scene); });
+    Manager().LoadStage(false);
+    WaitForLevel();
+    PressPlay();
+    ASSERT_FALSE(BroxController::Instance());
+    Statistic::SetField(Statistic::EndGame, static_cast<int>(ReasonLose::SHUTTER_CLOSE));
+    Report(LevelResult::Lose);
+    Tap("btnRevive");
+    WaitForRevive();
+
+    Report(LevelResult::Win);
+    WaitForPlay(); // The stage's second level.
+    Report(LevelResult::Win);
+    WaitForScreen("UiWin");
+    EXPECT_EQ(WeeklyQuestManager::Instance()->CurrentProgress(), 0);
 }
 
 TEST_F(LosingTest, TheDailyReviveGoesThroughTheBoosterPopup) {

@@ -2,6 +2,8 @@
 #include "progression/win_streak/win_streak_helper.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
+#include "puzzle/boosters/popup_intro.h"
+#include "screens/router/ui_controller.h"
 #include "support/journey.h"
 
 namespace game {
@@ -33,6 +35,24 @@ TEST_F(PausingTest, TheClockStandsUntilPlayGoesOn) {
     Wait(3);
     EXPECT_NEAR(TimeLeft(), timeLeft - 3, 1.1);
     EXPECT_EQ(LivesHelper::Lives(), 5);
+}
+
+TEST_F(PausingTest, TheClockStandsUnderALessonUntilItIsDismissed) {
+    PlayerDataManager::SetLevelShowNewFeature(13);
+    StartInLobby(13);
+    Tap("btnHide");
+    const auto expectClockToWaitFor = [&](std::string_view lesson) {
+        WaitForScreen(lesson);
+        const double timeLeft = TimeLeft();
+        Wait(70);
+        EXPECT_EQ(TimeLeft(), timeLeft) << lesson;
+        DismissPopups();
+        EXPECT_LT(TimeLeft(), timeLeft - 1) << lesson;
+    };
+    expectClockToWaitFor("PopupFeature");
+    Screens().PopupIntro->Init(TypeGift::ADD_HOLE_BROX);
+    Screens().PopupIntro->Show(true, true);
+    expectClockToWaitFor("PopupIntro");
 }
 
 TEST_F(PausingTest, SettingsChangedInThePauseSurviveAKill) {

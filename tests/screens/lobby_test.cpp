@@ -1,40 +1,25 @@
 #include "core/events/event_broker.h"
-#include "core/flow_fixture.h"
 #include "core/player/player_data_manager.h"
 #include "core/wallet/profile.h"
 #include "economy/profile/profile_helper.h"
 #include "engine/ui/rect.h"
+#include "screens/lobby/button_daily_reward.h"
 #include "screens/lobby/player_navigation.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/road/manager_level_item.h"
 #include "screens/router/ui_controller.h"
 #include "screens/tab_bar/lobby_taskbar.h"
+#include "support/journey.h"
 
 namespace game {
 namespace {
 
-class LobbyTest : public FlowTest {
+class LobbyTest : public JourneyTest {
 protected:
     static ManagerLevelItem& Road() {
         return *Screens().UiMainLobby->object.GetInChildren<ManagerLevelItem>();
     }
     static bool IsRoadBlocked() { return Road().object.Find("blockPanel")->IsActive(); }
-
-    /// Without the popups that greet a player of that level.
-    void StartInLobby(int level) {
-        StartAt(level);
-        ClearPopups();
-    }
-
-    void ClearPopups() {
-        for (int quietFrames = 0; quietFrames < 30; ++quietFrames) {
-            Game().RunFrames(1);
-            UICanvas* front = ShownScreens().back();
-            if (front->object.Parent() != &LayerRoot(ScreenLayer::Popups)) continue;
-            front->Show(false);
-            quietFrames = 0;
-        }
-    }
 
     /// As the win screen does when it closes; returns once the road has begun to roll.
     void ComeBackHavingWon(int level) {
@@ -65,13 +50,44 @@ TEST_F(LobbyTest, TheFirstBattlePassPutsTheWinStreakOffUntilTheNextChain) {
     EXPECT_FALSE(Screens().winStreakPanel.IsBuilt());
     Manager().playerNavigation->ShowPopupGoHome();
     WaitForScreen("WinStreakPanel");
-    ClearPopups();
+}
 
-    // The chain also runs when a level starts, with nothing left to say by then.
+TEST_F(LobbyTest, TheChainWaitsWhileALevelIsPlayed) {
+    StartInLobby(36); // The win streak has yet to introduce itself.
     Tap("btnHide");
-    WaitUntil([] { return !IsLoading(); });
+    WaitForPlay();
     Wait(1);
     EXPECT_THAT(ShownScreenNames(), testing::IsEmpty());
+
+    GoHome();
+    WaitForScreen("WinStreakPanel");
+}
+
+TEST_F(LobbyTest, PopupsLeftInTheQueueLetTheLevelsNoticePassAndComeUpOnceAtHome) {
+    StartInLobby(36);
+    Screens().OpenUiBattlePass();
+    Manager().playerNavigation->ShowPopupGoHome();
+    Screens().UiMainLobby->OnClickBtnPlay();
+    Screens().SetShowLevelHard(true);
+    Screens().UIBattlePass.Deactivate();
+    WaitForScreen("PopupHardLevel");
+    WaitForScreenGone("PopupHardLevel");
+    EXPECT_THAT(ShownScreenNames(), testing::IsEmpty());
+
+    GoHome();
+    WaitForScreen("WinStreakPanel");
+    Screens().winStreakPanel.Deactivate();
+    EXPECT_FALSE(IsScreenShown("WinStreakPanel"));
+}
+
+TEST_F(LobbyTest, PlayCannotOutrunTheRewardOfAWinLeftByHome) {
+    StartInLobby(10);
+    WinStage();
+    Tap("UiWin/btnHome");
+    WaitForLobby();
+    Game().Tap(FindItem("btnHide")->center);
+    ClearPopupsUntil("PopupOpenChestBonusLevel");
+    EXPECT_EQ(State(), GameState::LOBBY);
 }
 
 TEST_F(LobbyTest, PlayNeedsALifeUnlessLivesAreUnlimited) {
@@ -83,7 +99,7 @@ TEST_F(LobbyTest, PlayNeedsALifeUnlessLivesAreUnlimited) {
     EXPECT_EQ(State(), GameState::LOBBY);
     EXPECT_EQ(resizes, 0);
 
-    ClearPopups();
+    ClearPopupsUntil();
     PlayerDataManager::SetEndTimeImmortal(Clock::Now().AddHours(1));
     LivesHelper::SetLives(0);
     Tap("btnHide");
@@ -190,6 +206,20 @@ TEST_F(LobbyTest, TabsSwitchPagesAndFollowThemWhenTheyOpenOrClose) {
     Game().RunFrames(1);
     EXPECT_EQ(Tabs().CurrentTask(), TaskType::Lobby);
     EXPECT_THAT(ShownScreenNames(), testing::ElementsAre("UiMainLobby"));
+}
+
+TEST_F(LobbyTest, TheLoginDotStillFollowsClaimsAfterTheLobbyWasAway) {
+    StartInLobby(13);
+    Tap("btnTaskShopIAP");
+    Tap("btnTaskLobby");
+    const Object& dot = Screens().UiMainLobby->BtnDailyReward()->notification.object;
+    Tap("btnGift");
+    Tap("buttonFree");
+    ClearPopupsUntil("UIDailyReward");
+    EXPECT_TRUE(dot.IsActive()) << "the double is still on offer";
+    Tap("buttonX2");
+    WaitForScreen("PopupOpenChest");
+    EXPECT_FALSE(dot.IsActive());
 }
 
 TEST_F(LobbyTest, TheNameIsEditedInPlaceAndShownAsTyped) {

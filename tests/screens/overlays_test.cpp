@@ -1,8 +1,8 @@
 #include "core/events/event_broker.h"
-#include "core/flow_fixture.h"
 #include "screens/overlays/popup_dialog_canvas.h"
 #include "screens/overlays/waiting_canvas.h"
 #include "screens/router/ui_controller.h"
+#include "support/flow_fixture.h"
 
 namespace game {
 namespace {

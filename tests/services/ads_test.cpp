@@ -1,4 +1,3 @@
-#include "core/flow_fixture.h"
 #include "core/player/player_data_manager.h"
 #include "core/wallet/profile.h"
 #include "screens/router/ui_controller.h"
@@ -8,6 +7,7 @@
 #include "services/ads/pellino_ad_manager.h"
 #include "services/ads/player_segmentation.h"
 #include "services/offers/ui_no_ads.h"
+#include "support/flow_fixture.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,3 @@
-#include "core/flow_fixture.h"
 #include "core/statistics/statistic.h"
 #include "platform/loopback_server.h"
 #include "platform/storage/files.h"
@@ -6,6 +5,7 @@
 #include "services/analytics/analytics.h"
 #include "services/analytics/analytics_revenue_ads.h"
 #include "services/notifications/notification_helper.h"
+#include "support/flow_fixture.h"
 
 namespace game {
 namespace {

@@ -1,39 +1,10 @@
 #include "support/journey.h"
 
 #include "drive/board_view.h"
+#include "drive/popups.h"
 #include "drive/solver.h"
-#include "engine/ui/button.h"
-#include "screens/base/screen_layers.h"
-#include "screens/base/ui_canvas.h"
 
 namespace game {
-namespace {
-
-/// Seconds after which no more popups are expected.
-constexpr double kQuietSeconds = 3;
-
-UICanvas* FrontPopup() {
-    std::vector<UICanvas*> shown = ShownScreens();
-    std::erase_if(
-        shown, [](UICanvas* screen) { return screen->object.Parent() != &LayerRoot(ScreenLayer::Popups); });
-    return shown.empty() ? nullptr : shown.back();
-}
-
-std::optional<UiItem> WayOutOf(const UICanvas& popup) {
-    const auto find = [&](const Button& button) {
-        return FindButton(popup.object.name + "/" + button.object.name);
-    };
-    if (popup.backButton) {
-        if (const auto back = find(*popup.backButton)) return back;
-    }
-    const std::vector<Button*> buttons = popup.object.GetAllInChildren<Button>();
-    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
-        if (const auto item = find(**button); item && item->enabled) return item;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 void JourneyTest::StartInLobby(int displayedLevel) {
     StartAt(displayedLevel);
@@ -41,19 +12,12 @@ void JourneyTest::StartInLobby(int displayedLevel) {
 }
 
 void JourneyTest::ClearPopupsUntil(std::string_view className) {
-    while (Game().WaitUntil(FrontPopup, kQuietSeconds) && ShownScreenNames().back() != className) {
-        FrontPopup()->Show(false, true);
-    }
+    HidePopups(Game(), className);
     if (!className.empty()) WaitForScreen(className, 1);
 }
 
 void JourneyTest::DismissPopups() {
-    for (int tries = 0; Game().WaitUntil(FrontPopup, kQuietSeconds); ++tries) {
-        if (tries == 100) throw DriverError("the popups do not end; " + DescribeScreen());
-        Wait(0.5);
-        const UICanvas* popup = FrontPopup();
-        if (const auto button = popup ? WayOutOf(*popup) : std::nullopt) Game().Tap(button->center);
-    }
+    AnswerPopups(Game());
 }
 
 void JourneyTest::WaitForLobby() {

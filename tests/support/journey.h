@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/flow_fixture.h"
 #include "core/wallet/profile.h"
+#include "support/flow_fixture.h"
 
 namespace game {
 

@@ -1,10 +1,9 @@
 #include "gallery/gallery.h"
 
+#include "drive/popups.h"
 #include "engine/assets/sprite.h"
 #include "engine/ui/inspect.h"
 #include "platform/storage/preferences.h"
-#include "screens/base/screen_layers.h"
-#include "screens/base/ui_canvas.h"
 
 namespace game {
 namespace {
@@ -15,20 +14,6 @@ void SavePlausiblePlayer(int level) {
     Preferences::SetInt("StagePass", level - 1);
     Preferences::SetInt("GOLD", 1240);
     Preferences::SetInt("TOKEN", 12);
-}
-
-/// Hides popups until the lobby has had none to show for a while.
-void DismissPopups(Driver& driver) {
-    constexpr int kMostPopups = 30;
-    const auto frontPopup = []() -> UICanvas* {
-        const std::vector<UICanvas*> shown = ShownScreens();
-        const auto isPopup = [](UICanvas* screen) {
-            return screen->object.Parent() == &LayerRoot(ScreenLayer::Popups);
-        };
-        const auto found = std::find_if(shown.rbegin(), shown.rend(), isPopup);
-        return found == shown.rend() ? nullptr : *found;
-    };
-    for (int i = 0; i < kMostPopups && driver.WaitUntil(frontPopup, 3); ++i) frontPopup()->Show(false, true);
 }
 
 void FindFaults(platform::ScreenSize size, std::vector<std::string>& faults) {
@@ -62,7 +47,7 @@ std::vector<std::string> Exhibit(const GalleryEntry::Definition& entry, platform
         SavePlausiblePlayer(entry.level);
         if (entry.prepare) entry.prepare();
         driver.Start();
-        DismissPopups(driver);
+        HidePopups(driver);
         if (entry.open) entry.open(driver);
         driver.Wait(entry.settle);
         driver.Shot(picture);

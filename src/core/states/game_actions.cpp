@@ -101,7 +101,8 @@ std::string IngameAction::LevelLabel() const {
 }
 
 void IngameAction::OnUpdate() {
-    if (!gameManager.IsPause()) EventBroker::Instance()->EmitUpdateIngameState();
+    if (gameManager.IsPause() || Screens().IsLessonShown()) return;
+    EventBroker::Instance()->EmitUpdateIngameState();
 }
 
 void IngameAction::OnExit() {

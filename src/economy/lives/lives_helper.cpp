@@ -37,16 +37,7 @@ void ScheduleReminders(int lives) {
         return;
     }
     NotificationHelper::CancelNotificationMessage(Message::FULL_HEART);
-    const int level = StageData::DisplayStage();
-    const DateTime soon = Clock::Now() + TimeFor(1);
-    if (Random::Shared().Value() < 0.5f) {
-        const int percent = RoundToInt(std::clamp(100 / (1 + 0.4f * level), 1.0f, 33.0f));
-        NotificationHelper::SendNotificationMessage(Message::REPLAY, soon,
-                                                    {std::to_string(percent), std::to_string(level)});
-    } else {
-        NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_15_MIN, soon, {"you"},
-                                                    {std::to_string(level)});
-    }
+    LivesHelper::InviteBackSoon();
 }
 
 void SetLivesData(const LivesData& data) {
@@ -96,6 +87,19 @@ bool LivesHelper::IsReliable() {
 
 void LivesHelper::SetIsReliable(bool isReliable) {
     Preferences::SetInt(kReliableKey, isReliable);
+}
+
+void LivesHelper::InviteBackSoon() {
+    const int level = StageData::DisplayStage();
+    const DateTime soon = Clock::Now() + TimeFor(1);
+    if (Random::Shared().Value() < 0.5f) {
+        const int percent = RoundToInt(std::clamp(100 / (1 + 0.4f * level), 1.0f, 33.0f));
+        NotificationHelper::SendNotificationMessage(Message::REPLAY, soon,
+                                                    {std::to_string(percent), std::to_string(level)});
+    } else {
+        NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_15_MIN, soon, {"you"},
+                                                    {std::to_string(level)});
+    }
 }
 
 Event<>& LivesHelper::OnLivesChanged() {

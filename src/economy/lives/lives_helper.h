@@ -24,6 +24,9 @@ public:
     static bool IsReliable();
     static void SetIsReliable(bool isReliable);
 
+    /// Schedules one of two reminders of the next level, for half an hour from now.
+    static void InviteBackSoon();
+
     /// Raised after every save.
     static Event<>& OnLivesChanged();
 };

@@ -1,5 +1,6 @@
 #include "screens/base/ui_canvas_popup.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "core/sound/sound_manager.h"
@@ -10,12 +11,41 @@ namespace game {
 namespace {
 
 Ref<UICanvas> currentPopupUI;
-std::deque<Ref<UICanvas>> waittingPopupUI;
+
+struct WaitingPopup {
+    Ref<UICanvas> popup;
+    bool belongsToLobby;
+};
+
+std::deque<WaitingPopup> waittingPopupUI;
+bool isPlayerInLobby = false;
+
+void ShowNextInLine(bool isHideMain) {
+    const auto mayShow = [](const WaitingPopup& entry) { return isPlayerInLobby || !entry.belongsToLobby; };
+    // A popup may decline to show, and then the turn is the next one's.
+    while (!currentPopupUI) {
+        const auto next = std::ranges::find_if(waittingPopupUI, mayShow);
+        if (next == waittingPopupUI.end()) return;
+        const Ref<UICanvas> popup = next->popup;
+        waittingPopupUI.erase(next);
+        if (popup) popup->Show(true, isHideMain);
+    }
+}
 
 } // namespace
 
 UICanvas* UICanvasPopup::CurrentPopupUI() {
     return currentPopupUI;
+}
+
+bool UICanvasPopup::IsInLine() const {
+    const auto isThis = [this](const WaitingPopup& entry) { return entry.popup.Get() == this; };
+    return currentPopupUI.Get() == this || std::ranges::any_of(waittingPopupUI, isThis);
+}
+
+void UICanvasPopup::SetPlayerInLobby(bool isInLobby) {
+    isPlayerInLobby = isInLobby;
+    ShowNextInLine(true);
 }
 
 void UICanvasPopup::AddBackgroundButton() {
@@ -37,7 +67,7 @@ void UICanvasPopup::Show(bool isShown, bool hideMain) {
     if (!isShown || (currentPopupUI == this && IsClosing())) return UICanvas::Show(isShown, false);
     if (currentPopupUI) {
         LogInfo("<color=cyan>Show UI: Queue</color>");
-        waittingPopupUI.emplace_back(this);
+        waittingPopupUI.push_back({this, isPlayerInLobby});
         return;
     }
     // Taken first: opening may show another popup, which must wait, or close this one again.
@@ -58,12 +88,7 @@ void UICanvasPopup::OnDisable() {
     if (currentPopupUI != this) return;
 
     currentPopupUI = nullptr;
-    // A popup may decline to show, and then the turn is the next one's.
-    while (!currentPopupUI && !waittingPopupUI.empty()) {
-        const Ref<UICanvas> next = waittingPopupUI.front();
-        waittingPopupUI.pop_front();
-        if (next) next->Show(true, isHideMain);
-    }
+    ShowNextInLine(isHideMain);
 }
 
 } // namespace game

@@ -14,6 +14,11 @@ public:
 
     /// The holder of the slot, or null.
     static UICanvas* CurrentPopupUI();
+    /// Whether it holds the slot or waits for it.
+    bool IsInLine() const;
+    /// Popups that joined the queue in the lobby keep their places while the player is away from it, and
+    /// let a level's own notices pass.
+    static void SetPlayerInLobby(bool isInLobby);
 
     /// A subclass that overrides either of these must call it.
     void OnCreate() override;

@@ -30,17 +30,8 @@ void ScheduleComebackReminders() {
 }
 
 void ScheduleNextLevelReminder() {
-    if (LivesHelper::Lives() != LivesHelper::MAX_LIVES() && !PlayerDataManager::IsImmortalTime()) return;
-    const int level = StageData::DisplayStage();
-    const std::string levelText = std::to_string(level);
-    const DateTime due = Clock::Now().AddMinutes(30);
-    if (Random::Shared().Value() < 0.5f) {
-        const int percentWhoPass = std::clamp(RoundToInt(100 / (1 + 0.4 * level)), 1, 33);
-        NotificationHelper::SendNotificationMessage(Message::REPLAY, due,
-                                                    {std::to_string(percentWhoPass), levelText});
-    } else {
-        NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_15_MIN, due, {"you"}, {levelText});
-    }
+    if (LivesHelper::Lives() == LivesHelper::MAX_LIVES() || PlayerDataManager::IsImmortalTime())
+        LivesHelper::InviteBackSoon();
 }
 
 } // namespace game

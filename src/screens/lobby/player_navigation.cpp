@@ -50,10 +50,19 @@ PlayerNavigation::PlayerNavigation(game::LobbyTaskbar& taskbar) : lobbyTaskbar(t
 }
 
 void PlayerNavigation::OnStart() {
-    EventBroker::Instance()->OnFinishLoadingAnimation.Add(this, &PlayerNavigation::ShowPopupGoHome);
+    EventBroker& broker = *EventBroker::Instance();
+    broker.OnFinishLoadingAnimation.Add(this, &PlayerNavigation::ShowPopupGoHome);
+    // A side mode leaves by loading its level, a while before the state changes.
+    for (Event<>* departure : {&broker.OnExitLobbyState, &broker.OnLoadNewLevel})
+        departure->Add(this, [] { UICanvasPopup::SetPlayerInLobby(false); });
 }
 
 void PlayerNavigation::ShowPopupGoHome() {
+    // The cover also lifts on a level that starts, and its clock would run under these.
+    const GameManager& game = *GameManager::Instance();
+    if (game.CurrentGameState() != GameState::LOBBY || game.IsLevelLoading()) return;
+    UICanvasPopup::SetPlayerInLobby(true);
+
     OfferDailyRewards();
     WeeklyQuestManager::Instance()->WeeklyQuestProgress();
     LevelRewardManager::Instance()->ShowLevelReward();
@@ -70,7 +79,7 @@ void PlayerNavigation::OfferDailyRewards() {
         loginState != DailyRewardState::Early && loginState != DailyRewardState::AvailableX2;
     if (isPackWaiting && !std::exchange(showDailyReward, true)) {
         Screens().OpenDailyReward();
-        Screens().UIDailyReward->ActionClose = [] { LogDebug("show daily reward----"); };
+        Screens().UIDailyReward->ActionClose = OnCloseDailyReward;
     }
     if (!std::exchange(showDailyRewardPanel, true)) Screens().dailyRewardPanel->Show(true, true);
 }
@@ -98,7 +107,8 @@ void PlayerNavigation::OfferBattlePassOrWinStreak() {
         Screens().OpenUiBattlePass();
         return;
     }
-    if (bool hasReward = false; WinStreakHelper::CheckOpenWinStreak(hasReward))
+    bool hasReward = false;
+    if (WinStreakHelper::CheckOpenWinStreak(hasReward) && !Screens().winStreakPanel->IsInLine())
         Screens().winStreakPanel->Show(true, true, hasReward);
 }
 
@@ -137,6 +147,10 @@ bool PlayerNavigation::IsShowDailyRewards() {
 void PlayerNavigation::OpenStreakChallengePopup() {
     if (LiveopsChallengeHelper::GetChallengeProgressIndex() > 2) return;
     if (!std::exchange(showStreakChallenge, true)) Screens().OpenUILiveOpsChallenge();
+}
+
+void PlayerNavigation::OnCloseDailyReward() {
+    LogDebug("show daily reward----");
 }
 
 void PlayerNavigation::OnCloseBattlePass() {

@@ -7,8 +7,8 @@ namespace game {
 
 class LobbyTaskbar;
 
-/// Decides which popups greet the player when the loading cover lifts. They queue, so the order in which
-/// they are asked for here is the order in which they are seen.
+/// Decides which popups greet the player when the loading cover lifts on the lobby. They queue, so the order
+/// in which they are asked for here is the order in which they are seen.
 class PlayerNavigation : public Component {
 public:
     enum class States { STARTER_PACK, VIP3, VIP7, VIP30, MEGA_BUNDLE, SUPER_BUNDLE, FEATURE_PACK };
@@ -26,6 +26,7 @@ public:
     /// Opens the seven-day reward if this run has not yet, and says whether it did.
     bool IsShowDailyRewards();
     void OpenStreakChallengePopup();
+    static void OnCloseDailyReward();
     void OnCloseBattlePass();
     /// The offer that follows `state` in the rotation, passing over what the player has.
     States GetNextState() const;

@@ -7,7 +7,8 @@ namespace game {
 class ManagerButtonPlay;
 class ManagerLevelItem;
 
-/// A lobby of nothing but the road and the play button. It knows nothing of special levels.
+/// A lobby of nothing but the road and the play button. It knows nothing of special levels, and
+/// leaves the settings to the top bar.
 class SimpleLobbyPanel : public UICanvas {
 public:
     SimpleLobbyPanel();
@@ -16,6 +17,11 @@ public:
     void Init();
     void SetupAnimationLevelUp();
     void OnClickBtnPlay();
+
+    // It has no title, and its play button does not follow the road: Init writes the caption.
+    void SetTextLevel(const std::string&) {}
+    void InitTextButtonPlay(float) {}
+    void SetupButtonPlay() {}
 
 private:
     void OnCreate() override;

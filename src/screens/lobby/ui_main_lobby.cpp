@@ -116,6 +116,11 @@ void UiMainLobby::ShowAnimEndgame() {
     btnPlay->Init(IsHardLevel(wonLevel), GameManager::Instance()->GameMode() == GameMode::Special, false);
     managerLevel->Init();
     managerLevel->SetupAnimationLevelUp();
+
+    // The win's rewards are paid when the cover lifts, so the player must not leave before that, even
+    // when the cover was never down.
+    SetInputLocked(true);
+    EventBroker::Instance()->OnFinishLoadingAnimation.AddOnce(this, [this] { SetInputLocked(false); });
 }
 
 void UiMainLobby::SetupButtonPlay() {

@@ -9,7 +9,6 @@ namespace game {
 
 void StageLobby::Init() {
     for (int i = 0; i < std::ssize(mascots); ++i) {
-        mascots[i]->Init(static_cast<int>(mascots.size()) - 1 - i);
         mascots[i]->Init(ContentGlobalHelper::CalculateRankAvatar(i + 1));
     }
 }

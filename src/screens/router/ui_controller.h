@@ -38,6 +38,8 @@ public:
     /// These two arm a notice for the next lift of the loading cover.
     void SetShowLevelHard(bool isHard);
     void SetShowLevelSpecial();
+    /// A notice that the game has opened over the level, and that stays until the player dismisses it.
+    bool IsLessonShown() const { return PopupFeature.IsActive() || PopupIntro.IsActive(); }
     /// One pulse for each coin that flies into the top bar.
     void VibraCoin();
 

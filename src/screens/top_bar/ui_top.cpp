@@ -84,7 +84,9 @@ void UiTop::AddWallet() {
 
 void UiTop::OnStart() {
     PlayerDataManager::Instance()->actionUITop.Add(this, &UiTop::UpdateUIHaveAnim);
-    for (CurrencyPill* pill : {gold, token, semiToken}) pill->ShowBalance();
+    UpdateUiGold(static_cast<int>(TypeItem::Coin));
+    UpdateUiToken();
+    UpdateUiSemiToken();
     EventBroker::Instance()->OnReciveGold.Add(this, &UiTop::PlayAnimCoin);
 
     btnSetting->onClick.Add(this, [] { Screens().UIPauseIngame->Open(false); });
@@ -121,18 +123,41 @@ void UiTop::SetOffersMore(bool value) {
     offersMore = value;
 }
 
+void UiTop::UpdateUiGold(int type) {
+    if (type == static_cast<int>(TypeItem::Coin)) gold->ShowBalance();
+}
+
+void UiTop::UpdateUiToken() {
+    token->ShowBalance();
+}
+
+void UiTop::UpdateUiSemiToken() {
+    semiToken->ShowBalance();
+}
+
+void UiTop::SetTextCoin(int value) {
+    gold->CountTo(value);
+}
+
+void UiTop::SetTextToken(int value) {
+    token->CountTo(value);
+}
+
+void UiTop::SetTextSemiToken(int value) {
+    semiToken->CountTo(value);
+}
+
 void UiTop::UpdateUIHaveAnim(TypeItem type) {
-    const auto count = [](CurrencyPill& pill, int balance) {
-        pill.CountTo(balance);
-        pill.Punch();
-    };
     switch (type) {
         case TypeItem::Coin:
-            return count(*gold, Profile::GetGold());
+            SetTextCoin(Profile::GetGold());
+            return gold->Punch();
         case TypeItem::Token:
-            return count(*token, Profile::GetToken());
+            SetTextToken(Profile::GetToken());
+            return token->Punch();
         case TypeItem::Semi_Token:
-            return count(*semiToken, Profile::GetSemiToken());
+            SetTextSemiToken(Profile::GetSemiToken());
+            return semiToken->Punch();
     }
 }
 

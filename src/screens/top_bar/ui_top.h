@@ -21,7 +21,15 @@ public:
     /// Whether the plus buttons of lives and gold are there.
     void SetOffersMore(bool offersMore);
 
-    /// Counts a balance to its new value.
+    /// These write a balance at once; the first only for the value of TypeItem::Coin.
+    void UpdateUiGold(int type);
+    void UpdateUiToken();
+    void UpdateUiSemiToken();
+    /// These count towards a value, and end on the balance.
+    void SetTextCoin(int value);
+    void SetTextToken(int value);
+    void SetTextSemiToken(int value);
+    /// Counts a balance to its new value, with a punch.
     void UpdateUIHaveAnim(TypeItem type);
     void UpdateCoin() { UpdateUIHaveAnim(TypeItem::Coin); }
     /// Lets coins fly from an interface object into the gold.

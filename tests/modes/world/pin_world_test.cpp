@@ -1,5 +1,4 @@
 #include "core/events/event_broker.h"
-#include "core/flow_fixture.h"
 #include "core/player/player_data_manager.h"
 #include "core/rewards/reward_types.h"
 #include "core/scene/layers.h"
@@ -16,6 +15,7 @@
 #include "puzzle/commands/screw.h"
 #include "puzzle/look/skin_data.h"
 #include "puzzle/physics/physic_mechanic.h"
+#include "support/flow_fixture.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,3 @@
-#include "core/flow_fixture.h"
 #include "core/scene/layers.h"
 #include "engine/physics/physics_3d.h"
 #include "modes/world/fall_back_plane.h"
@@ -7,6 +6,7 @@
 #include "puzzle/commands/pin_commands.h"
 #include "puzzle/commands/screw.h"
 #include "puzzle/physics/physic_mechanics.h"
+#include "support/flow_fixture.h"
 
 namespace game {
 namespace {

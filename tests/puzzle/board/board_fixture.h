@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/flow_fixture.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
 #include "puzzle/level/level_file.h"
+#include "support/flow_fixture.h"
 
 namespace game {
 
