@@ -32,11 +32,11 @@ void ChainSortController::OnAwake() {
 }
 
 void ChainSortController::OnStart() {
-    PhysicHelper::SetLinksCollide(false);
+    PhysicHelper::SetUpLayerMatrix(false);
 }
 
 void ChainSortController::OnDestroy() {
-    if (!isDestroy) PhysicHelper::SetLinksCollide(true);
+    if (!isDestroy) PhysicHelper::SetUpLayerMatrix();
 }
 
 Deck::Links ChainSortController::GetAllJunctions() const {

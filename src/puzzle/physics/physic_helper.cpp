@@ -53,15 +53,11 @@ bool PhysicHelper::HasRingAt(const Object* bar, Vec2 point) {
            });
 }
 
-void PhysicHelper::SetLinksCollide(bool collide) {
+void PhysicHelper::SetUpLayerMatrix(bool linksCollide) {
     for (int link : layers::kLinks) {
-        SetCollidingLayers(link,
-                           (collide ? MaskOf(link) : 0) | MaskOf(layers::kBolt) | MaskOf(layers::kDefault));
+        SetCollidingLayers(
+            link, (linksCollide ? MaskOf(link) : 0) | MaskOf(layers::kBolt) | MaskOf(layers::kDefault));
     }
-}
-
-void PhysicHelper::SetUpLayerMatrix() {
-    SetLinksCollide(true);
     for (int ring : layers::kRings) SetCollidingLayers(ring, 0);
     for (int layer : {layers::kHole, layers::kMask, layers::kSpecialScrew}) SetCollidingLayers(layer, 0);
     SetCollidingLayers(layers::kTrap, GetChainMask());

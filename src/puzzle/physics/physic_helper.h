@@ -33,9 +33,8 @@ public:
     /// A link layer collides with itself, with screws and with the default layer. Rings, holes, covers and
     /// the parts of special screws are only there to be found, and collide with nothing. Traps feel
     /// links and rings alike.
-    static void SetUpLayerMatrix();
-    /// Whether each link layer collides with itself.
-    static void SetLinksCollide(bool collide);
+    /// Without `linksCollide` the links of one layer pass through each other, as chain sort needs.
+    static void SetUpLayerMatrix(bool linksCollide = true);
 };
 
 } // namespace game

@@ -73,7 +73,7 @@ TEST_F(ChainSortTest, ARunHangsOnlyUnderItsOwnColourWithinReach) {
 
     Game().Drag(ChainNodePixel(0, 5), ChainNodePixel(2));
     WaitUntil([] { return Manager().CurrentLevel() == 124 && !IsLoading(); });
-    EXPECT_TRUE(LayersCollide(layers::kLinks[0], layers::kLinks[0]));
+    for (int layer : {layers::kLinks[0], layers::kTrap}) EXPECT_TRUE(LayersCollide(layers::kLinks[0], layer));
     SolveStage();
 }
 
