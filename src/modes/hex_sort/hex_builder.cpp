@@ -65,11 +65,12 @@ void BuildHexSort(Scene& scene, const HexLevel& level) {
     auto& board = scene.Create("Board").Add<DCHexSortManager>();
     BuildHoles(board, level.holes);
     board.solution = level.solution;
-    scene.Create("Timer").Add<DCHexSortTimer>(level.duration);
+    auto& timer = scene.Create("Timer").Add<DCHexSortTimer>(level.duration);
 
     Object& overlay = AddPlayOverlay(scene, "HexSortOverlay");
     overlay.MoveToFront();
     board.tutorialCanvas = AddChild<DCHexSortTutorial>(overlay, "tutorialCanvas").Stretch().Hidden().object;
+    timer.lesson = board.tutorialCanvas;
 }
 
 void BuildHexSortServices(Scene& mainScene) {

@@ -48,6 +48,7 @@ void Timer::ChooseDuration() {
 }
 
 void Timer::UpdateTime() {
+    if (lesson && lesson->IsActive()) return;
     if (isStreakBonus) {
         CountBonusIn();
     } else {

@@ -22,6 +22,9 @@ public:
 
     void OnStart() override;
 
+    /// A lesson in the level's own scene, if it has one: the clock stands while that is shown.
+    Ref<Object> lesson;
+
 protected:
     /// The seconds that the remote values allow.
     virtual float ConfiguredDuration() const;

@@ -179,6 +179,9 @@ TEST_F(HexSortTest, ACalendarDayCanBeLeftInMidMoveAndIsPaidOnceWhenWon) {
     playToday();
     EXPECT_EQ(Manager().CurrentLevel(), 410);
     Shot("hex_tutorial");
+    const float timeLeft = TimeLeft();
+    Wait(2);
+    EXPECT_EQ(TimeLeft(), timeLeft) << "the clock ran under the lesson";
     Tap("closeBtn");
     Touch(Board().solution[0]);
     Wait(0.3);
