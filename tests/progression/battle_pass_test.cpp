@@ -93,6 +93,16 @@ TEST_F(BattlePassTest, IsLockedUntilItsLevel) {
     EXPECT_FALSE(IsScreenShown("UIBattlePass"));
 }
 
+TEST_F(BattlePassTest, ASeasonThatEndedBeforeThePassOpenedIsNotSettled) {
+    InSeparateRun([this] { StartInLobby(29); }, Ending::Kill);
+
+    options.now = kSeasonEnd.AddDays(1);
+    StartInLobby(29);
+    WinAndGoHome();
+    EXPECT_TRUE(Pass::CheckParticipateStatus());
+    EXPECT_FALSE(IsScreenShown("PopupBattlePassEndSeason"));
+}
+
 TEST_F(BattlePassTest, IntroducesItselfThenWinsOpenStepsThatPayOnce) {
     StartAt(30);
     ClearPopupsUntil("UIBattlePass");

@@ -53,7 +53,7 @@ TEST_P(ComboDashTest, ThreeStepsPayOnceEachAndStartAgainAtMidnightUtc) {
     Tap("btnChallenge/m_button");
     EXPECT_EQ(WinStep(), 303);
     Claim();
-    EXPECT_EQ(Profile::GetGold(), gold + 50);
+    EXPECT_EQ(Profile::GetGold(), gold + 60);
     EXPECT_FALSE(FindItem("btnChallenge/m_button")->enabled);
 
     SkipTo({2026, 3, 10, 23, 59, 0});

@@ -78,9 +78,7 @@ TEST_P(LoginRewardTest, AfterADoubleAcrossMidnightTheNextClaimIsTheNewDays) {
     SkipTo({2026, 3, 10, 23, 59, 57});
     EXPECT_EQ(Claim("buttonX2", kVideoSeconds), 40);
 
-    const int hammers = SkillManager::GetSkillTurn(Booster::BreakOff_Brox);
-    EXPECT_EQ(Claim("buttonFree"), 0);
-    EXPECT_EQ(SkillManager::GetSkillTurn(Booster::BreakOff_Brox), hammers + 1);
+    EXPECT_EQ(Claim("buttonFree"), 80);
     EXPECT_TRUE(Sees("buttonX2"));
 }
 

@@ -56,8 +56,11 @@ TimeSpan BattlePassHelper::GetSeasonTimeLeft() {
 }
 
 DateTime BattlePassHelper::GetParticipatedSeasonStartTime() {
-    if (const auto stored = GetSavedDate(kSeasonStartKey)) return *stored;
     const DateTime start = GetTimeStartSeason();
+    // A season that went by while the pass was still locked was never played, and has no end to settle.
+    const bool hasJoined = GetUnlockBattlePass() || StageData::DisplayStage() >= MIN_LEVEL();
+    const auto stored = GetSavedDate(kSeasonStartKey);
+    if (stored && (hasJoined || *stored == start)) return *stored;
     SetParticipatedSeasonStartTime(start);
     return start;
 }

@@ -26,7 +26,7 @@ public:
     static DateTime GetTimeStartSeason();
     /// Negative between the end of a short season and the start of the next.
     static TimeSpan GetSeasonTimeLeft();
-    /// The first read enrols the player in the current season.
+    /// A read enrols the player in the current season: the first one, and any while the pass is locked.
     static DateTime GetParticipatedSeasonStartTime();
     static void SetParticipatedSeasonStartTime(DateTime start);
     static bool CheckParticipateStatus();

@@ -9,9 +9,9 @@
 #include "progression/calendar/calendar_data.h"
 #include "progression/calendar/daily_challenge_helper.h"
 #include "progression/calendar/item_daily_challenge_reward.h"
-#include "progression/rewards/challenge_win_screen.h"
 #include "progression/rewards/gift_grant.h"
 #include "screens/kit/kit.h"
+#include "screens/lobby/play_actions.h"
 #include "screens/router/ui_controller.h"
 #include "services/ads/pellino_ad_manager.h"
 #include "services/analytics/analytics.h"
@@ -146,7 +146,7 @@ DateTime UIDailyChallenge::SelectedDate() const {
 }
 
 void UIDailyChallenge::OnPressPlay(DateTime date) {
-    StartChallengeStage(CalendarData::Get().DailyStageData.GetStage(date.Day()), GameMode::Daily);
+    StartSideStage(CalendarData::Get().DailyStageData.GetStage(date.Day()), GameMode::Daily);
     DailyChallengeHelper::SetDayBeingPlayed(date);
     OnBackPressed();
 }

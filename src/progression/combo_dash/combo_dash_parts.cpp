@@ -3,8 +3,8 @@
 #include "core/util/helper.h"
 #include "progression/combo_dash/liveops_challenge_data.h"
 #include "progression/combo_dash/liveops_challenge_helper.h"
-#include "progression/rewards/challenge_win_screen.h"
 #include "screens/kit/kit.h"
+#include "screens/lobby/play_actions.h"
 
 namespace game {
 namespace {
@@ -17,7 +17,7 @@ void StartComboDashStep(int step) {
     const std::vector<Stage>& stages = LiveopsChallengeData::Get().Stages;
     const int index = LiveopsChallengeHelper::StageIndexOf(step, static_cast<int>(stages.size()));
     LogInfo("<color=cyan>COMBODASH: {} + {}</color>", index, Clock::Today().ToString());
-    StartChallengeStage(stages[index], GameMode::Challenge);
+    StartSideStage(stages[index], GameMode::Challenge);
 }
 
 std::string FormatDashTimeLeft(TimeSpan left) {

@@ -96,9 +96,7 @@ void DailyRewardPanel::Show(bool isShown, bool hideMain) {
 }
 
 EElementStatus DailyRewardPanel::CheckElementStatus(int index) {
-    const int next = Manager().CurrentClaimIndex();
-    if (index == next) return EElementStatus::Unlock;
-    return index < next ? EElementStatus::Received : EElementStatus::Lock;
+    return ElementStatus(index, Manager().CurrentClaimIndex());
 }
 
 void DailyRewardPanel::LoadElements() {

@@ -5,13 +5,6 @@
 
 namespace game {
 
-void StartChallengeStage(const Stage& stage, GameMode mode) {
-    GameManager& game = *GameManager::Instance();
-    game.SetIsAutoStart(true);
-    game.LoadStage(stage, true);
-    game.SetGameMode(mode);
-}
-
 ChallengeWinScreen::ChallengeWinScreen(std::string title, Color color, Sprite emblem, std::string praise) {
     Panel& board = BuildPopup(std::move(title), {880, 1240});
     board.ribbon.SetTone(color);

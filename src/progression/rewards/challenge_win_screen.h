@@ -5,12 +5,6 @@
 
 namespace game {
 
-enum class GameMode;
-struct Stage;
-
-/// Loads a challenge's stage in place of the campaign's, to start as soon as it is there.
-void StartChallengeStage(const Stage& stage, GameMode mode);
-
 /// What the win screens of the combo dash and the calendar share: an emblem, the time, a prize and its
 /// button.
 class ChallengeWinScreen : public UICanvas {

@@ -9,7 +9,6 @@
 #include "engine/assets/json.h"
 #include "progression/rewards/gift_grant.h"
 #include "progression/rewards/gift_table.h"
-#include "puzzle/boosters/skill_manager.h"
 
 namespace game {
 namespace {
@@ -36,14 +35,7 @@ int PickRandomSkin(SkinKind kind) {
 void GrantSkin(DataElementGift& gift) {
     const SkinKind kind = SkinKindOf(gift.type);
     if (gift.amount == DataElementGift::kRandomSkin) gift.amount = PickRandomSkin(kind);
-    PlayerDataManager::SetUnlockSkin(kind.slot, gift.amount);
-    PlayerDataManager::SetIdEquipSkin(kind.slot, gift.amount);
-    EventBroker::Instance()->EmitPlayerEquipSkin();
-}
-
-/// The boosters of the physics modes come one at a time, whatever the amount.
-void AddOne(Booster booster) {
-    SkillManager::SetSkillTurn(booster, SkillManager::GetSkillTurn(booster) + 1);
+    GrantAndEquipSkin(kind.slot, gift.amount);
 }
 
 void Grant(DataElementGift& gift, std::string_view source) {
@@ -53,22 +45,6 @@ void Grant(DataElementGift& gift, std::string_view source) {
             return Profile::AddToken(gift.amount, source);
         case TypeGift::SEMI_TOKEN:
             return Profile::AddSemiToken(gift.amount, source);
-        case TypeGift::REMOVEPIN:
-            return AddOne(Booster::RemovePin);
-        case TypeGift::REPLAY:
-            return AddOne(Booster::Hint);
-        case TypeGift::UNDO:
-            return AddOne(Booster::Undo);
-        case TypeGift::ADDHOLE:
-            return AddOne(Booster::AddHole);
-        case TypeGift::BREAK_OFF:
-            return AddOne(Booster::BreakOff);
-        case TypeGift::REMOVE_ADS:
-            return GrantNoAds(gift.duration);
-        case TypeGift::TIME_BONUS:
-            return GrantTimeBonus(gift.duration);
-        case TypeGift::TIME_IMMORTAL:
-            return GrantUnlimitedLives(gift.duration, source);
         case TypeGift::TIME_BONUS_SECOND:
             Statistic::AddField(Statistic::time_bonus_second, gift.amount, kThisLevel);
             return EventBroker::Instance()->EmitSetTimeBonusEvent();
@@ -83,7 +59,7 @@ void Grant(DataElementGift& gift, std::string_view source) {
             return GrantSkin(gift);
         default:
             // A box inside a list ends here too: nothing records what it would hold.
-            if (!GrantPlainGift(gift, source)) LogError("SOME REWARD FALSE");
+            if (!GrantPackGift(gift, source)) LogError("SOME REWARD FALSE");
     }
 }
 

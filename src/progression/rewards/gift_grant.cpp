@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/events/event_broker.h"
 #include "core/player/player_data_manager.h"
 #include "core/wallet/profile.h"
 #include "puzzle/boosters/skill_manager.h"
@@ -20,8 +21,32 @@ std::optional<IdPack> PassLasting(float days) {
     return std::nullopt;
 }
 
-DateTime Extended(DateTime end, TimeSpan by) {
-    return std::max(end, Clock::Now()) + by;
+std::optional<Booster> PhysicsBoosterOf(TypeGift kind) {
+    if (kind == TypeGift::REMOVEPIN) return Booster::RemovePin;
+    if (kind == TypeGift::REPLAY) return Booster::Hint;
+    if (kind == TypeGift::UNDO) return Booster::Undo;
+    if (kind == TypeGift::ADDHOLE) return Booster::AddHole;
+    if (kind == TypeGift::BREAK_OFF) return Booster::BreakOff;
+    return std::nullopt;
+}
+
+void GrantUnlimitedLives(float minutes, std::string_view source) {
+    const DateTime now = Clock::Now();
+    const DateTime end = std::max(PlayerDataManager::GetEndTimeImortal(), now).AddMinutes(minutes);
+    PlayerDataManager::SetEndTimeImmortal(end);
+    Analytics::LogEarnCurrencyBooster(minutes, (end - now).TotalMinutes(), source, "Immortal");
+}
+
+void GrantNoAds(float days) {
+    const TimeSpan span = TimeSpan::FromDays(days);
+    PellinoAdManager::ExtendNoAds(span);
+    if (const auto pass = PassLasting(days))
+        PlayerDataManager::SetExpireVipPackDate(*pass, Clock::Now() + span);
+}
+
+void GrantTimeBonus(float days) {
+    const DateTime from = std::max(PlayerDataManager::GetExpireTimeBonusDate(), Clock::Now());
+    PlayerDataManager::SetExpireTimeBonusDate(from + TimeSpan::FromDays(days));
 }
 
 } // namespace
@@ -51,23 +76,26 @@ bool GrantPlainGift(const DataElementGift& gift, std::string_view source) {
     }
 }
 
-void GrantUnlimitedLives(float minutes, std::string_view source) {
-    const DateTime now = Clock::Now();
-    const DateTime end = std::max(PlayerDataManager::GetEndTimeImortal(), now).AddMinutes(minutes);
-    PlayerDataManager::SetEndTimeImmortal(end);
-    Analytics::LogEarnCurrencyBooster(minutes, (end - now).TotalMinutes(), source, "Immortal");
+bool GrantPackGift(const DataElementGift& gift, std::string_view source) {
+    if (const std::optional<Booster> booster = PhysicsBoosterOf(gift.type)) {
+        // These come one at a time, whatever the amount.
+        SkillManager::SetSkillTurn(*booster, SkillManager::GetSkillTurn(*booster) + 1);
+    } else if (gift.type == TypeGift::REMOVE_ADS) {
+        GrantNoAds(gift.duration);
+    } else if (gift.type == TypeGift::TIME_BONUS) {
+        GrantTimeBonus(gift.duration);
+    } else if (gift.type == TypeGift::TIME_IMMORTAL) {
+        GrantUnlimitedLives(gift.duration, source);
+    } else {
+        return GrantPlainGift(gift, source);
+    }
+    return true;
 }
 
-void GrantNoAds(float days) {
-    const TimeSpan span = TimeSpan::FromDays(days);
-    PellinoAdManager::ExtendNoAds(span);
-    if (const auto pass = PassLasting(days))
-        PlayerDataManager::SetExpireVipPackDate(*pass, Clock::Now() + span);
-}
-
-void GrantTimeBonus(float days) {
-    PlayerDataManager::SetExpireTimeBonusDate(
-        Extended(PlayerDataManager::GetExpireTimeBonusDate(), TimeSpan::FromDays(days)));
+void GrantAndEquipSkin(TypeEquipment slot, int id) {
+    PlayerDataManager::SetUnlockSkin(slot, id);
+    PlayerDataManager::SetIdEquipSkin(slot, id);
+    EventBroker::Instance()->EmitPlayerEquipSkin();
 }
 
 } // namespace game

@@ -11,11 +11,11 @@ namespace game {
 /// which it leaves alone.
 bool GrantPlainGift(const DataElementGift& gift, std::string_view source);
 
-/// Lengthens a period that is running.
-void GrantUnlimitedLives(float minutes, std::string_view source);
-/// Lengthens a period that is running, and takes the banner away.
-void GrantNoAds(float days);
-/// Lengthens a period that is running.
-void GrantTimeBonus(float days);
+/// What a chest and a purchase grant alike: the plain gifts, the boosters of the physics modes, and the
+/// periods, which last for `duration` and lengthen one that is running. False for any other kind.
+bool GrantPackGift(const DataElementGift& gift, std::string_view source);
+
+/// Unlocks the skin and puts it on.
+void GrantAndEquipSkin(TypeEquipment slot, int id);
 
 } // namespace game

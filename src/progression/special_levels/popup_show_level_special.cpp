@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "progression/special_levels/special_levels.h"
 #include "screens/kit/kit.h"
+#include "screens/lobby/play_actions.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
 #include "services/analytics/analytics.h"
@@ -53,10 +54,8 @@ void PopupShowLevelSpecial::Skip() {
 
 void PopupShowLevelSpecial::Play() {
     Analytics::LogEventSelectContent("button_play_special_level");
-    GameManager& game = *GameManager::Instance();
-    game.SetIsAutoStart(true);
-    game.LoadStage(game.stageDataSpecial.Stages.at(SpecialLevelIndex()), true);
-    game.SetGameMode(GameMode::Special);
+    StartSideStage(GameManager::Instance()->stageDataSpecial.Stages.at(SpecialLevelIndex()),
+                   GameMode::Special);
     SoundManager::Instance()->PlaySoundStartPlay();
     OnBackPressed();
 }

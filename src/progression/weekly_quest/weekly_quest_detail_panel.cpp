@@ -99,11 +99,6 @@ WeeklyQuestDetailPanel::WeeklyQuestDetailPanel() {
             AddChild<WeeklyQuestDetailPanelElement>(scrollRect->content, fmt::format("quest{}", index)));
 }
 
-EElementStatus WeeklyQuestDetailPanel::ElementStatus(int index, int currentQuestIndex) {
-    if (index == currentQuestIndex) return EElementStatus::Unlock;
-    return index < currentQuestIndex ? EElementStatus::Received : EElementStatus::Lock;
-}
-
 void WeeklyQuestDetailPanel::Show(bool isShown, bool hideMain) {
     UICanvasPopup::Show(isShown, hideMain);
     if (!isShown) return;

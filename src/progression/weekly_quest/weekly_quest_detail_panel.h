@@ -35,8 +35,6 @@ class WeeklyQuestDetailPanel : public UICanvasPopup {
 public:
     WeeklyQuestDetailPanel();
 
-    static EElementStatus ElementStatus(int index, int currentQuestIndex);
-
     void Show(bool isShown, bool isHideMain = true) override;
 
 private:

@@ -24,6 +24,13 @@ bool TryStartCampaignLevel() {
     return true;
 }
 
+void StartSideStage(const Stage& stage, GameMode mode) {
+    GameManager& game = *GameManager::Instance();
+    game.SetIsAutoStart(true);
+    game.LoadStage(stage, true);
+    game.SetGameMode(mode);
+}
+
 void ScheduleComebackReminders() {
     NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_1_DAY, Clock::Now().AddDays(1));
     NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_7_DAY, Clock::Today().AddDays(6.5));

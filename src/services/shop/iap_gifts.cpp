@@ -7,7 +7,6 @@
 #include "progression/battle_pass/battle_pass_helper.h"
 #include "progression/login_reward/login_data.h"
 #include "progression/rewards/gift_grant.h"
-#include "puzzle/boosters/skill_manager.h"
 #include "screens/router/ui_controller.h"
 #include "services/shop/iap_controller.h"
 
@@ -23,13 +22,7 @@ void GrantCurrency(AddCurrency add, int amount, std::string_view source) {
 
 void GrantSkin(TypeEquipment slot, int id) {
     Screens().OpenPopupRewardEndGame({.Type = slot, .Id = id}, TypeDialogReward::LUCKY_WHEEL);
-    PlayerDataManager::SetUnlockSkin(slot, id);
-    PlayerDataManager::SetIdEquipSkin(slot, id);
-    EventBroker::Instance()->EmitPlayerEquipSkin();
-}
-
-void GrantOne(Booster booster) {
-    SkillManager::SetSkillTurn(booster, SkillManager::GetSkillTurn(booster) + 1);
+    GrantAndEquipSkin(slot, id);
 }
 
 /// Pays what is left of the instalments that it replaces and the first of the new ones.
@@ -60,12 +53,6 @@ void Grant(const DataElementGift& gift, std::string_view source) {
                 StartDailyExtra(Player::GetDailyExtraSemiData(), gift, Profile::AddSemiToken));
         case TypeGift::X2_DAILY_REWARD:
             return login::PlayerDataManager::SetAmountMultiplier(2);
-        case TypeGift::REMOVE_ADS:
-            return GrantNoAds(gift.duration);
-        case TypeGift::TIME_BONUS:
-            return GrantTimeBonus(gift.duration);
-        case TypeGift::TIME_IMMORTAL:
-            return GrantUnlimitedLives(gift.duration, source);
         case TypeGift::PREMIUM_PATH:
             return BattlePassHelper::SetUnlockPremiumPath(true);
         case TypeGift::BOLT:
@@ -74,22 +61,12 @@ void Grant(const DataElementGift& gift, std::string_view source) {
             return GrantSkin(TypeEquipment::BG, gift.amount);
         case TypeGift::PANEL:
             return GrantSkin(TypeEquipment::PANEL, gift.amount);
-        case TypeGift::REMOVEPIN:
-            return GrantOne(Booster::RemovePin);
-        case TypeGift::REPLAY:
-            return GrantOne(Booster::Hint);
-        case TypeGift::UNDO:
-            return GrantOne(Booster::Undo);
-        case TypeGift::ADDHOLE:
-            return GrantOne(Booster::AddHole);
-        case TypeGift::BREAK_OFF:
-            return GrantOne(Booster::BreakOff);
         case TypeGift::PIG1:
         case TypeGift::PIG2:
         case TypeGift::PIG3:
             return; // The piggy bank acts on the event.
         default:
-            if (!GrantPlainGift(gift, source)) LogError("SOMETHING WRONG");
+            if (!GrantPackGift(gift, source)) LogError("SOMETHING WRONG");
     }
 }
 
