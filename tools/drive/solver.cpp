@@ -34,9 +34,9 @@ bool SolverHand::WaitFor(const std::function<bool()>& condition, const std::stri
     return Result() == LevelResult::NotDecided;
 }
 
-bool SolverHand::WaitToReach(Vec2 pixel) const {
+bool SolverHand::WaitToReach(const std::function<Vec2()>& pixel) const {
     const auto isWithinReach = [&] {
-        const Object* hit = HitTest(ScreenToCanvas(pixel));
+        const Object* hit = HitTest(ScreenToCanvas(pixel()));
         return hit && hit->IsInside(PlayerController::Instance()->object);
     };
     return isWithinReach() || WaitFor(isWithinReach, "the board to be clear; " + DescribeScreen());
@@ -47,14 +47,16 @@ void SolverHand::Pause() const {
 }
 
 void SolverHand::Tap(Vec3 worldPoint) const {
-    if (!WaitToReach(Camera::Main()->WorldToScreen(worldPoint))) return;
-    driver.Tap(Camera::Main()->WorldToScreen(worldPoint));
+    // Asked anew each frame, since a stage's later level begins out of view and slides in.
+    const auto pixel = [&] { return Vec2(Camera::Main()->WorldToScreen(worldPoint)); };
+    if (!WaitToReach(pixel)) return;
+    driver.Tap(pixel());
     Pause();
 }
 
 void SolverHand::Drag(Vec2 from, Vec2 to) const {
     constexpr double kDragSeconds = 0.5;
-    if (!WaitToReach(from)) return;
+    if (!WaitToReach([&] { return from; })) return;
     driver.Drag(from, to, kDragSeconds);
     Pause();
 }

@@ -31,7 +31,7 @@ public:
     void Click(std::string_view button) const;
 
 private:
-    bool WaitToReach(Vec2 pixel) const;
+    bool WaitToReach(const std::function<Vec2()>& pixel) const;
     void Pause() const;
 
     Driver& driver;

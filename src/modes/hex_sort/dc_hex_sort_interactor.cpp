@@ -36,8 +36,7 @@ void DCHexSortInteractor::OnPointerDown(const PointerEvent& event) {
 
 void DCHexSortInteractor::PressScrew(DCHexSortScrew& screw) {
     const DCHexSortScrew* held = currentScrew;
-    const ICommand* move = CommandStack::Instance()->CurrentCommand();
-    if (!held && move && !move->IsDone()) return InvalidInteraction();
+    if (!held && IsMoveRunning()) return InvalidInteraction();
     PutBack();
     if (&screw != held) SelectScrew(screw);
 }
@@ -57,7 +56,7 @@ void DCHexSortInteractor::PutBack() {
 
 void DCHexSortInteractor::SelectScrew(DCHexSortScrew& screw) {
     LogDebug("Select {} (DCHexSortScrew)", screw.object.name);
-    const Object* behind = HoleBehind(screw.object);
+    const Object* behind = IPhysicMechanic::HoleBehind(screw.object);
     DCHexSortHole* hole = behind ? behind->GetInParents<DCHexSortHole>() : nullptr;
     if (!hole) return LogError("Level is not right! This screw not filled in a hole");
     // A booster has sent it elsewhere, and it is waiting for its turn to fly.

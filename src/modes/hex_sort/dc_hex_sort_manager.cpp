@@ -83,7 +83,7 @@ void DCHexSortManager::ActiveLightblub(DCHexSortHole& emptiedHole) {
         if (source->currentScrew->color == emptiedHole.color)
             return Send(Lift(*source), *source, emptiedHole, QueueType::Sequence);
     }
-    LogError("Show Pop up No More");
+    LogDebug("Show Pop up No More");
 }
 
 } // namespace game

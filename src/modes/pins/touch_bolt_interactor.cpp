@@ -37,8 +37,7 @@ void TouchBoltInteractor::OnPointerDown(const PointerEvent& event) {
 
 void TouchBoltInteractor::PressPin(Screw& pin) {
     if (currentBolt == &pin) return PutBack();
-    const ICommand* command = CommandStack::Instance()->CurrentCommand();
-    if (!currentBolt && command && !command->IsDone()) return InvalidInteraction();
+    if (!currentBolt && IsMoveRunning()) return InvalidInteraction();
     PutBack();
     SelectScrew(pin);
 }
@@ -53,7 +52,7 @@ void TouchBoltInteractor::PressHole(Object& hole) {
 
 void TouchBoltInteractor::SelectScrew(Screw& screw) {
     LogDebug("Select {}", screw.object.name);
-    Object* hole = HoleBehind(screw.object);
+    Object* hole = IPhysicMechanic::HoleBehind(screw.object);
     if (!hole) return LogError("Level is not right! This screw not filled in a hole");
     currentBolt = screw;
     currentHole = hole;

@@ -183,10 +183,7 @@ void WorldAPI::SpawnCloneParticle(const Object& link, Vec3 position) {
 }
 
 void WorldAPI::RemoveBolt(Object& pin) {
-    Object* hole = nullptr;
-    const IPhysicMechanic* physics = IPhysicMechanic::Current();
-    if (physics &&
-        physics->Raycast({pin.Position() - 3.0f * kForward, kForward}, hole, 10, MaskOf(layers::kHole))) {
+    if (Object* hole = IPhysicMechanic::HoleBehind(pin)) {
         const auto removal = std::make_shared<RemoveCommand>();
         removal->bolt = pin;
         removal->hole = hole;

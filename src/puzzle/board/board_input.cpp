@@ -7,21 +7,12 @@
 #include "engine/scene/scene.h"
 #include "puzzle/boosters/popup_booster.h"
 #include "puzzle/commands/black_board_api.h"
+#include "puzzle/commands/command_stack.h"
 #include "puzzle/look/board_effects.h"
 #include "puzzle/physics/physic_mechanic.h"
 #include "screens/router/ui_controller.h"
 
 namespace game {
-namespace {
-
-Object* Cast(const Ray& ray, float distance, LayerMask mask) {
-    Object* hit = nullptr;
-    if (const IPhysicMechanic* physics = IPhysicMechanic::Current())
-        physics->Raycast(ray, hit, distance, mask);
-    return hit;
-}
-
-} // namespace
 
 BoardInput::BoardInput() : FXTouch(effects::AddTouch(PersistentScene().Create("FXTouch"))) {}
 
@@ -39,12 +30,15 @@ bool BoardInput::EnterPlay() {
 Object* BoardInput::ObjectAt(Vec2 screenPoint, LayerMask moreLayers) {
     const LayerMask mask =
         MaskOf(layers::kBolt) | MaskOf(layers::kHole) | MaskOf(layers::kMask) | MaskOf(layers::kLock);
-    return Cast(Camera::Main()->ScreenToRay(screenPoint), 1000, mask | moreLayers);
+    Object* hit = nullptr;
+    if (const IPhysicMechanic* physics = IPhysicMechanic::Current())
+        physics->Raycast(Camera::Main()->ScreenToRay(screenPoint), hit, 1000, mask | moreLayers);
+    return hit;
 }
 
-Object* BoardInput::HoleBehind(const Object& pin) {
-    constexpr Vec3 kForward{0, 0, 1};
-    return Cast({pin.Position() - 3.0f * kForward, kForward}, 10, MaskOf(layers::kHole));
+bool BoardInput::IsMoveRunning() {
+    const ICommand* move = CommandStack::Instance()->CurrentCommand();
+    return move && !move->IsDone();
 }
 
 void BoardInput::OfferHole(Object& cover) {

@@ -22,8 +22,8 @@ protected:
     static bool EnterPlay();
     /// The frontmost screw, hole, cover or lock under a pixel, or thing on one of `moreLayers`; or null.
     static Object* ObjectAt(Vec2 screenPoint, LayerMask moreLayers = 0);
-    /// The hole that a pin stands in, or null.
-    static Object* HoleBehind(const Object& pin);
+    /// Whether a sequential move has begun and not yet ended.
+    static bool IsMoveRunning();
     /// Opens the popup of the booster that takes this cover off its hole.
     static void OfferHole(Object& cover);
     void PlayTouchFX(Vec2 screenPoint);

@@ -6,8 +6,9 @@
 namespace game {
 
 UIBoosterDaily::UIBoosterDaily() {
+    // Above the bubbles that introduce the boosters.
     txtTut = AddHeading(this, "txtTut", "Put every screw in a hole of its color", 42)
-                 .PinCenter(Anchor::Bottom, {0, 236})
+                 .PinCenter(Anchor::Bottom, {0, 392})
                  .Sized(1000, 64)
                  .object;
     ProgressBar& bar =

@@ -51,6 +51,14 @@ IPhysicMechanic* IPhysicMechanic::Current() {
     return level ? level->PhysicMechanics() : nullptr;
 }
 
+Object* IPhysicMechanic::HoleBehind(const Object& pin) {
+    constexpr Vec3 kForward{0, 0, 1};
+    Object* hole = nullptr;
+    if (const IPhysicMechanic* physics = Current())
+        physics->Raycast({pin.Position() - 3.0f * kForward, kForward}, hole, 10, MaskOf(layers::kHole));
+    return hole;
+}
+
 Template Physic2DMechanics::VirtualScrewTemplate() {
     return {"VirtualScrew2D", [](Object& marker) {
                 marker.SetLayer(layers::kBolt).Add<CircleCollider2D>(layout::kScrewRadius);

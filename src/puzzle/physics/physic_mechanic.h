@@ -15,6 +15,8 @@ class IPhysicMechanic {
 public:
     /// That of the loaded level, or null.
     static IPhysicMechanic* Current();
+    /// The hole of the loaded level that a pin stands in, or null.
+    static Object* HoleBehind(const Object& pin);
 
     virtual void CompleteCommandHandler(ICommand& command) = 0;
     virtual void UndoCommandHandler(ICommand& command) = 0;
