@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_space.h"
 #include "modes/hex_sort/dc_hex_sort_hole.h"
 #include "modes/hex_sort/dc_hex_sort_manager.h"
+#include "puzzle/boosters/booster.h"
 #include "puzzle/commands/command_stack.h"
 #include "puzzle/physics/physic_mechanic.h"
 
@@ -28,7 +29,7 @@ void DCHexSortInteractor::OnPointerDown(const PointerEvent& event) {
     } else if (hit->tag == tags::kFill) {
         PressHole(*hit);
     } else if (hit->tag == tags::kMask) {
-        OfferHole(*hit);
+        OfferHole(*hit, Booster::AddHole);
     } else {
         InvalidInteraction();
     }

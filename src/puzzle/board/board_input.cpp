@@ -42,9 +42,13 @@ bool BoardInput::IsMoveRunning() {
 }
 
 void BoardInput::OfferHole(Object& cover) {
+    const bool isDaily = GameManager::Instance()->GameMode() == GameMode::Daily;
+    OfferHole(cover, isDaily ? Booster::AddHole_Gold : Booster::AddHole);
+}
+
+void BoardInput::OfferHole(Object& cover, Booster booster) {
     BlackBoardAPI::Instance()->Blackboard().SetObject(BlackBoardAPI::kMask, cover);
-    Screens().PopupBooster->Init(
-        GameManager::Instance()->GameMode() == GameMode::Daily ? Booster::AddHole_Gold : Booster::AddHole);
+    Screens().PopupBooster->Init(booster);
     Screens().OpenPopupBooster();
 }
 

@@ -10,6 +10,8 @@ class ParticleEmitter;
 
 namespace game {
 
+enum class Booster;
+
 /// What the tap handlers of all boards have in common.
 class BoardInput : public Component, public PointerHandler {
 public:
@@ -24,8 +26,9 @@ protected:
     static Object* ObjectAt(Vec2 screenPoint, LayerMask moreLayers = 0);
     /// Whether a sequential move has begun and not yet ended.
     static bool IsMoveRunning();
-    /// Opens the popup of the booster that takes this cover off its hole.
+    /// Opens the popup of a booster that takes this cover off its hole; by default that of the game mode.
     static void OfferHole(Object& cover);
+    static void OfferHole(Object& cover, Booster booster);
     void PlayTouchFX(Vec2 screenPoint);
 
 private:
