@@ -170,6 +170,10 @@ void Window::Present() {
     needsRedraw = false;
 }
 
+void Window::WaitForEvent(float seconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+}
+
 float Window::WaitForNextFrame(int framesPerSecond) {
     // Keeping to a schedule evens out oversleeping; a frame that vsync held back just moves the schedule.
     const double now = SteadySeconds();

@@ -48,8 +48,12 @@ public:
 
     /// Whether what was last presented has been lost, as when the window was uncovered or resized.
     bool NeedsRedraw() const { return needsRedraw; }
+    /// Counts it as lost.
+    void Invalidate() { needsRedraw = true; }
     void Present();
 
+    /// Sleeps until there is something for PumpEvents, or for this long.
+    void WaitForEvent(float seconds);
     /// Sleeps until the next frame is due. Gives the seconds since the last call.
     float WaitForNextFrame(int framesPerSecond);
 

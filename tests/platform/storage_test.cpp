@@ -144,6 +144,12 @@ TEST_F(Storage, ADamagedDatabaseIsSetAside) {
     Shop(100, 3);
     OpenStorage(folder.Path());
     EXPECT_EQ(Preferences::GetInt("gold"), 100);
+
+    CloseStorage();
+    ReplaceFile(folder.Path() + "/preferences.db", "more " + junk);
+    OpenStorage(folder.Path());
+    EXPECT_EQ(ReadDataFile("preferences.db.damaged"), junk);
+    EXPECT_EQ(ReadDataFile("preferences.db.damaged2"), "more " + junk);
 }
 
 } // namespace

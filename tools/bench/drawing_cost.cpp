@@ -1,49 +1,49 @@
 #include "drawing_cost.h"
 
 #include <GLES3/gl3.h>
-#include <fmt/format.h>
-#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <fstream>
 #include <vector>
 
 namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int kFrames = 300;
-const Clock::time_point kProgramStart = Clock::now();
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 } // namespace
 
-DrawingCost MeasureDrawing(const std::function<void()>& drawFrame) {
-    DrawingCost cost;
-    std::vector<double> times;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        const Clock::time_point start = Clock::now();
-        drawFrame();
-        glFinish();
-        times.push_back(MillisecondsSince(start));
-        if (frame == 0) cost.firstFrameMs = MillisecondsSince(kProgramStart);
-    }
-    std::ranges::sort(times);
-    cost.frameMs = times[kFrames / 2];
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    cost.peakMemoryMiB = usage.ru_maxrss / 1024.0;
-    return cost;
+double WallMs() {
+    return Milliseconds(CLOCK_MONOTONIC);
 }
 
-void Print(const DrawingCost& cost, int drawCalls) {
-    fmt::print("{{\"firstFrameMs\":{:.0f},\"frameMs\":{:.2f},\"peakMemoryMiB\":{:.0f},\"drawCalls\":{}}}\n",
-               cost.firstFrameMs, cost.frameMs, cost.peakMemoryMiB, drawCalls);
+double ThreadMs() {
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ResidentMiB() {
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+double MeasureFrameMs(const std::function<void()>& drawFrame) {
+    std::vector<double> times(300);
+    for (double& time : times) {
+        const double start = WallMs();
+        drawFrame();
+        glFinish();
+        time = WallMs() - start;
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
 }
 
 } // namespace bench

@@ -2,21 +2,16 @@
 
 #include <functional>
 
+// What the floor and the game are both measured with.
 namespace bench {
 
-/// What it costs a program to put frames on the screen.
-struct DrawingCost {
-    /// From the start of the program.
-    double firstFrameMs = 0;
-    /// The median, until GL has finished it.
-    double frameMs = 0;
-    double peakMemoryMiB = 0;
-};
+/// Milliseconds on the steady clock.
+double WallMs();
+/// Milliseconds of processor time that the calling thread has had.
+double ThreadMs();
+double ResidentMiB();
 
-/// Calls `drawFrame` a few hundred times, with a current GL context.
-DrawingCost MeasureDrawing(const std::function<void()>& drawFrame);
-
-/// As one line of JSON on standard output.
-void Print(const DrawingCost& cost, int drawCalls);
+/// The median, in milliseconds, of a few hundred calls of `drawFrame`, each until GL has finished it.
+double MeasureFrameMs(const std::function<void()>& drawFrame);
 
 } // namespace bench

@@ -2,6 +2,7 @@
 // time, memory and start-up are given as ratios to this program's, measured on the same machine.
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include <vector>
 
@@ -71,5 +72,9 @@ int main() {
         }
         window->Present();
     };
-    bench::Print(bench::MeasureDrawing(drawFrame), kLayers);
+    drawFrame();
+    fmt::print("first frame\n");
+    std::fflush(stdout);
+    const double frameMs = bench::MeasureFrameMs(drawFrame);
+    fmt::print("{{\"frameMs\":{},\"residentMiB\":{}}}\n", frameMs, bench::ResidentMiB());
 }

@@ -8,14 +8,6 @@
 namespace game {
 namespace {
 
-void SavePlausiblePlayer(int level) {
-    using platform::Preferences;
-    Preferences::SetInt("DisplayStage", level);
-    Preferences::SetInt("StagePass", level - 1);
-    Preferences::SetInt("GOLD", 1240);
-    Preferences::SetInt("TOKEN", 12);
-}
-
 void FindFaults(platform::ScreenSize size, std::vector<std::string>& faults) {
     for (const UiItem& item : InspectUi()) {
         const bool isBackdrop = item.size.x >= size.width;
@@ -36,6 +28,21 @@ std::vector<GalleryEntry::Definition>& GalleryEntry::All() {
     return entries;
 }
 
+void SavePlausiblePlayer(int level) {
+    using platform::Preferences;
+    Preferences::SetInt("DisplayStage", level);
+    Preferences::SetInt("StagePass", level - 1);
+    Preferences::SetInt("GOLD", 1240);
+    Preferences::SetInt("TOKEN", 12);
+}
+
+void StartInLobby(Driver& driver, const GalleryEntry::Definition& entry) {
+    SavePlausiblePlayer(entry.level);
+    if (entry.prepare) entry.prepare();
+    driver.Start();
+    HidePopups(driver);
+}
+
 std::vector<std::string> Exhibit(const GalleryEntry::Definition& entry, platform::ScreenSize size,
                                  const std::string& dataFolder, const std::string& picture) {
     std::vector<std::string> faults;
@@ -44,13 +51,10 @@ std::vector<std::string> Exhibit(const GalleryEntry::Definition& entry, platform
     });
     try {
         Driver driver({.dataFolder = dataFolder, .size = size});
-        SavePlausiblePlayer(entry.level);
-        if (entry.prepare) entry.prepare();
-        driver.Start();
-        HidePopups(driver);
+        StartInLobby(driver, entry);
         if (entry.open) entry.open(driver);
         driver.Wait(entry.settle);
-        driver.Shot(picture);
+        if (!picture.empty()) driver.Shot(picture);
         FindFaults(size, faults);
         driver.Quit();
     } catch (const std::exception& failure) {

@@ -29,7 +29,14 @@ struct GalleryEntry {
     static std::vector<Definition>& All();
 };
 
-/// Runs the game in this process and draws the entry into a PNG file. Returns what is wrong with it.
+/// Stores the progress and the purse of somebody who has come as far as this level.
+void SavePlausiblePlayer(int level);
+
+/// Starts the game as the entry asks, as far as the moment for its `open`.
+void StartInLobby(Driver& driver, const GalleryEntry::Definition& entry);
+
+/// Runs the game in this process and draws the entry into a PNG file, if one is named. Returns what is wrong
+/// with it.
 std::vector<std::string> Exhibit(const GalleryEntry::Definition& entry, platform::ScreenSize size,
                                  const std::string& dataFolder, const std::string& picture);
 

@@ -27,7 +27,7 @@ void SaveProgressHelper::LoadFromFile() {
     loaded = true;
     const std::string filePath = platform::DataPath(kFileName);
     if (!platform::DataFileExists(kFileName)) {
-        LogWarning("No binary file found at: {}", filePath);
+        LogInfo("No binary file found at: {}", filePath);
         return;
     }
     const auto bytes = platform::ReadDataFile(kFileName, kMaxBackupBytes);

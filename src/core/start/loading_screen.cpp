@@ -1,9 +1,11 @@
 #include "core/start/loading_screen.h"
 
+#include "engine/animation/ambient.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "screens/kit/flourishes.h"
 
 namespace game {
 namespace {
@@ -24,22 +26,14 @@ void LoadingScreen::AddScenery() {
     constexpr Vec2 kLogoPosition{0, 400};
     AddChild<Box>(this, "sky").SetGradient(Color::Hex(0x2F95EA), Color::Hex(0xB5ECF5)).Stretch();
 
-    Image& rays = AddChild<Image>(this, "rays", "fx/rays")
-                      .At(kLogoPosition)
-                      .Sized(1700, 1700)
-                      .Colored(kWhite.WithAlpha(0.3f));
-    TweenTurn(rays.object, {0, 0, -360}, 40).SetEase(Ease::Linear).SetLoops(kForever).Unscaled();
+    AddChild<Rays>(this, "rays", kWhite.WithAlpha(0.3f)).At(kLogoPosition).Sized(1700, 1700);
     AddChild<Image>(this, "cloud", "backdrops/cloud").At(-400, -90);
     AddChild<Image>(this, "cloud", "backdrops/cloud").At(410, -260).Scaled(0.8f);
 
     Image& logo = AddChild<Image>(this, "logo", "brand/logo").At(kLogoPosition).Scaled(0.85f);
     TweenScale(logo.object, 1.0f, 0.45f).SetEase(Ease::OutBack).Unscaled();
     Image& robot = AddChild<Image>(this, "robot", "characters/robot_happy").At(0, -210);
-    TweenLocalMoveY(robot.object, 24, 0.6f)
-        .Relative()
-        .SetEase(Ease::InOutSine)
-        .SetLoops(kForever, LoopMode::BackAndForth)
-        .Unscaled();
+    Ambient::Swing(TweenLocalMoveY(robot.object, 24, 0.6f)).Relative().SetEase(Ease::InOutSine).Unscaled();
 }
 
 void LoadingScreen::AddBar() {

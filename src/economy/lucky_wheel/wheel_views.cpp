@@ -9,6 +9,7 @@
 #include "core/sound/sound_manager.h"
 #include "economy/lucky_wheel/data_lucky_wheel.h"
 #include "economy/lucky_wheel/lucky_wheel.h"
+#include "engine/animation/ambient.h"
 #include "screens/kit/kit.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
@@ -94,8 +95,8 @@ void LuckyLED::Blink(bool isTogether, float timeBlink) {
                    .Wait(timeBlink)
                    .Call([change] { change(false); })
                    .Wait(timeBlink)
-                   .SetLoops(kForever)
                    .Unscaled();
+    Ambient::Loop(sequence);
 }
 
 ItemFreeReward::ItemFreeReward(float widthBar) : WidthBar(widthBar) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/ambient.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "platform/log.h"
@@ -87,7 +88,8 @@ void Animator::AdvanceAll() {
         Animator* animator = animators[i];
         if (!animator || !animator->IsActiveAndEnabled()) continue;
         animator->TakeTransition();
-        const float seconds = Time::Delta(animator->timeMode) * animator->speed;
+        const float seconds =
+            (animator->looping ? Ambient::Delta : Time::Delta)(animator->timeMode) * animator->speed;
         if (animator->IsAlive() && animator->IsPlaying() && seconds > 0) animator->Advance(seconds);
     }
 }

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "platform/storage/files.h"
 
 namespace engine {
 namespace {
@@ -26,11 +26,9 @@ bool ContentExists(std::string_view relative) {
 }
 
 std::string ReadContent(std::string_view relative) {
-    std::ifstream file(ContentPath(relative), std::ios::binary);
-    if (!file) throw ContentError(fmt::format("{}: cannot be opened", relative));
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::optional<std::string> bytes = platform::ReadWholeFile(ContentPath(relative), SIZE_MAX);
+    if (!bytes) throw ContentError(fmt::format("{}: cannot be opened", relative));
+    return std::move(*bytes);
 }
 
 void SetContentFolder(std::string folder) {

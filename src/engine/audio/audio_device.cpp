@@ -12,6 +12,7 @@
 #include "engine/audio/wave.h"
 #include "platform/log.h"
 #include "platform/quiet_libraries.h"
+#include "platform/storage/mapped_file.h"
 
 namespace engine {
 namespace {
@@ -33,30 +34,26 @@ bool UseDevice(ALCdevice* opened, const ALCint* attributes) {
     return context != nullptr;
 }
 
-std::optional<Wave> ReadWave(const AudioClip& clip) {
-    const std::string file = "sounds/" + clip.Name() + ".wav";
-    try {
-        std::optional<Wave> wave = DecodeWave(ReadContent(file));
-        if (!wave) platform::LogError("{}: not a mono 16-bit WAV file", file);
-        return wave;
-    } catch (const ContentError& error) {
-        platform::LogError("{}", error.what());
-        return std::nullopt;
-    }
-}
-
 /// Reads the file even with no device, so that a missing sound is reported in every run.
 const LoadedClip& Load(const AudioClip& clip) {
     const auto [entry, isNew] = loadedClips.try_emplace(clip.Name());
     LoadedClip& loaded = entry->second;
-    const std::optional<Wave> wave = isNew ? ReadWave(clip) : std::nullopt;
-    if (!wave) return loaded;
+    if (!isNew) return loaded;
+
+    const std::string name = "sounds/" + clip.Name() + ".wav";
+    const platform::MappedFile file(ContentPath(name));
+    const std::optional<WaveView> wave = ViewWave(file.Bytes());
+    if (!wave) {
+        platform::LogError("{}: {}", name,
+                           file.Bytes().empty() ? "cannot be opened" : "not a mono 16-bit WAV file");
+        return loaded;
+    }
 
     loaded.seconds = wave->Seconds();
     if (context) {
         alGenBuffers(1, &loaded.buffer);
-        alBufferData(loaded.buffer, AL_FORMAT_MONO16, wave->samples.data(),
-                     static_cast<ALsizei>(wave->samples.size() * sizeof(int16_t)), wave->sampleRate);
+        alBufferData(loaded.buffer, AL_FORMAT_MONO16, wave->sampleBytes.data(),
+                     static_cast<ALsizei>(wave->sampleBytes.size()), wave->sampleRate);
     }
     return loaded;
 }

@@ -43,7 +43,7 @@ std::string EncodeWave(const Wave& wave) {
     return bytes;
 }
 
-std::optional<Wave> DecodeWave(std::string_view bytes) {
+std::optional<WaveView> ViewWave(std::string_view bytes) {
     Header header;
     if (bytes.size() < sizeof header + sizeof(int16_t)) return std::nullopt;
     std::memcpy(&header, bytes.data(), sizeof header);
@@ -51,9 +51,14 @@ std::optional<Wave> DecodeWave(std::string_view bytes) {
     const size_t count = (bytes.size() - sizeof header) / sizeof(int16_t);
     const int sampleRate = static_cast<int>(header.sampleRate);
     if (sampleRate <= 0 || header != HeaderFor(sampleRate, count)) return std::nullopt;
+    return WaveView{sampleRate, bytes.substr(sizeof header, header.dataBytes)};
+}
 
-    Wave wave{sampleRate, std::vector<int16_t>(count)};
-    std::memcpy(wave.samples.data(), bytes.data() + sizeof header, header.dataBytes);
+std::optional<Wave> DecodeWave(std::string_view bytes) {
+    const std::optional<WaveView> view = ViewWave(bytes);
+    if (!view) return std::nullopt;
+    Wave wave{view->sampleRate, std::vector<int16_t>(view->sampleBytes.size() / sizeof(int16_t))};
+    std::memcpy(wave.samples.data(), view->sampleBytes.data(), view->sampleBytes.size());
     return wave;
 }
 

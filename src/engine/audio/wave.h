@@ -21,4 +21,15 @@ std::string EncodeWave(const Wave& wave);
 /// Reads what EncodeWave writes; empty for anything else.
 std::optional<Wave> DecodeWave(std::string_view bytes);
 
+/// The samples where they lie in a file's bytes.
+struct WaveView {
+    int sampleRate = 0;
+    std::string_view sampleBytes;
+
+    float Seconds() const { return static_cast<float>(sampleBytes.size() / sizeof(int16_t)) / sampleRate; }
+};
+
+/// As DecodeWave, without the copy, which for a piece of music would take longer than a frame.
+std::optional<WaveView> ViewWave(std::string_view bytes);
+
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/ambient.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/quality.h"
 #include "platform/random.h"
@@ -66,7 +67,7 @@ void Particles::Advance(float seconds) {
 
     if (!emitting) return;
     elapsed += seconds;
-    owed += effect.rate * seconds;
+    if (!effect.loop || !Ambient::IsResting()) owed += effect.rate * seconds;
     const int due = static_cast<int>(owed);
     owed -= due;
     Emit(due);

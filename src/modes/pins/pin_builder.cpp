@@ -4,6 +4,7 @@
 
 #include "core/events/event_broker.h"
 #include "core/scene/layers.h"
+#include "engine/animation/ambient.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/tween/tween.h"
@@ -92,7 +93,7 @@ void BuildBomb(Object& scenery, Vec2 position) {
     bomb.Add<Bomb>().fx = &effects::Explosion();
     AddPicture(bomb, "Picture", "board/bomb", 0.48f);
     Object& spark = AddPicture(bomb, "Spark", "board/spark", 0.14f, {0.186f, 0.18f, -0.01f}).object;
-    TweenScale(spark, 0.7f, 0.12f).SetLoops(kForever, LoopMode::BackAndForth);
+    Ambient::Swing(TweenScale(spark, 0.7f, 0.12f));
 }
 
 void BuildKeyAndLock(Object& scenery, Vec2 keyPosition, Vec2 lockPosition, Color metal) {
@@ -104,9 +105,8 @@ void BuildKeyAndLock(Object& scenery, Vec2 keyPosition, Vec2 lockPosition, Color
     AddPicture(key.object, "Glow", "fx/glow", 0.62f);
     SpriteRenderer& picture = AddPicture(key.object, "Picture", "board/key", 0.36f);
     picture.color = metal;
-    TweenLocalRotate(picture.object.SetLocalAngle(-28), {0, 0, -12}, 0.9f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(kForever, LoopMode::BackAndForth);
+    Ambient::Swing(TweenLocalRotate(picture.object.SetLocalAngle(-28), {0, 0, -12}, 0.9f))
+        .SetEase(Ease::InOutSine);
 }
 
 /// Numbers each pin with the step of the solution at which it first moves.

@@ -125,9 +125,11 @@ void SaveStore::Connect() {
 
 void SaveStore::SetDamagedDatabaseAside(const DatabaseError& error) {
     const std::string path = DatabasePath();
-    LogError("{} is damaged ({}); it is kept as {}.damaged", path, error.what(), path);
-    std::rename((path + "-wal").c_str(), (path + ".damaged-wal").c_str());
-    std::rename(path.c_str(), (path + ".damaged").c_str());
+    std::string aside = path + ".damaged";
+    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    LogError("{} is damaged ({}); it is kept as {}", path, error.what(), aside);
+    std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
+    std::rename(path.c_str(), aside.c_str());
     for (const auto& [key, value] : values) changedKeys.insert(key);
 }
 

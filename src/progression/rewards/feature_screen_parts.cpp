@@ -3,6 +3,7 @@
 #include "core/flow/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/helper.h"
+#include "engine/animation/ambient.h"
 #include "screens/base/ui_canvas.h"
 #include "screens/kit/kit.h"
 #include "screens/lobby/ui_main_lobby.h"
@@ -38,7 +39,7 @@ void PlayFromPopup(UICanvas& popup) {
 void StartBeckoning(Object& button) {
     KillTweens(button);
     button.SetLocalScale(1);
-    TweenScale(button, 1.1f, 0.7f).SetLoops(kForever, LoopMode::BackAndForth).Unscaled();
+    Ambient::Swing(TweenScale(button, 1.1f, 0.7f)).Unscaled();
 }
 
 std::string FormatHoursLeft(TimeSpan left) {

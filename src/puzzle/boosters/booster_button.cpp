@@ -3,6 +3,7 @@
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "engine/animation/ambient.h"
 #include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_tweens.h"
 #include "puzzle/board/brox_controller.h"
@@ -161,8 +162,7 @@ void BoosterButton::PlayTween(bool isBuy) {
 void BoosterButton::PlaySuggestion(bool isSuggest) {
     if (!isSuggest) objTus->SetActive(true);
     KillTweens(icon->object);
-    TweenLocalRotate(icon->object.SetLocalAngle(0), {0, 0, 5}, 0.5f)
-        .SetLoops(kForever, LoopMode::BackAndForth);
+    Ambient::Swing(TweenLocalRotate(icon->object.SetLocalAngle(0), {0, 0, 5}, 0.5f));
     fxSuggest->object.SetActive(true);
     fxSuggest->particles.Play();
     AfterUnscaled(5, [this] { CancelSuggest(); });

@@ -3,6 +3,7 @@
 #include "core/events/event_broker.h"
 #include "core/scene/simple_pool.h"
 #include "core/sound/sound_manager.h"
+#include "engine/animation/ambient.h"
 #include "engine/physics/collider_2d.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
@@ -41,8 +42,8 @@ void BoomCountdown::ActiveBoom(bool isOn) {
     objFire.SetActive(isOn);
     KillTweens(objFire);
     if (!isOn) return;
-    TweenScale(objFire.SetLocalScale(1), 0.7f, 0.09f).SetLoops(kForever, LoopMode::BackAndForth);
-    TweenTurn(objFire, {0, 0, 360}, 1.3f).SetEase(Ease::Linear).SetLoops(kForever);
+    Ambient::Swing(TweenScale(objFire.SetLocalScale(1), 0.7f, 0.09f));
+    Ambient::Loop(TweenTurn(objFire, {0, 0, 360}, 1.3f)).SetEase(Ease::Linear);
 }
 
 void BoomCountdown::UpdateTimer(BroxScrew& screw) {

@@ -1,6 +1,7 @@
 #include "puzzle/tutorial/tutorial_controller.h"
 
 #include "core/events/event_broker.h"
+#include "engine/animation/ambient.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
@@ -22,9 +23,7 @@ TutorialPointer::TutorialPointer(Vec3 worldPoint) : worldPoint(worldPoint), fade
     ring->object.Add<Pulse>(0.15f, 0.9f);
     // It stays clear of the screw's head, whose colour the player should see.
     img = AddPointingHand(this, "img").At(54, -72).Turned(20);
-    TweenAnchored(img->rect, {16, -20}, 0.45f)
-        .SetEase(Ease::InOutQuad)
-        .SetLoops(kForever, LoopMode::BackAndForth);
+    Ambient::Swing(TweenAnchored(img->rect, {16, -20}, 0.45f)).SetEase(Ease::InOutQuad);
 }
 
 void TutorialPointer::OnEnable() {

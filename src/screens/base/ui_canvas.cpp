@@ -88,10 +88,20 @@ void UICanvas::CloseOnClick(Button& button) {
     });
 }
 
+namespace {
+
+/// Leaves the hidden screens unvisited: they are nearly all of the tree.
+void CollectShown(const Object& object, std::vector<UICanvas*>& shown) {
+    if (!object.IsActiveInTree()) return;
+    if (UICanvas* screen = object.Get<UICanvas>(); screen && screen->IsShow()) shown.push_back(screen);
+    for (const Object* child : object.Children()) CollectShown(*child, shown);
+}
+
+} // namespace
+
 std::vector<UICanvas*> ShownScreens() {
-    std::vector<UICanvas*> shown = LayerRoot(ScreenLayer::Hud).Parent()->GetAllInChildren<UICanvas>();
-    std::erase_if(shown,
-                  [](UICanvas* screen) { return !screen->IsShow() || !screen->object.IsActiveInTree(); });
+    std::vector<UICanvas*> shown;
+    CollectShown(*LayerRoot(ScreenLayer::Hud).Parent(), shown);
     return shown;
 }
 

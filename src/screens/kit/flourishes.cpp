@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/ambient.h"
 #include "engine/render/draw_list.h"
 #include "platform/random.h"
 
@@ -14,11 +15,11 @@ Rays::Rays(Color color) : Placed("fx/rays") {
 
 void Rays::OnUpdate() {
     constexpr float kDegreesPerSecond = 14;
-    object.SetLocalAngle(object.LocalAngle() - kDegreesPerSecond * Time::UnscaledDelta());
+    object.SetLocalAngle(object.LocalAngle() - kDegreesPerSecond * Ambient::Delta(TimeMode::Unscaled));
 }
 
 void Pulse::OnUpdate() {
-    age += Time::UnscaledDelta();
+    age += Ambient::Delta(TimeMode::Unscaled);
     object.SetLocalScale(1 + growth * (1 - std::cos(2 * kPi * age / period)) / 2);
 }
 

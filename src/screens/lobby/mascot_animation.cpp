@@ -1,6 +1,7 @@
 #include "screens/lobby/mascot_animation.h"
 
 #include "core/sound/sound_manager.h"
+#include "engine/animation/ambient.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 
@@ -30,7 +31,7 @@ void MascotAnimation::Init(int id) {
 
 void MascotAnimation::OnUpdate() {
     if (!playAnimation) return;
-    timer += Time::Delta();
+    timer += Ambient::Delta();
     if (timer < interval) return;
     timer -= interval;
     interval = static_cast<float>(Random::Shared().Range(5, 20));

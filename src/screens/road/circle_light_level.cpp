@@ -1,5 +1,6 @@
 #include "screens/road/circle_light_level.h"
 
+#include "engine/animation/ambient.h"
 #include "engine/ui/box.h"
 #include "engine/ui/group.h"
 #include "engine/ui/ui_tweens.h"
@@ -35,7 +36,7 @@ void CircleLightLevel::Pulse(Box& circle, float delay) {
     const auto spread = [&circle](float progress) {
         circle.Scaled(Lerp(kScaleFrom, kScaleTo, progress)).SetAlpha(1 - progress);
     };
-    TweenValue(circle, 0.0f, 1.0f, kPulseSeconds, spread).SetDelay(delay).SetLoops(kForever).Unscaled();
+    Ambient::Loop(TweenValue(circle, 0.0f, 1.0f, kPulseSeconds, spread)).SetDelay(delay).Unscaled();
 }
 
 void CircleLightLevel::Init(int levelShow, bool isStartAnim) {

@@ -2,6 +2,7 @@
 
 #include "core/events/event_broker.h"
 #include "core/flow/stage_data.h"
+#include "engine/animation/ambient.h"
 #include "screens/kit/kit.h"
 #include "screens/road/circle_light_level.h"
 #include "screens/road/item_level_lobby.h"
@@ -137,7 +138,7 @@ void ManagerLevelItem::RunAnimation() {
 }
 
 void ManagerLevelItem::OnUpdate() {
-    imgRoad->dashOffset = std::fmod(imgRoad->dashOffset - Time::Delta() * kOffsetSpeed, 1.0f);
+    imgRoad->dashOffset = std::fmod(imgRoad->dashOffset - Ambient::Delta() * kOffsetSpeed, 1.0f);
     if (!isRun) return;
     imgRoad->fillAmount = Clamp01(imgRoad->fillAmount + Time::Delta() * kFillSpeed);
     if (imgRoad->fillAmount < 1) return;

@@ -1,5 +1,6 @@
 #include "screens/tutorial/tutorial_point.h"
 
+#include "engine/animation/ambient.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 
@@ -33,7 +34,7 @@ void TutorialPoint::OffTutorial() {
 
 void TutorialPoint::TweenHand() {
     KillTweens(imgHand->object);
-    TweenLocalMove(imgHand->At(kHandStart).object, Vec3(0), 0.8f).SetLoops(kForever);
+    Ambient::Loop(TweenLocalMove(imgHand->At(kHandStart).object, Vec3(0), 0.8f));
 }
 
 } // namespace game

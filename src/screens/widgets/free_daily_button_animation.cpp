@@ -1,5 +1,6 @@
 #include "screens/widgets/free_daily_button_animation.h"
 
+#include "engine/animation/ambient.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -12,7 +13,7 @@ void FreeDailyButtonAnimation::OnStart() {
     const Sequence loop(this);
     for (const Vec3 shape : {scaleVertical, scaleHorizontal, scaleLast, Vec3(1)})
         loop.Append(TweenScale(rectChest->object, shape, timeScale));
-    loop.Call([this] { Bob(); }).Wait(timeMoveUpDown * numberOfMove).SetLoops(kForever).Unscaled();
+    Ambient::Loop(loop.Call([this] { Bob(); }).Wait(timeMoveUpDown * numberOfMove)).Unscaled();
 }
 
 void FreeDailyButtonAnimation::Bob() {

@@ -1,5 +1,6 @@
 #include "screens/win/adlib.h"
 
+#include "engine/animation/ambient.h"
 #include "screens/kit/kit.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void Adlib::Play(int adlib, float duration) {
     Object& banner = img->object;
     KillTweens(banner);
     TweenScale(banner.SetLocalScale(0), 1, 0.25f).OnComplete([&banner] {
-        TweenScale(banner, 1.15f, 0.4f).SetLoops(kForever, LoopMode::BackAndForth);
+        Ambient::Swing(TweenScale(banner, 1.15f, 0.4f));
     });
     AfterUnscaled(duration, [this, &banner] {
         KillTweens(banner);

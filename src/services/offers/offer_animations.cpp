@@ -1,5 +1,6 @@
 #include "services/offers/offer_animations.h"
 
+#include "engine/animation/ambient.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -25,7 +26,7 @@ void LifeOfferButtonAnimation::OnStart() {
     const Sequence loop(this);
     for (const auto& [scale, share] : scaleAndShare)
         loop.Append(TweenScale(rectLive.object, scale, share * timeAll));
-    loop.Wait(0.27f * timeAll).SetLoops(kForever).Unscaled();
+    Ambient::Loop(loop.Wait(0.27f * timeAll)).Unscaled();
 }
 
 void NoadsButtonAnimation::OnStart() {
@@ -43,7 +44,7 @@ void NoadsButtonAnimation::OnStart() {
     appendSwell(1.08f, 1.1f, {1, 0.6f, 0.6f, 1}, 1, Ease::OutSine);
     appendSwell(1, 1, kWhite, 0.66f, Ease::InSine);
     AppendRocking(loop, text.object);
-    loop.SetLoops(kForever).Unscaled();
+    Ambient::Loop(loop).Unscaled();
 }
 
 void NoadsButtonAnimation::ResetTransform() {

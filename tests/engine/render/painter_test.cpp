@@ -79,6 +79,17 @@ TEST_F(Drawing, ShapesCoverTheirTrueAreaThroughFillsAndClips) {
     EXPECT_EQ(At(15, 35).r, 255);
 }
 
+TEST_F(Drawing, ASlicedPictureKeepsItsBordersHoweverItIsStretched) {
+    list.AddSprite("fx/frame", {{-90, -40}, {90, 40}}, {.sliced = true});
+    Draw();
+    const auto roundedArea = [](float width, float height, float radius) {
+        return width * height - (4 - kPi) * radius * radius;
+    };
+    EXPECT_NEAR(RedArea(), roundedArea(180, 80, 20) - roundedArea(164, 64, 12), 20);
+    EXPECT_EQ(At(-86, 0).r, 255);
+    EXPECT_EQ(At(-79, 0).r, 0);
+}
+
 TEST_F(Drawing, TextKeepsItsShapeAtAnySize) {
     const auto layout = std::make_shared<const TextLayout>(LayOutText("8", {.size = 1}, {}));
     const auto inkAt = [&](float size) {

@@ -5,6 +5,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/backend/distance_field.h"
 #include "engine/render/backend/lighting.h"
+#include "platform/storage/files.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,13 @@ int LevelFor(float scale) {
 
 uint32_t PictureKey(Sprite sprite, int level, bool grey) {
     return sprite.Id() << 4 | (level - kFinestLevel) << 1 | grey;
+}
+
+/// The smallest file with enough pixels. The flags come in one size only.
+std::string PicturePath(Sprite sprite, int level) {
+    const std::string stem = ContentPath("art/" + sprite.Key());
+    const std::string reduced = stem + "." + std::to_string(std::min(level, kThumbnailLevel)) + ".png";
+    return level > 0 && platform::FileExists(reduced) ? reduced : stem + ".png";
 }
 
 } // namespace
@@ -62,7 +70,7 @@ TextureRegion TextureCache::Picture(Sprite sprite, float scale, bool grey) {
 }
 
 void TextureCache::LoadPicture(Sprite sprite, int level, bool grey) {
-    Bitmap bitmap = Bitmap::LoadPng(ContentPath("art/" + sprite.Key() + ".png")).value_or(Bitmap(1, 1));
+    Bitmap bitmap = Bitmap::LoadPng(PicturePath(sprite, level)).value_or(Bitmap(1, 1));
     if (grey) bitmap.MakeGrey();
 
     const int last = level < kThumbnailLevel ? level : kCoarsestLevel;

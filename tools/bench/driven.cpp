@@ -1,0 +1,216 @@
+#include "driven.h"
+
+#include "core/flow/game_manager.h"
+#include "core/flow/stage_data.h"
+#include "drawing_cost.h"
+#include "drive/game_view.h"
+#include "drive/popups.h"
+#include "drive/solver.h"
+#include "drive/ui_search.h"
+#include "engine/animation/ambient.h"
+#include "engine/render/display.h"
+#include "engine/scene/frame.h"
+#include "platform/window.h"
+#include "process.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+constexpr std::string_view kSkipSpecialLevel = "PopupShowLevelSpecial/btnSkip";
+
+Json WithDriver(const std::function<Json(Driver&)>& measure) {
+    const ScratchFolder folder;
+    return InChild([&] {
+        Driver driver({.dataFolder = folder.path});
+        return measure(driver);
+    });
+}
+
+/// The longest time from one frame to the next, saving included, among the frames that count.
+class SlowestFrame {
+public:
+    explicit SlowestFrame(std::function<bool()> counts) {
+        AddSystem(Phase::Input, [this, counts] {
+            const double wall = WallMs() - std::exchange(wallMark, WallMs());
+            const double cpu = ThreadMs() - std::exchange(cpuMark, ThreadMs());
+            const bool countsNow = counts();
+            if (!std::exchange(counted, countsNow) && !countsNow) return;
+            wallMs = std::max(wallMs, wall);
+            cpuMs = std::max(cpuMs, cpu);
+        });
+    }
+
+    Json Result() const { return Json::Object().Set("wallMs", wallMs).Set("cpuMs", cpuMs); }
+
+private:
+    double wallMark = WallMs();
+    double cpuMark = ThreadMs();
+    bool counted = false;
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+/// A window of the floor's size that needs no display.
+struct Screen {
+    static std::unique_ptr<platform::Window> Open() {
+        auto opened = platform::Window::Open({.vsync = false, .offscreen = true});
+        if (!opened) throw DriverError("there is nothing to draw with");
+        return opened;
+    }
+
+    std::unique_ptr<platform::Window> window = Open();
+    Display display{*window};
+};
+
+struct Place {
+    int stage = 0;
+    int level = 0;
+};
+
+/// In the campaign, by the count of its screws and plates.
+Place LargestLevel() {
+    const StageData campaign = StageTable::Load().campaigns.front();
+    Place largest;
+    size_t mostParts = 0;
+    for (int stage = 1; stage <= campaign.Count(); ++stage) {
+        for (const int level : campaign.GetStage(stage).Levels) {
+            const Json file = Json::Load(fmt::format("levels/Level{}.json", level));
+            if (file["mode"].String() != "main") continue;
+            const size_t parts = file["screws"].Items().size() + file["plates"].Items().size();
+            if (parts > mostParts) largest = {stage, level};
+            mostParts = std::max(mostParts, parts);
+        }
+    }
+    return largest;
+}
+
+void Await(Driver& driver, GameState state) {
+    const auto isThere = [&] { return GameManager::Instance()->CurrentGameState() == state && !IsLoading(); };
+    for (int seconds = 0; !driver.WaitUntil(isThere, 1); ++seconds) {
+        if (seconds == 30) throw DriverError("no " + EnumName(state) + "; " + DescribeScreen());
+        if (FindButton(kSkipSpecialLevel)) Click(driver, kSkipSpecialLevel);
+    }
+    AnswerPopups(driver);
+}
+
+void PlayUpTo(Driver& driver, Place place) {
+    StartInLobby(driver, {.level = place.stage});
+    Click(driver, "btnHide");
+    Await(driver, GameState::IN_GAME);
+    while (GameManager::Instance()->CurrentLevel() != place.level) {
+        Solve(driver);
+        Await(driver, GameState::IN_GAME);
+    }
+}
+
+/// From the lobby to the lobby.
+void PlayStage(Driver& driver) {
+    Click(driver, "btnHide");
+    do {
+        Await(driver, GameState::IN_GAME);
+        if (Solve(driver) != LevelResult::Win) throw DriverError("the level's solution lost");
+    } while (GameManager::Instance()->CurrentGameState() != GameState::END_GAME);
+    driver.WaitUntil([] { return FindButton("btnCollectGold").has_value(); }, 10);
+    Click(driver, FindButton("btnCollectGold") ? "btnCollectGold" : "btnBonusGold");
+    Await(driver, GameState::LOBBY);
+}
+
+/// The stages that end with the largest level's.
+void StartBeforeLargestLevel(Driver& driver, int stages) {
+    StartInLobby(driver, {.level = std::max(LargestLevel().stage - stages + 1, 10)});
+}
+
+/// Whole frames, the game's own work included, each drawn whether it differs from the last or not.
+Json MeasureFrames(Driver& driver) {
+    Screen screen;
+    int drawCalls = 0;
+    const double frameMs = MeasureFrameMs([&] {
+        driver.RunFrames(1);
+        screen.window->Invalidate();
+        screen.display.Update();
+        drawCalls = std::max(drawCalls, screen.display.DrawCalls());
+    });
+    return Json::Object().Set("frameMs", frameMs).Set("drawCalls", drawCalls);
+}
+
+/// A countdown may go on changing every second.
+bool ComesToRest(Driver& driver) {
+    constexpr int kSeconds = 3;
+    driver.Wait(2 * Ambient::kSecondsAwake);
+    DrawList shown;
+    DrawList next;
+    RecordFrame(shown);
+    int changes = 0;
+    for (int frame = 0; frame < kSeconds * Driver::kFramesPerSecond; ++frame) {
+        driver.RunFrames(1);
+        RecordFrame(next);
+        changes += next.Commands() != shown.Commands();
+        std::swap(shown, next);
+    }
+    return changes <= 4 * kSeconds;
+}
+
+} // namespace
+
+Json PlayLargestLevel() {
+    return WithDriver([](Driver& driver) {
+        const Place place = LargestLevel();
+        PlayUpTo(driver, place);
+        const double gameStart = Time::UnscaledElapsed();
+        const double wallStart = WallMs();
+        Solve(driver);
+        const double speed = (Time::UnscaledElapsed() - gameStart) * 1000 / (WallMs() - wallStart);
+        return Json::Object().Set("level", place.level).Set("timesRealTime", speed);
+    });
+}
+
+Json DrawLargestLevel() {
+    return WithDriver([](Driver& driver) {
+        PlayUpTo(driver, LargestLevel());
+        return MeasureFrames(driver);
+    });
+}
+
+Json DrawFullLobby() {
+    return WithDriver([](Driver& driver) {
+        StartInLobby(driver, {.level = kFullLobbyLevel});
+        return MeasureFrames(driver);
+    });
+}
+
+Json DrawStages(int count) {
+    return WithDriver([&](Driver& driver) {
+        Screen screen;
+        StartBeforeLargestLevel(driver, count);
+        // Three frames a second bring in every picture, in a twentieth of the time.
+        AddSystem(Phase::Layout, [&] {
+            if (Time::Frame() % 20 == 0) screen.display.Update();
+        });
+        for (int stage = 0; stage < count; ++stage) PlayStage(driver);
+        return Json::Object().Set("residentMiB", ResidentMiB());
+    });
+}
+
+Json LoadStages(int count) {
+    return WithDriver([&](Driver& driver) {
+        StartBeforeLargestLevel(driver, count);
+        const SlowestFrame slowest([] { return GameManager::Instance()->IsLevelLoading(); });
+        for (int stage = 0; stage < count; ++stage) PlayStage(driver);
+        return slowest.Result();
+    });
+}
+
+Json OpenScreen(const GalleryEntry::Definition& entry) {
+    return WithDriver([&](Driver& driver) {
+        StartInLobby(driver, entry);
+        const SlowestFrame slowest([] { return true; });
+        if (entry.open) entry.open(driver);
+        driver.Wait(entry.settle);
+        Json result = slowest.Result();
+        return result.Set("rests", ComesToRest(driver));
+    });
+}
+
+} // namespace bench

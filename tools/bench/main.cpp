@@ -1,0 +1,135 @@
+// Measures the game against its budgets and prints the table. See docs/performance.md.
+
+#include <algorithm>
+#include <map>
+
+#include "driven.h"
+#include "process.h"
+#include "windowed.h"
+
+namespace bench {
+namespace {
+
+using engine::Json;
+
+constexpr int kStages = 20;
+constexpr double kLongestFrameMs = 16;
+
+int misses = 0;
+
+void Row(const std::string& what, const std::string& measured, const std::string& budget, bool met) {
+    fmt::print("| {:<34} | {:<52} | {:<24} | {:<6} |\n", what, measured, budget, met ? "met" : "MISSED");
+    std::fflush(stdout);
+    misses += !met;
+}
+
+Json MeasureFloor() {
+    Process floor({BesideProgram("quarterturn-bench-floor")});
+    floor.ReadLine();
+    return Json::Parse(floor.ReadLine());
+}
+
+std::string DescribeFrame(const Json& frame) {
+    return fmt::format("{:.1f} ms ({:.1f} ms of processor)", frame["wallMs"].Float(), frame["cpuMs"].Float());
+}
+
+void Play() {
+    const Json play = PlayLargestLevel();
+    const float speed = play["timesRealTime"].Float();
+    Row(fmt::format("level {} in play, not drawn", play["level"].Int()),
+        fmt::format("{:.0f} x real time", speed), "60 x", speed >= 60);
+}
+
+void Draw() {
+    const float floorMs = MeasureFloor()["frameMs"].Float();
+    const auto report = [&](const std::string& what, const Json& cost) {
+        const float ms = cost["frameMs"].Float();
+        const int calls = cost["drawCalls"].Int();
+        Row("a drawn frame: " + what,
+            fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / floorMs, ms, floorMs,
+                        calls),
+            "4 x, 40 calls", ms <= 4 * floorMs && calls <= 40);
+    };
+    report("largest level", DrawLargestLevel());
+    report("full lobby", DrawFullLobby());
+}
+
+void Start() {
+    const double floorMs = FloorFirstFrameMs();
+    const double ms = GameFirstFrameMs();
+    Row("time to the first frame",
+        fmt::format("{:.2f} x the floor ({:.0f} / {:.0f} ms)", ms / floorMs, ms, floorMs), "2 x",
+        ms <= 2 * floorMs);
+}
+
+void Memory() {
+    const float floorMiB = MeasureFloor()["residentMiB"].Float();
+    const float more = DrawStages(kStages)["residentMiB"].Float() - floorMiB;
+    Row(fmt::format("memory after {} stages", kStages),
+        fmt::format("{:.0f} MiB above the floor's {:.0f}", more, floorMiB), "80 MiB", more <= 80);
+}
+
+void Load() {
+    const Json frame = LoadStages(kStages);
+    Row("slowest frame of a level load", DescribeFrame(frame), "16 ms",
+        frame["wallMs"].Float() <= kLongestFrameMs);
+}
+
+void Screens() {
+    std::multimap<float, std::pair<std::string, Json>, std::greater<>> byTime;
+    std::vector<std::string> restless;
+    for (const auto& entry : game::GalleryEntry::All()) {
+        const Json result = OpenScreen(entry);
+        byTime.emplace(result["wallMs"].Float(), std::pair(entry.name, result));
+        if (!result["rests"].Bool()) restless.push_back(entry.name);
+    }
+    // The slowest, and any other that misses.
+    for (const auto& [ms, screen] : byTime) {
+        if (ms <= kLongestFrameMs && ms < byTime.begin()->first) break;
+        Row("opening " + screen.first, DescribeFrame(screen.second), "16 ms", ms <= kLongestFrameMs);
+    }
+    fmt::print(stderr, "Of {} screens, these keep moving when left alone: {}\n", byTime.size(),
+               fmt::join(restless, " "));
+}
+
+void Idle() {
+    for (const auto& [where, frames, percent] : MeasureIdling()) {
+        // Each countdown in view changes once a second.
+        const double mostFrames = where == "lobby" || where == "level" ? 3 : 0;
+        Row("left alone: " + where,
+            fmt::format("{:.1f} frames a second, {:.1f} % of a core", frames, percent),
+            mostFrames > 0 ? "countdowns only, 3 %" : "no frame, 3 %", frames <= mostFrames && percent < 3);
+    }
+}
+
+constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
+    {"play", Play}, {"draw", Draw},       {"start", Start}, {"memory", Memory},
+    {"load", Load}, {"screens", Screens}, {"idle", Idle}};
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv) {
+    using namespace bench;
+    const std::vector<std::string_view> asked(argv + 1, argv + argc);
+    const auto isKnown = [](std::string_view name) {
+        return std::ranges::any_of(kGroups, [&](const auto& group) { return group.first == name; });
+    };
+    if (!std::ranges::all_of(asked, isKnown)) {
+        fmt::print(stderr, "Usage: quarterturn-bench");
+        for (const auto& group : kGroups) fmt::print(stderr, " [{}]", group.first);
+        fmt::print(stderr, "\n");
+        return EXIT_FAILURE;
+    }
+
+    fmt::print("| {:<34} | {:<52} | {:<24} | {:<6} |\n|---|---|---|---|\n", "what", "measured", "budget", "");
+    for (const auto& [name, measure] : kGroups) {
+        if (!asked.empty() && std::ranges::count(asked, name) == 0) continue;
+        try {
+            measure();
+        } catch (const std::exception& fault) {
+            Row(std::string(name), fault.what(), "", false);
+        }
+    }
+    return misses == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
