@@ -10,6 +10,7 @@
 namespace game {
 
 GameTest::GameTest() {
+    if (const char* album = std::getenv("QUARTERTURN_ALBUM")) options.albumFolder = album;
     platform::SetLogSink([this](platform::LogLevel level, std::string_view message) {
         if (level == platform::LogLevel::Error && !expectsErrors) {
             ADD_FAILURE() << "The game logged an error: " << message;

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "app/run.h"
+#include "drive/album.h"
 #include "drive/game_view.h"
 #include "engine/render/display.h"
 #include "platform/services/consent.h"
@@ -25,6 +26,7 @@ Driver::Driver(const DriverOptions& options) {
     platform::SetScreenSize(platform::FitPortrait(options.size).size);
     if (!OpenDataFolder(options.dataFolder)) throw DriverError("the data folder is in use");
     platform::SetServiceEventTap([this](const platform::ServiceEvent& event) { events.push_back(event); });
+    if (!options.albumFolder.empty()) album = std::make_unique<Album>(options.albumFolder);
 }
 
 Driver::~Driver() {
@@ -54,6 +56,7 @@ void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         Clock::Advance(kFrameSeconds);
         AdvanceFrame(static_cast<float>(kFrameSeconds));
+        if (album) album->Watch(*this);
     }
 }
 
@@ -70,6 +73,7 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double timeoutSec
 }
 
 void Driver::Tap(Vec2 position) {
+    LogDebug("Driver: tap {:.0f} {:.0f}", position.x, position.y); // tests/real-window repeats these
     Press(position);
     Release(position);
 }

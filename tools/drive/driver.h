@@ -20,6 +20,8 @@ class Window;
 
 namespace game {
 
+class Album;
+
 /// What was asked of the driver cannot be done; the game itself is unharmed.
 class DriverError : public std::runtime_error {
 public:
@@ -31,6 +33,8 @@ struct DriverOptions {
     DateTime now{2026, 3, 10, 15, 0, 0}; ///< UTC
     uint64_t seed = 1;
     platform::ScreenSize size;
+    /// Where to keep a picture of every screen that is met; nowhere if empty.
+    std::string albumFolder;
 };
 
 /// Runs the real game with no display, on a clock that moves only when told to. One to a process.
@@ -79,6 +83,7 @@ private:
     std::vector<platform::ServiceEvent> events;
     std::unique_ptr<platform::Window> window; // opened by the first shot
     std::unique_ptr<Display> display;
+    std::unique_ptr<Album> album;
 };
 
 } // namespace game

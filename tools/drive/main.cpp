@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
            "--size", [&](const std::string& text) { options.size = ParseSize(text); },
            "Of the window, in pixels")
         ->default_str("540x960");
+    app.add_option("--album", options.albumFolder, "Keep a picture of every screen met in this folder");
     AddCommonOptions(app);
     app.footer("Commands:\n" + CommandUsage());
     CLI11_PARSE(app, argc, argv);

@@ -14,8 +14,8 @@ constexpr double kQuietSeconds = 3;
 
 UICanvas* FrontPopup() {
     std::vector<UICanvas*> shown = ShownScreens();
-    std::erase_if(
-        shown, [](UICanvas* screen) { return screen->object.Parent() != &LayerRoot(ScreenLayer::Popups); });
+    std::erase_if(shown,
+                  [](UICanvas* screen) { return !screen->object.IsInside(LayerRoot(ScreenLayer::Popups)); });
     return shown.empty() ? nullptr : shown.back();
 }
 

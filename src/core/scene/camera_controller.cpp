@@ -70,7 +70,9 @@ void CameraController::MoveInLevel() {
 
 void CameraController::SlideTo(Vec3 position) {
     KillTweens(PerspectiveVCam.object);
-    TweenMove(PerspectiveVCam.object, position, kSlideSeconds).SetEase(Ease::InOutQuad);
+    TweenMove(PerspectiveVCam.object, position, kSlideSeconds).SetEase(Ease::InOutQuad).OnComplete([] {
+        LogDebug("The camera has arrived");
+    });
 }
 
 } // namespace game

@@ -15,7 +15,7 @@ DCHexSortTutorial::DCHexSortTutorial() {
             "in time!")
         .At(0, -160)
         .Sized(740, 240);
-    closeBtn = AddChild<SlabButton>(panel, "closeBtn", "Got it").At(0, -385).Sized(460, 140);
+    closeBtn = AddChild<SlabButton>(panel, "closeBtn", "Got it!").At(0, -385).Sized(460, 140);
 }
 
 void DCHexSortTutorial::OnStart() {

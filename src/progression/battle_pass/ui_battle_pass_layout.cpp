@@ -69,7 +69,7 @@ void UIBattlePass::BuildHeader() {
         .Sized(420, 420)
         .Colored(palette::kGold.WithAlpha(0.7f));
     AddChild<Image>(banner, "shield", "features/battle_pass").At(-390, -50).Sized(250, 250).Turned(8);
-    AddHeading(banner, "txtTitle", "Battle Pass", 84, kNight).At(-10, 36).Sized(490, 130);
+    AddHeading(banner, "txtTitle", "BATTLE PASS", 70, kNight).At(-10, 36).Sized(490, 130);
 
     CountdownPill& clock =
         AddChild<CountdownPill>(banner, "timeLeft", PlayerSeasonTimeLeft, FormatSeasonTime);

@@ -14,8 +14,8 @@ UIItemBank::UIItemBank() {
     Slab& card = AddCard(this, "card", palette::kPanel).SetRadius(56).Stretch({0, 10, 0, 60});
     AddChild<Image>(card, "glow", "fx/glow").At(-300, 0).Sized(420, 420).Colored(palette::kGold);
     AddChild<Image>(card, "safe", "battle_pass/bank").At(-300, 10).Sized(320, 320);
-    AddHeading(card, "txtTitle", "Token Bank", 64, OutlineOn(palette::kPremium)).At(160, 108);
-    AddBody(card, "txtRule", "A token for every step. Opens at the last one!", 38).At(160, 16).Wide(540);
+    AddHeading(card, "txtTitle", "Ticket Bank", 64, OutlineOn(palette::kPremium)).At(160, 108);
+    AddBody(card, "txtRule", "A ticket for every step. Opens at the last one!", 38).At(160, 16).Wide(540);
     imgProgress = AddChild<ProgressBar>(card, "imgProgress", palette::kPremium).At(160, -84).Sized(520, 60);
     imgProgress->label.object.name = "txtProgress";
     tick = AddChild<Image>(card, "tick", "icons/check").At(-200, -90).Sized(130, 130);

@@ -17,7 +17,7 @@ const char* NameOf(TypeGift type) {
         case TypeGift::GOLD:
             return "Gold";
         case TypeGift::TIME_IMMORTAL:
-            return "Endless lives";
+            return "Unlimited lives";
         default:
             return "Booster";
     }

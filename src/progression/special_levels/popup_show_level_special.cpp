@@ -14,7 +14,7 @@
 namespace game {
 
 PopupShowLevelSpecial::PopupShowLevelSpecial() {
-    Panel& board = BuildPopup("Special level", {880, 1260});
+    Panel& board = BuildPopup("SPECIAL LEVEL", {880, 1260});
     board.ribbon.SetTone(palette::kPremium);
     btnClose = board.AddCloseButton();
     Box& stage = AddWell(board, "stage").SetGradient(Color::Hex(0xBC8AF5), Color::Hex(0x6B3BB5));

@@ -70,7 +70,7 @@ void PopupIntro::Init(TypeGift gift) {
         present("Unlock new booster!", news->name, BoosterDescription(news->booster),
                 BoosterIcon(news->booster));
     } else if (gift == TypeGift::PIG1) {
-        present("Unlock Piggy Bank!", "Piggy Bank", "It fills with gold as you win.",
+        present("Unlock Piggy Bank!", "Piggy Bank", "It fills with tickets as you win.",
                 PlayerDataManager::DataTexture().IconPiggyBank);
     }
 }

@@ -72,6 +72,7 @@ void UiMainLobby::RefreshFeatureButtons() {
     if (PlayerDataManager::GetBuyStarterPack()) btnStarterPack->object.SetActive(false);
     offers->Init();
     btnPiggyBank->Init();
+    PlaceRaceButton();
     btnRace->Init();
 }
 

@@ -1,5 +1,8 @@
+#include "core/flow/game_manager.h"
 #include "economy/profile/profile_helper.h"
+#include "economy/race/btn_race.h"
 #include "engine/ui/text_input.h"
+#include "progression/combo_dash/btn_challenge.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
 #include "screens/level_info/ui_level_info.h"
@@ -70,6 +73,19 @@ void UiMainLobby::PlaceFeatureColumns(bool isWeekly) {
     leftView->At(kColumnMargin, top);
     rightView->At(-kColumnMargin, top);
     FitFeatureColumns();
+}
+
+// The race begins before the columns appear, and until then its button stands alone in their place.
+void UiMainLobby::PlaceRaceButton() {
+    const bool isInColumn = GameManager::Instance()->IsShowFullLobby();
+    Object& parent = isInColumn ? rightView->object : object;
+    if (btnRace->object.Parent() == &parent) return;
+    btnRace->object.SetParent(&parent, Keep::Local);
+    if (isInColumn) {
+        btnRace->object.SetSiblingIndex(btnChallenge->object.SiblingIndex());
+    } else {
+        btnRace->Pin(Anchor::TopRight, {-kColumnMargin, kAnchorYNoProgressBar});
+    }
 }
 
 void UiMainLobby::FitFeatureColumns() {

@@ -72,6 +72,7 @@ private:
     engine::Rect& AddFeatureColumn(std::string name, bool isLeft);
     /// Lowers the columns a little when the weekly quest's bar is between them.
     void PlaceFeatureColumns(bool isWeekly);
+    void PlaceRaceButton();
     void FitFeatureColumns();
 
     // The features' entries (lobby_features.cpp).

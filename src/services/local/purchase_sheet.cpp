@@ -6,7 +6,7 @@
 namespace game {
 
 PurchaseSheet::PurchaseSheet() {
-    Panel& board = BuildPopup("Checkout", {900, 920});
+    Panel& board = BuildPopup("CHECKOUT", {900, 920});
     Box& well = AddWell(board, "well").Pin(Anchor::Top, {0, -120}).Sized(720, 260);
     picture = AddChild<Image>(well, "picture").Pin(Anchor::Left, {24, 0}).Sized(220, 220);
     txtProduct = AddCaption(well, "txtProduct", "", 52).At(125, 46).Sized(430, 76);

@@ -101,7 +101,7 @@ void PopupHalloween::Init() {
 PopupValentinePack::PopupValentinePack(IdPack pack) {
     Panel& board = BuildPopup("", kOfferBoardSize);
     btnBuy = AddPackOffer(board, pack,
-                          IsPass(pack) ? "No ads, and fresh tokens every day that it runs."
+                          IsPass(pack) ? "No ads, and fresh tickets every day that it runs."
                                        : "A little something for the one who loves puzzles.");
     btnBuy->purchaseSuccess.Add(this, [this] { OnBackPressed(); });
     if (IsPass(pack)) AddTimeTag(board, "txtTime").object.Add<NoAdsTimer>(pack);

@@ -34,7 +34,7 @@ ElementPackIap& AddPackOption(ParentObject list, std::string name, IdPack pack) 
 } // namespace
 
 UINoAds::UINoAds() {
-    Panel& board = BuildPopup("No Ads", {920, 1120});
+    Panel& board = BuildPopup("NO ADS", {920, 1120});
     AddChild<Image>(board, "picture", "icons/no_ads").Pin(Anchor::Top, {0, -110}).Sized(320, 320);
     ColumnLayout& list =
         AddChild<ColumnLayout>(board, "options", 24, Anchor::Center).Stretch({0, 450, 0, 100});

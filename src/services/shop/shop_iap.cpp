@@ -41,7 +41,7 @@ bool IsOnSale(IdPack pack) {
 } // namespace
 
 ShopIAP::ShopIAP() {
-    engine::Rect& body = BuildPage("Shop", kWallColor);
+    engine::Rect& body = BuildPage("SHOP", kWallColor);
     // The list runs on behind the tab bar, and to the bottom of the view where there is none.
     scrollView = AddList(body, "scrollView", kRowGap, {0, 120, 0, kTabBarHeight + 60})
                      .Stretch({0, 0, 0, -kTabBarHeight});
@@ -60,11 +60,11 @@ void ShopIAP::AddShelves() {
     AddBanner(VALENTINE_PACK, kPink);
     AddBanner(HALLOWEEN, kOrange);
 
-    Scrollbar->AddSection(kTokens, AddSign("Tokens"));
+    Scrollbar->AddSection(kTokens, AddSign("Tickets"));
     AddTiles({ONE, HEAP, PACK, CLOTH_SACK, IRON_CASE, GOLDEN});
     Scrollbar->AddSection(kLives, AddSign("Unlimited lives"));
     AddTiles({IMMORTAL_OFFER, IMMORTAL_GREAT, IMMORTAL_EPIC});
-    Scrollbar->AddSection(kSemiTokens, AddSign("Semi tokens"));
+    Scrollbar->AddSection(kSemiTokens, AddSign("Gems"));
     AddTiles({SEMI_ONE, SEMI_HEAP, SEMI_PACK});
 
     AddSign("VIP passes");
