@@ -90,7 +90,10 @@ void Await(Driver& driver, GameState state) {
     const auto isThere = [&] { return GameManager::Instance()->CurrentGameState() == state && !IsLoading(); };
     for (int seconds = 0; !driver.WaitUntil(isThere, 1); ++seconds) {
         if (seconds == 30) throw DriverError("no " + EnumName(state) + "; " + DescribeScreen());
-        if (FindButton(kSkipSpecialLevel)) Click(driver, kSkipSpecialLevel);
+        if (!FindButton(kSkipSpecialLevel)) continue;
+        Click(driver, kSkipSpecialLevel);
+        AnswerPopups(driver);
+        Click(driver, "btnHide");
     }
     AnswerPopups(driver);
 }
