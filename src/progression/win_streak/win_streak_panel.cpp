@@ -97,7 +97,7 @@ void WinStreakPanel::BuildHeader() {
     AddChild<Image>(header, "glow", "fx/glow").At(-390, 10).Sized(420, 420).Colored(palette::kGold);
     Image& flame = AddChild<Image>(header, "flame", "icons/flame").At(-390, 20).Sized(260, 260);
     streakTxt = AddHeading(flame, "streakTxt", "", 92, OutlineOn(kFlame)).At(0, -50);
-    AddHeading(header, "txtTitle", "Win Streak", 92).At(60, 92);
+    AddHeading(header, "txtTitle", "WIN STREAK", 84).At(60, 92);
     AddHeading(header, "txtRule", "Win in a row to climb. Don't lose!", 40).At(90, -14).Sized(720, 64);
     AddChild<CountdownPill>(header, "timeLeft", WinStreakHelper::TimeLeft, FormatHoursLeft)
         .At(70, -98)
