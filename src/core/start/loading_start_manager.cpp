@@ -9,6 +9,7 @@
 #include "platform/storage/preferences.h"
 #include "screens/base/screen_layers.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/app_open_ad_manager.h"
 #include "services/ads/mediation_manager.h"
 #include "services/startup/popup_gdpr_manager.h"
 
@@ -21,7 +22,7 @@ Ref<LoadingStartManager> instance;
 
 } // namespace
 
-LoadingStartManager::LoadingStartManager() {
+LoadingStartManager::LoadingStartManager() : appOpenAdManager(AppOpenAdManager::Instance()) {
     instance = this;
     // In front of the level cover, behind toasts and the consent form.
     object.Add<Canvas>(static_cast<int>(ScreenLayer::Overlay) * kSortOrdersPerLayer - 1);

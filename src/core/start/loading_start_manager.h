@@ -8,6 +8,7 @@
 
 namespace game {
 
+class AppOpenAdManager;
 class LoadingScreen;
 class PopupGDPRManager;
 
@@ -36,6 +37,7 @@ public:
     /// Seconds for the first nine tenths of the bar.
     float timeLoading = 5;
     Ref<PopupGDPRManager> popupGDPR;
+    AppOpenAdManager* appOpenAdManager;
 
 private:
     Tween FillBar(float to, float seconds);

@@ -1,7 +1,6 @@
 #include "progression/rewards/popup_open_chest.h"
 
-#include "core/events/event_broker.h"
-#include "core/sound/sound_manager.h"
+#include "progression/rewards/claim_effect.h"
 #include "screens/base/animation_ui_popup.h"
 #include "screens/kit/kit.h"
 #include "screens/router/ui_controller.h"
@@ -95,21 +94,7 @@ void PopupOpenChest::OnClickBtnClaim() {
 void PopupOpenChest::ManagerClaim() {
     const auto& gifts = infoPack.listRewardPack;
     LogDebug("<color=yellow>Reward: {} {}</color>", gifts.size(), EnumName(gifts.front().type));
-    SoundManager& sound = *SoundManager::Instance();
-    switch (gifts.size() == 1 ? gifts.front().type : TypeGift::NONE) {
-        case TypeGift::GOLD:
-            sound.PlaySoundCollectCoin();
-            EventBroker::Instance()->EmitReciveGold(layoutMiddle->object);
-            EventBroker::Instance()->EmitDynamicEvent("vibra_coin");
-            break;
-        case TypeGift::BREAK_OFF_BROX:
-        case TypeGift::ADD_HOLE_BROX:
-        case TypeGift::ADD_BLOCK_BROX:
-            sound.PlaySoundCollectItem();
-            break;
-        default:
-            sound.PlaySoundReward();
-    }
+    PlayClaimEffect(gifts.size() == 1 ? gifts.front().type : TypeGift::NONE, layoutMiddle->object);
 }
 
 } // namespace game

@@ -1,15 +1,15 @@
 #include "screens/kit/countdown.h"
 
+#include "core/util/helper.h"
 #include "platform/clock.h"
 
 namespace game {
 
 std::string FormatCountdown(TimeSpan left) {
     left = std::max(left, TimeSpan());
-    if (left.Days() > 0) return fmt::format("{}d {:02}h", left.Days(), left.Hours());
-    if (left.Hours() > 0)
-        return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
-    return fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
+    if (left.Days() > 0) return Helper::FormatTimeDayHour(left.Days(), left.Hours(), true);
+    if (left.Hours() > 0) return Helper::FormatTime(left.Hours(), left.Minutes(), left.Seconds(), false);
+    return Helper::FormatTime(left.Minutes(), left.Seconds(), false);
 }
 
 Countdown::Countdown(TimeLeft timeLeft, Format format)

@@ -3,6 +3,7 @@
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/player/player_data_manager.h"
+#include "core/util/helper.h"
 #include "economy/lives/lives_helper.h"
 #include "economy/piggy_bank/button_piggy_bank.h"
 #include "engine/ui/canvas.h"
@@ -71,7 +72,7 @@ void UILevelInfo::SetTotalPlayer(GameMode gameMode) {
 void UILevelInfo::UpdateTime(float timeLeft) {
     if (Time::Frame() % 2 == 0) return;
     const int seconds = std::max(static_cast<int>(timeLeft), 0);
-    timeTxt->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    timeTxt->SetText(Helper::FormatTime(seconds / 60, seconds % 60, false));
     timePill->back.SetColor(seconds < kHurrySeconds ? palette::kWarning : kPillColor);
     if (timePill->object.IsActive()) return;
     timePill->object.SetActive(true);

@@ -1,10 +1,9 @@
 #include "screens/reward_popup/popup_reward_end_game.h"
 
-#include "core/events/event_broker.h"
 #include "core/flow/level_manager.h"
 #include "core/player/player_data_manager.h"
 #include "core/rewards/data_texture.h"
-#include "core/sound/sound_manager.h"
+#include "progression/rewards/claim_effect.h"
 #include "progression/rewards/gift_look.h"
 #include "progression/rewards/gift_table.h"
 #include "screens/kit/kit.h"
@@ -102,21 +101,7 @@ void PopupRewardEndGame::Present(std::string title, Sprite picture, float pictur
 }
 
 void PopupRewardEndGame::OnClickBtnClaim() {
-    SoundManager& sounds = *SoundManager::Instance();
-    switch (giftShown) {
-        case TypeGift::GOLD:
-            EventBroker::Instance()->EmitReciveGold(imgIcon->object);
-            EventBroker::Instance()->EmitDynamicEvent("vibra_coin");
-            sounds.PlaySoundCollectCoin();
-            break;
-        case TypeGift::BREAK_OFF_BROX:
-        case TypeGift::ADD_HOLE_BROX:
-        case TypeGift::ADD_BLOCK_BROX:
-            sounds.PlaySoundCollectItem();
-            break;
-        default:
-            sounds.PlaySoundReward();
-    }
+    PlayClaimEffect(giftShown, imgIcon->object);
     OnBackPressed();
 }
 

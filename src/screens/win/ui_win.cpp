@@ -203,6 +203,15 @@ Routine UiWin::Submit(bool bonus) {
     ReturnToLobby();
 }
 
+Routine UiWin::IEGoReplay() {
+    co_await Seconds(0.5f);
+    OnBackPressed();
+    GameManager& game = *GameManager::Instance();
+    game.SetIsReplay(true);
+    game.SetCurrentStage(Statistic::GetField(Statistic::ReplayLevelIndex) + 1);
+    game.LoadStage(true);
+}
+
 void UiWin::Pay(int multiplier) const {
     if (gold > 0) Profile::AddGold(gold * multiplier, "end_game");
 }

@@ -20,6 +20,8 @@ public:
     void Show(bool isShown, bool isHideMain = true) override;
     /// Drops `back`.
     void OnBackPressed(std::function<void()> back = {}) override;
+    /// Closes, points the stage index at the level just won, and reloads as a replay. Nothing starts it.
+    Routine IEGoReplay();
 
 private:
     void BuildWinnings(Panel& board);
