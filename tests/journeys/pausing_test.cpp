@@ -55,6 +55,18 @@ TEST_F(PausingTest, TheClockStandsUnderALessonUntilItIsDismissed) {
     expectClockToWaitFor("PopupIntro");
 }
 
+TEST_F(PausingTest, AMoveThatEndsTheLevelBehindTheMenuCountsOncePlayGoesOn) {
+    PlayOneMove(13);
+    Tap("PauseButton");
+    Report(LevelResult::Lose);
+    Wait(2);
+    EXPECT_FALSE(IsScreenShown("UiLose"));
+
+    Tap("UIPauseIngame/btnClose");
+    Tap("btnReviveReward");
+    WaitForPlay();
+}
+
 TEST_F(PausingTest, SettingsChangedInThePauseSurviveAKill) {
     InSeparateRun(
         [&] {

@@ -75,6 +75,8 @@ Json Execute(Driver& driver, std::string_view line) {
         Json answer = Json::Object().Set("ok", true);
         FindCommand(arguments.Word()).run(driver, arguments, answer);
         return answer;
+    } catch (const DriverError& fault) {
+        return Json::Object().Set("ok", false).Set("error", fault.what()).Set("refused", true);
     } catch (const std::exception& fault) {
         return Json::Object().Set("ok", false).Set("error", fault.what());
     }

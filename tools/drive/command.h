@@ -44,7 +44,7 @@ Commands InspectCommands();
 Commands ServiceCommands();
 Commands BoardCommands();
 
-/// Runs one line; the answer has `ok`, and `error` when that is false.
+/// Runs one line; the answer has `ok`, and `error` when that is false. `refused` marks a DriverError.
 Json Execute(Driver& driver, std::string_view line);
 
 /// The usage of every command, one a line.

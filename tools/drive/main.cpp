@@ -31,7 +31,8 @@ platform::ScreenSize ParseSize(const std::string& text) {
 void Serve(const DriverOptions& options) {
     Driver driver(options);
     for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
-        if (!Arguments(line).IsEmpty()) std::cout << Execute(driver, line).Dump() << std::endl;
+        if (!Arguments(line).IsEmpty() && line[0] != '#')
+            std::cout << Execute(driver, line).Dump() << std::endl;
     }
     driver.Quit();
 }

@@ -26,8 +26,9 @@ void Service(Driver&, Arguments& arguments, Json&) {
                                                   {"interstitial-only", LocalAdMode::InterstitialOnly},
                                                   {"fail-show", LocalAdMode::FailShow}}));
     } else if (service == "store") {
-        SetLocalStoreMode(Choose<LocalStoreMode>(
-            mode, {{"approve", LocalStoreMode::Approve}, {"decline", LocalStoreMode::Decline}}));
+        SetLocalStoreMode(Choose<LocalStoreMode>(mode, {{"ask", LocalStoreMode::Ask},
+                                                        {"approve", LocalStoreMode::Approve},
+                                                        {"decline", LocalStoreMode::Decline}}));
     } else if (service == "network") {
         SetNetworkReachable(Choose<bool>(mode, {{"on", true}, {"off", false}}));
     } else {

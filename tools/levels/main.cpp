@@ -1,7 +1,7 @@
 #include <cstdio>
 
+#include "drive/jobs.h"
 #include "levels/generator.h"
-#include "levels/jobs.h"
 #include "levels/level_folder.h"
 #include "levels/level_text.h"
 #include "levels/model.h"
@@ -12,6 +12,10 @@
 
 namespace levels {
 namespace {
+
+using game::Job;
+using game::JobResult;
+using game::RunJobs;
 
 constexpr std::string_view kUsage = R"(quarterturn-levels COMMAND [LEVEL...]
 Works on the levels with the given numbers, or on all.

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// Plays levels in the real game, by taps and without boosters. Each call needs a process of its own (jobs.h).
+// Plays levels in the real game, by taps and without boosters. Each call needs a process of its own
+// (drive/jobs.h).
 namespace levels {
 
 /// A way of playing a level's solution.

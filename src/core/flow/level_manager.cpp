@@ -53,9 +53,18 @@ void LevelManager::LogEventStartLevel() {
 void LevelManager::EndGame(LevelResult levelResult) {
     // A level that was quit lives on until the frame ends, and may still report.
     if (result != LevelResult::NotDecided || GameManager::Instance()->CurrentLevelManager() != this) return;
+    if (GameManager::Instance()->IsPause()) {
+        StartRoutine(EndOnceResumed(levelResult));
+        return;
+    }
     result = levelResult;
     StopAllRoutines();
     GameManager::Instance()->EndCurrentLevel();
+}
+
+Routine LevelManager::EndOnceResumed(LevelResult levelResult) {
+    co_await Until([] { return !GameManager::Instance()->IsPause(); });
+    EndGame(levelResult);
 }
 
 } // namespace game

@@ -20,7 +20,8 @@ public:
 
     virtual void SetUpLevelEnvironment() { ResetLevelState(); }
     virtual void StartLevel();
-    /// Reports Win or Lose. Later reports are ignored, unless the level is revived.
+    /// Reports Win or Lose. Later reports are ignored, unless the level is revived. A move that
+    /// ends behind the pause menu has its result when the game goes on.
     virtual void EndGame(LevelResult levelResult);
     void Revive() { ResetLevelState(); }
     void ResetLevelState() { result = LevelResult::NotDecided; }
@@ -36,6 +37,8 @@ public:
     Ref<game::WorldAPI> worldAPI;
 
 private:
+    Routine EndOnceResumed(LevelResult levelResult);
+
     LevelResult result = LevelResult::NotDecided;
 };
 

@@ -60,7 +60,9 @@ LivesData GetLivesData() {
 } // namespace
 
 int LivesHelper::MAX_LIVES() {
-    return std::max(KestalRemoteConfig::GetIntConfig("max_lives", kStartingLives), 0);
+    const int configured = KestalRemoteConfig::GetIntConfig("max_lives", kStartingLives);
+    // With none, no level could ever be started.
+    return configured > 0 ? configured : kStartingLives;
 }
 
 int LivesHelper::Lives() {

@@ -5,26 +5,31 @@
 namespace platform {
 namespace {
 
+std::function<void(std::string_view, const PreferenceValue&)> preferenceTap;
+
 template <class T>
-const T* FindAs(std::string_view key) {
-    return std::get_if<T>(SaveStore::Shared().Find(key));
+T Get(std::string_view key, T fallback) {
+    if (preferenceTap) preferenceTap(key, fallback);
+    const T* value = std::get_if<T>(SaveStore::Shared().Find(key));
+    return value ? *value : fallback;
 }
 
 } // namespace
 
+void SetPreferenceTap(std::function<void(std::string_view, const PreferenceValue&)> tap) {
+    preferenceTap = std::move(tap);
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) {
-    const int* value = FindAs<int>(key);
-    return value ? *value : fallback;
+    return Get(key, fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-    const float* value = FindAs<float>(key);
-    return value ? *value : fallback;
+    return Get(key, fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = FindAs<std::string>(key);
-    return value ? *value : std::string(fallback);
+    return Get(key, std::string(fallback));
 }
 
 std::optional<PreferenceValue> Preferences::Find(std::string_view key) {

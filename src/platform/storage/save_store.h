@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/storage/save_database.h"
@@ -19,6 +20,7 @@ public:
     void Close();
     const std::string& Folder() const { return folder; }
 
+    const PreferenceMap& Values() const { return values; }
     const PreferenceValue* Find(std::string_view key) const;
     void Set(std::string_view key, PreferenceValue value);
     void Erase(std::string_view key);
@@ -48,5 +50,8 @@ private:
     bool failing = false;
     int commitsUntilRetry = 0;
 };
+
+/// For tools: told of every preference that is asked for, with the value that stands in when it is absent.
+void SetPreferenceTap(std::function<void(std::string_view key, const PreferenceValue& fallback)> tap);
 
 } // namespace platform

@@ -35,9 +35,12 @@ void Timer::OnStart() {
 
 float Timer::ConfiguredDuration() const {
     if (IsDaily()) return 0;
-    return static_cast<float>(GameManager::Instance()->LevelPassInStage() == 0
-                                  ? KestalRemoteConfig::GetIntConfig("config_level_time_easy", 60)
-                                  : KestalRemoteConfig::GetIntConfig("config_level_time_hard", 180));
+    const bool isOpener = GameManager::Instance()->LevelPassInStage() == 0;
+    const int usual = isOpener ? 60 : 180;
+    const int configured = isOpener ? KestalRemoteConfig::GetIntConfig("config_level_time_easy", usual)
+                                    : KestalRemoteConfig::GetIntConfig("config_level_time_hard", usual);
+    // With no time at all, every level would be lost as it starts.
+    return static_cast<float>(configured > 0 ? configured : usual);
 }
 
 void Timer::ChooseDuration() {

@@ -1,16 +1,19 @@
-#include "levels/jobs.h"
+#include "drive/jobs.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
-#include "levels/text_file.h"
+#include "platform/storage/files.h"
 
-namespace levels {
+namespace game {
 namespace {
+
+constexpr size_t kLongestAnswer = 1 << 20;
 
 size_t ProcessLimit() {
     const char* asked = std::getenv("QUARTERTURN_JOBS");
@@ -18,7 +21,7 @@ size_t ProcessLimit() {
 }
 
 std::string MakeScratchFolder() {
-    std::string folder = std::filesystem::temp_directory_path() / "quarterturn-levels-XXXXXX";
+    std::string folder = std::filesystem::temp_directory_path() / "quarterturn-job-XXXXXX";
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
     return folder;
 }
@@ -27,12 +30,18 @@ std::string AnswerFile(const std::string& folder) {
     return folder + "/answer.txt";
 }
 
+std::string AnswerOf(int status, const std::string& folder) {
+    if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
+    return platform::ReadWholeFile(AnswerFile(folder), kLongestAnswer).value_or("ended without an answer");
+}
+
 [[noreturn]] void RunInChild(const Job& job, const std::string& folder) {
     try {
-        WriteFile(AnswerFile(folder), job(folder));
+        const std::string answer = job(folder);
+        std::ofstream(AnswerFile(folder)) << answer;
         _exit(0);
     } catch (const std::exception& error) {
-        WriteFile(AnswerFile(folder), error.what());
+        std::ofstream(AnswerFile(folder)) << error.what();
         _exit(1);
     }
 }
@@ -59,11 +68,10 @@ std::vector<JobResult> RunJobs(const std::vector<Job>& jobs) {
         const auto ended = running.extract(wait(&status));
         if (!ended) continue;
         const auto& [job, folder] = ended.mapped();
-        results[job] = {status == 0,
-                        WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : ReadFile(AnswerFile(folder))};
+        results[job] = {status == 0, AnswerOf(status, folder)};
         std::filesystem::remove_all(folder);
     }
     return results;
 }
 
-} // namespace levels
+} // namespace game

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace levels {
+namespace game {
 
 /// Work that needs a process of its own, as every run of the game does. It is given an empty data folder,
 /// and answers with a line of text.
@@ -19,4 +19,4 @@ struct JobResult {
 /// Runs as many at once as there are cores, or as QUARTERTURN_JOBS says. The results are in the jobs' order.
 std::vector<JobResult> RunJobs(const std::vector<Job>& jobs);
 
-} // namespace levels
+} // namespace game

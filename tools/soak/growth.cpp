@@ -1,0 +1,90 @@
+#include <filesystem>
+
+#include "core/flow/game_manager.h"
+#include "core/flow/level_manager.h"
+#include "engine/assets/content.h"
+#include "soak/checks.h"
+#include "soak/monkey.h"
+#include "soak/trials.h"
+
+namespace game::soak {
+namespace {
+
+/// Every feature is unlocked here.
+constexpr int kLevel = 60;
+constexpr int kLoadsInARound = 10;
+/// Screens are built and pools are filled on first use.
+constexpr int kWarmUpRounds = 2;
+
+/// Level files spread over all that there are, which takes in every mode.
+std::vector<int> SampleOfLevels(int count) {
+    std::map<int, std::set<int>> byHundred;
+    for (const auto& file : std::filesystem::directory_iterator(ContentPath("levels"))) {
+        const int number = std::stoi(file.path().stem().string().substr(std::size("Level") - 1));
+        byHundred[number / 100].insert(number);
+    }
+    std::vector<int> levels;
+    while (std::ssize(levels) < count) {
+        for (auto& [hundred, numbers] : byHundred) {
+            if (numbers.empty() || std::ssize(levels) == count) continue;
+            levels.push_back(numbers.extract(*numbers.rbegin()).value());
+        }
+    }
+    return levels;
+}
+
+/// The same round each time: a look at everything in the lobby, then levels that are begun, lost and left.
+void PlayRound(Script& script) {
+    GameManager& game = *GameManager::Instance();
+    Monkey monkey(script, 1);
+    monkey.TourTheLobby();
+    // Two more loads come with the retry and the way home.
+    for (const int level : SampleOfLevels(kLoadsInARound - 2)) {
+        script.Note(fmt::format("level {} is loaded", level));
+        game.SetIsAutoStart(true);
+        game.LoadStage(Stage{.Levels = {level}}, true);
+        monkey.PlayALittle();
+    }
+    script.Note("the level is lost");
+    LevelManager::Instance()->EndGame(LevelResult::Lose);
+    script.Do("until UiLose");
+    monkey.GetBackToTheLobby();
+    script.Do("wait 5");
+}
+
+std::string Watch(int loads, const std::string& folder, const std::string& scriptPath) {
+    Script script({.dataFolder = folder}, scriptPath);
+    script.Do("set DisplayStage {}", kLevel);
+    script.Do("start");
+    std::map<std::string, std::vector<int>> counts;
+    while (GameManager::Instance()->PlayTimes() < loads + kWarmUpRounds * kLoadsInARound) {
+        PlayRound(script);
+        for (const auto& [name, count] : script.Do("stats").Members()) {
+            if (count.IsInteger()) counts[name].push_back(count.Int());
+        }
+    }
+
+    std::string table =
+        fmt::format("Alive after each round, over {} loads:\n", GameManager::Instance()->PlayTimes());
+    bool grew = false;
+    for (const auto& [name, series] : counts) {
+        table += fmt::format("  {:10} {}\n", name, fmt::join(series, " "));
+        // Looping animations make a count wobble. A leak lifts even its lowest readings.
+        const auto warm = series.begin() + kWarmUpRounds - 1;
+        grew |= *std::min_element(series.end() - 2, series.end()) > *std::max_element(warm, warm + 2);
+    }
+    if (grew) throw Fault("something grows. {}", table);
+    script.Finish();
+    return table;
+}
+
+} // namespace
+
+bool WatchForGrowth(int loads) {
+    const TrialResults results = RunTrials(
+        {{"growth", [=](const auto& folder, const auto& path) { return Watch(loads, folder, path); }}});
+    fmt::print("{}", results.answers.front());
+    return results.failures == 0;
+}
+
+} // namespace game::soak

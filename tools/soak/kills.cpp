@@ -1,0 +1,182 @@
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <ctime>
+
+#include "core/save/save_progress_helper.h"
+#include "core/util/helper.h"
+#include "platform/services/service_pump.h"
+#include "platform/storage/files.h"
+#include "platform/storage/save_store.h"
+#include "soak/checks.h"
+#include "soak/monkey.h"
+#include "soak/saved_state.h"
+#include "soak/trials.h"
+
+namespace game::soak {
+namespace {
+
+constexpr int kKillsOfOneSave = 12;
+/// Seconds of processor time, so that a busy machine plays as much as an idle one.
+constexpr float kLongestLife = 0.6f;
+constexpr int kStartingLevels[] = {12, 36, 60};
+constexpr std::string_view kPendingPurchase = "platform.store.pending";
+
+/// What a run tells the next through shared memory, which outlives the kill.
+struct Testament {
+    /// Digests of the stores at the end of the last whole frame, and of the frame that is being saved.
+    std::atomic<size_t> saved;
+    std::atomic<size_t> beingSaved;
+    std::atomic<bool> isSaving;
+    std::atomic<int64_t> clockTicks;
+
+    // Counts for the report.
+    int killsWhileSaving;
+    int savesFinished;
+    int purchasesRecovered;
+};
+
+/// The kernel's timer interrupts whatever instruction the process has come to.
+void KillIn(double seconds, clockid_t clock) {
+    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    const auto nanoseconds = static_cast<long>(seconds * 1e9) + 1;
+    const itimerspec when{.it_value = {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
+    timer_t timer{};
+    if (timer_create(clock, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
+        throw Fault("cannot set a timer");
+}
+
+/// Keeps the testament up to date, and chooses the moment of the kill.
+class Executioner {
+public:
+    Executioner(Testament& testament, uint64_t seed) : testament(testament), random(seed) {
+        testament.saved = DigestOfStores();
+        testament.isSaving = false;
+        platform::SetSaveStepHook([this] { OnSaveStep(); });
+        // From the end of the first frame, which also saves what was done to start the game.
+        platform::AnswerLater([this] {
+            platform::PollUntilDone([this] {
+                BetweenFrames();
+                return false;
+            });
+        });
+    }
+
+private:
+    void OnSaveStep() {
+        if (testament.isSaving) return;
+        testament.beingSaved = DigestOfStores();
+        testament.isSaving = true;
+        // Left to chance alone, hardly any kill would fall into the saving of something earned or bought.
+        const float chance = platform::Preferences::HasKey(kPendingPurchase)              ? 0.6f
+                             : platform::SaveStore::Shared().FindStagedFile("backup.dat") ? 0.3f
+                                                                                          : 0.02f;
+        if (random.Value() < chance) KillIn(std::pow(10.0, random.Range(-4.5f, -2.3f)), CLOCK_MONOTONIC);
+    }
+
+    void BetweenFrames() {
+        const size_t now = DigestOfStores();
+        if (now != (testament.isSaving ? testament.beingSaved : testament.saved))
+            throw Fault("what was saved is not the state at the frame's end");
+        testament.saved = now;
+        testament.isSaving = false;
+        testament.clockTicks = Clock::UtcNow().Ticks();
+    }
+
+    Testament& testament;
+    Random random;
+};
+
+void CheckWhatWasLeft(Testament& testament) {
+    const size_t found = DigestOfStores();
+    const bool isNewer = testament.isSaving && found == testament.beingSaved;
+    if (found != testament.saved && !isNewer) throw Fault("the save is that of no whole frame");
+    CheckThatStoresAgree();
+    testament.killsWhileSaving += testament.isSaving;
+    testament.savesFinished += isNewer;
+    testament.purchasesRecovered += platform::Preferences::HasKey(kPendingPurchase);
+}
+
+/// Checks the save that the last run left, then plays until it is killed.
+[[noreturn]] void Live(Testament& testament, const DriverOptions& options, const std::string& scriptPath,
+                       int life) {
+    Random random(options.seed);
+    Script script(options, scriptPath);
+    if (life == 0) {
+        script.Do("set DisplayStage {}", random.Pick(kStartingLevels));
+        script.Do("set {} 20000", Helper::GOLD);
+    } else {
+        CheckWhatWasLeft(testament);
+    }
+    Executioner executioner(testament, random.Next());
+    if (random.Value() < 0.15f) KillIn(random.Range(0.0f, kLongestLife / 4), CLOCK_PROCESS_CPUTIME_ID);
+    script.Do("service store approve");
+    script.Do("start");
+    if (platform::Preferences::HasKey(kPendingPurchase)) throw Fault("a purchase was never delivered");
+
+    KillIn(random.Range(0.0f, kLongestLife), CLOCK_PROCESS_CPUTIME_ID);
+    Monkey monkey(script, random.Next());
+    monkey.causesTrouble = false;
+    while (true) monkey.Act();
+}
+
+std::string KillOneSave(uint64_t seed, int kills, const std::string& folder, const std::string& scriptPath) {
+    void* shared =
+        mmap(nullptr, sizeof(Testament), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw Fault("cannot share memory");
+    Testament& testament = *new (shared) Testament();
+    Random random(seed);
+    DriverOptions options{.dataFolder = folder};
+    testament.clockTicks = options.now.Ticks();
+
+    for (int life = 0; life < kills; ++life) {
+        options.seed = random.Next();
+        options.now = DateTime::FromTicks(testament.clockTicks).AddHours(random.Range(0, 12));
+        const pid_t child = fork();
+        if (child < 0) throw Fault("cannot start a process");
+        // A fault in the child is reported as any job's is, and ends it with another status.
+        if (child == 0) Live(testament, options, scriptPath, life);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status)) _exit(EXIT_FAILURE);
+        if (WTERMSIG(status) != SIGKILL) throw Fault("run {} died: {}", life, strsignal(WTERMSIG(status)));
+    }
+
+    options.now = DateTime::FromTicks(testament.clockTicks);
+    Script script(options, scriptPath);
+    CheckWhatWasLeft(testament);
+    script.Do("start");
+    Monkey(script, seed).GetBackToALevel();
+    script.Finish();
+    const int counts[] = {kills, testament.killsWhileSaving, testament.savesFinished,
+                          testament.purchasesRecovered};
+    return Json::ArrayOf(counts).Dump();
+}
+
+} // namespace
+
+bool KillAtRandom(const KillOptions& options) {
+    std::vector<Trial> trials;
+    for (int left = options.count; left > 0; left -= kKillsOfOneSave) {
+        const uint64_t seed = options.seed + trials.size();
+        trials.push_back({fmt::format("kills {}", seed), [=](const auto& folder, const auto& scriptPath) {
+                              return KillOneSave(seed, std::min(left, kKillsOfOneSave), folder, scriptPath);
+                          }});
+    }
+    const TrialResults results = RunTrials(trials);
+    std::array<int, 4> total{};
+    for (const std::string& answer : results.answers) {
+        const Json counts = Json::TryParse(answer).value_or(Json());
+        for (int i = 0; i < std::ssize(total); ++i) total[i] += counts[i].IntOr(0);
+    }
+    fmt::print(
+        "{} of {} saves failed. The others: {} kills, {} of them in a frame's saving, of which {} kept that "
+        "frame; {} left a purchase to be delivered.\n",
+        results.failures, trials.size(), total[0], total[1], total[2], total[3]);
+    return results.failures == 0;
+}
+
+} // namespace game::soak
