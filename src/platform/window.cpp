@@ -4,6 +4,14 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#include <sanitizer/lsan_interface.h>
+
+#include <string>
+#include <vector>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +47,25 @@ void KeepFreedMemory() {
 #endif
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The leak checker runs at exit, after the graphics driver has been unloaded, and could then neither name
+/// the driver's own lost allocations nor pass over them. Whatever is loaded once a context exists stays.
+void KeepDriverLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            if (library->dlpi_name && *library->dlpi_name) {
+                static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            }
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepDriverLoaded() {}
+#endif
+
 ScreenSize ShrinkToDisplay(ScreenSize size) {
     SDL_Rect usable;
     if (!SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") || SDL_GetDisplayUsableBounds(0, &usable)) {
@@ -55,6 +82,13 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }
 
 } // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa and the LLVM behind its software renderer keep a few allocations to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libglapi.so\n";
+}
+#endif
 
 Viewport FitPortrait(ScreenSize window) {
     const ScreenSize size{std::clamp(window.height * 3 / 4, 1, std::max(window.width, 1)),
@@ -86,6 +120,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
 
+    KeepDriverLoaded();
     KeepFreedMemory();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     SDL_SetWindowMinimumSize(self->window, 180, 320);
