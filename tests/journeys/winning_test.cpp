@@ -148,6 +148,16 @@ TEST_F(WinningTest, AHardLevelPaysTheNextBonusOnceEvenIfASpecialLevelFollows) {
     EXPECT_EQ(Profile::GetGold(), gold + 20 + 30 + 40);
 }
 
+TEST_F(WinningTest, AReplayedHardLevelEarnsNoSecondBonus) {
+    StartInLobby(10);
+    Manager().SetIsReplay(true);
+    WinStage();
+    ClearPopupsUntil("UiWin");
+    Wait(1);
+    const std::string record = Preferences::GetString("LevelRewardManager");
+    EXPECT_TRUE(Json::ParseRecord(record, "LevelRewardManager")["isCollectLevelReward"].Bool(true));
+}
+
 TEST_F(WinningTest, ASpecialLevelIsOfferedPlayedAndWon) {
     Preferences::SetInt("levelSpecial", 17);
     StartInLobby(17);

@@ -14,7 +14,7 @@
 
 namespace game {
 
-BoardInput::BoardInput() : FXTouch(effects::AddTouch(PersistentScene().Create("FXTouch"))) {}
+BoardInput::BoardInput() = default;
 
 void BoardInput::OnDestroy() {
     if (FXTouch) FXTouch->object.Destroy();
@@ -53,6 +53,8 @@ void BoardInput::OfferHole(Object& cover, Booster booster) {
 }
 
 void BoardInput::PlayTouchFX(Vec2 screenPoint) {
+    // Made at the first touch, so that a level unloaded before it ever ran leaves none behind.
+    if (!FXTouch) FXTouch = effects::AddTouch(PersistentScene().Create("FXTouch"));
     FXTouch->object.SetPosition(Camera::Main()->ScreenToPlane(screenPoint));
     FXTouch->Clear();
     FXTouch->Play();
