@@ -48,6 +48,7 @@ TEST(LevelFile, RefusesAnInvalidLevelWithItsNameAndTheReason) {
         {"plain", "ooo", "oo*", "3 red screws for 2 holes"},
         {"plain", "4, 5]", "4, 4]", "takes screw 4 2 times"},
         {"ice", R"("ice": 2)", R"("ice": 2, "bomb": 2)", "only one way"},
+        {"ice", R"("ice": 2)", R"("ice": 0)", "must have 1 to"},
         {"key", R"("key": 5)", R"("key": 6)", "cannot be tied"},
         {"chain", R"([-0.7, 0.2])", R"([-0.7, 0.2], "chain": [4])", "can never be freed"},
         {"tangle", R"("tangle": 2)", R"("tangle": 1)", "not tangled with it"},
