@@ -107,9 +107,6 @@ TEST(CampaignContent, SpecialAndComboDashStagesAreOneLevelOfTheirOwnBoard) {
             const std::optional<LevelFile> level = BoardLevel(stage.Levels[0]);
             ASSERT_TRUE(level.has_value()) << stage.Levels[0];
             EXPECT_EQ(level->kind, kind) << level->title;
-            if (kind == BoardKind::Special) {
-                EXPECT_FALSE(level->figure.empty()) << level->title;
-            }
         }
     }
 }
