@@ -70,7 +70,7 @@ TEST(CampaignContent, FiftyStagesOfAnOpenerAndAPictureThenALoopOverTheLastThirty
         ASSERT_EQ(stage.Levels.size(), 2u);
         EXPECT_EQ(stage.Levels[0], number);
         const bool hard = number >= 10 && number % 5 == 0;
-        EXPECT_EQ(stage.typeLevel, hard ? TypeLevel::Hard : TypeLevel::Normal);
+        EXPECT_EQ(EnumName(stage.typeLevel), EnumName(hard ? TypeLevel::Hard : TypeLevel::Normal));
 
         // From 23 on, the openers of stages ending in 3, 4, 8 and 9 belong to other modes.
         const bool otherMode = number >= 23 && std::set{3, 4, 8, 9}.contains(number % 10);
@@ -106,7 +106,7 @@ TEST(CampaignContent, SpecialAndComboDashStagesAreOneLevelOfTheirOwnBoard) {
             ASSERT_EQ(stage.Levels.size(), 1u);
             const std::optional<LevelFile> level = BoardLevel(stage.Levels[0]);
             ASSERT_TRUE(level.has_value()) << stage.Levels[0];
-            EXPECT_EQ(level->kind, kind) << level->title;
+            EXPECT_EQ(ModeOf(level->kind), ModeOf(kind)) << level->title;
         }
     }
 }
