@@ -19,14 +19,14 @@ std::optional<LevelFile> BoardLevel(int number) {
 
 /// The kinds of special screw in a level; none in a level of another mode.
 std::set<TypeScrew> SpecialScrewsOf(int number) {
-    const Json file = Json::Load(fmt::format("levels/Level{}.json", number));
-    if (!BoardKindOf(file["mode"].String())) return {};
+    const std::optional<LevelFile> level = BoardLevel(number);
+    if (!level) return {};
     const std::map<ScrewTrait, TypeScrew> types = {
         {ScrewTrait::Bomb, TypeScrew::Boom},  {ScrewTrait::Ice, TypeScrew::Ice},
         {ScrewTrait::Hatch, TypeScrew::Lock}, {ScrewTrait::Chain, TypeScrew::Chain},
         {ScrewTrait::Key, TypeScrew::Key},    {ScrewTrait::Tangle, TypeScrew::Tangle}};
     std::set<TypeScrew> found;
-    for (const LevelScrew& screw : ParseLevel("level", file).screws) {
+    for (const LevelScrew& screw : level->screws) {
         if (screw.star) found.insert(TypeScrew::Star);
         if (screw.trait != ScrewTrait::None) found.insert(types.at(screw.trait));
     }
