@@ -1,10 +1,17 @@
+#include <filesystem>
+#include <fstream>
+
 #include "core/statistics/statistic.h"
 #include "platform/loopback_server.h"
 #include "platform/storage/files.h"
 #include "platform/storage/storage.h"
+#include "platform/text_map.h"
+#include "services/ads/app_open_ad_manager.h"
+#include "services/ads/pellino_ad_manager.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/analytics_revenue_ads.h"
 #include "services/notifications/notification_helper.h"
+#include "services/startup/kestal_config.h"
 #include "support/flow_fixture.h"
 
 namespace game {
@@ -12,6 +19,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using Reporting = FlowTest;
 
@@ -123,6 +131,36 @@ TEST_F(Reporting, TheLastCallForAKindOfNotificationWins) {
     TakeEvents("notification");
     NotificationHelper::SendNotificationMessage(Message::REPLAY, tomorrow, {"one argument too few"});
     EXPECT_THAT(TakeEvents("notification"), IsEmpty());
+}
+
+TEST_F(Reporting, KeysInTheSettingsReachNeitherTheLogNorTheDataFolder) {
+    // The ad units are no secret: every impression names its own.
+    const std::vector<std::string> secrets = {"MediationSdkKey", "attribution_key",   "keystore_file",
+                                              "key_alias",       "keystore_password", "key_alias_password"};
+    platform::TextMap settings;
+    for (const std::string& name : secrets) settings[name] = "hush-" + name;
+    platform::ReplaceFile(folder.Path() + "/settings.json", platform::ToJson(settings));
+    std::string log;
+    platform::SetLogLevel(platform::LogLevel::Debug);
+    platform::SetLogSink([&](platform::LogLevel, std::string_view line) { (log += line) += '\n'; });
+
+    StartAt(6);
+    EXPECT_EQ(KestalConfig::KeystorePassword(), "hush-keystore_password");
+    int paid = 0;
+    PellinoAdManager::ShowAdsReward([&](int amount) { paid += amount; }, "test");
+    AppOpenAdManager::Instance()->ShowAdIfAvailable();
+    Wait(6);
+    ASSERT_EQ(paid, 1);
+
+    EXPECT_THAT(log, HasSubstr("The ad source is ready"));
+    EXPECT_THAT(log, Not(HasSubstr("hush-")));
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        std::ifstream stream(file.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+        if (file.path().filename() != "settings.json") {
+            EXPECT_THAT(bytes, Not(HasSubstr("hush-"))) << file.path();
+        }
+    }
 }
 
 } // namespace
