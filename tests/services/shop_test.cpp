@@ -124,6 +124,13 @@ TEST_F(Shop, APackWithNoEntryIsRefusedBeforeTheStoreIsAsked) {
     Buy(IdPack::ONE);
     EXPECT_THAT(TakeEvents("store"), testing::IsEmpty());
     EXPECT_FALSE(PlayerDataManager::GetPlayerPurchaseIap());
+
+    // A pass shows the tickets that it pays; without any it shows nothing.
+    Manager().iap->data.dictInfoPackage[IdPack::VIP_3].listRewardPack = {{TypeGift::REMOVE_ADS, 0, 3}};
+    Buy(IdPack::VIP_3);
+    Wait(1);
+    EXPECT_TRUE(PlayerDataManager::GetBuyPack(IdPack::VIP_3));
+    EXPECT_FALSE(IsScreenShown("PopupOpenChest"));
 }
 
 /// What the player holds of everything that a pack can give. Spells are counted in minutes.
