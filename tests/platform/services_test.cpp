@@ -71,6 +71,26 @@ TEST_F(LocalServices, ABadRemoteAnswerLeavesTheValuesAsTheyWere) {
     EXPECT_EQ(RemoteConfig().Find("lives"), "7");
 }
 
+TEST_F(LocalServices, AServerThatNeverAnswersHoldsUpNoFrame) {
+    // It takes the connection and says nothing.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    StageDataFile(
+        "settings.json",
+        ToJson(TextMap{{"remote_config_url", fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port))}}));
+
+    bool done = false;
+    RemoteConfig().Fetch(kCacheSeconds, [&](FetchOutcome) { done = true; });
+    for (int frame = 0; frame < 10; ++frame) PumpServices();
+    EXPECT_FALSE(done);
+    EXPECT_EQ(RemoteConfig().Info().status, LastFetchStatus::Pending);
+    close(listener);
+}
+
 TEST_F(LocalServices, AnalyticsAreWrittenOnlyWithConsentAndStayBounded) {
     AnalyticsBackend().SetCollectionEnabled(true);
     StoreConsent(false);
