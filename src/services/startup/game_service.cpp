@@ -49,7 +49,7 @@ void GameService::InitializeServices() {
     AnalyticsInitialized = true;
     try {
         KestalRemoteConfig::RemoteConfigInit();
-        KestalRemoteConfig::FetchData([] { IsLoadRemoteConfigSucces = true; });
+        KestalRemoteConfig::FetchData();
         platform::AnalyticsBackend().SetCollectionEnabled(true);
         platform::AnalyticsBackend().SetSessionTimeout(kVisitTimeoutSeconds);
         Analytics::SetDaysPlaying(std::to_string(Helper::GetDaysPlaying()));

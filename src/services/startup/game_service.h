@@ -13,7 +13,7 @@ public:
 
     /// Events raised while this is false are dropped.
     static inline bool AnalyticsInitialized = false;
-    /// The fetch of remote values is over, however it ended.
+    /// Set only when starting the services failed.
     static inline bool IsLoadRemoteConfigSucces = false;
 
 private:
