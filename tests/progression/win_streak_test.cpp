@@ -125,6 +125,15 @@ TEST_F(WinStreakTest, TheHardLevelSaleChargesOnce) {
     TapRepeatedly("sale0/btnCoin");
     EXPECT_EQ(Profile::GetGold(), 700);
     EXPECT_EQ(SkillManager::GetSkillTurn(Booster::AddHole_Brox), holes + 1);
+    WaitForScreenGone("PopupHardLevel");
+
+    Profile::AddSemiToken(2 - Profile::GetSemiToken(), "test");
+    Screens().PopupHardLevel->Show(true, true);
+    Screens().PopupHardLevel->ShowWinStreakPopup();
+    TapRepeatedly("sale0/btnToken");
+    EXPECT_EQ(Profile::GetSemiToken(), 1);
+    EXPECT_EQ(Profile::GetGold(), 700);
+    EXPECT_EQ(SkillManager::GetSkillTurn(Booster::AddHole_Brox), holes + 2);
 }
 
 using WinStreakDays = ZonedRewardTest;
