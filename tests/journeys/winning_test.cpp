@@ -1,5 +1,6 @@
 #include "core/player/player_data_manager.h"
 #include "core/statistics/statistic.h"
+#include "progression/special_levels/popup_special_level.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "screens/router/ui_controller.h"
 #include "screens/win/force_bar.h"
@@ -185,6 +186,17 @@ TEST_F(WinningTest, ASpecialLevelIsOfferedPlayedAndWon) {
     PressPlay();
     EXPECT_EQ(Manager().GameMode(), GameMode::Campain);
     EXPECT_EQ(Manager().CurrentLevel(), 17);
+}
+
+TEST_F(WinningTest, TheSpecialLevelsBannerLeavesEvenWhenAskedForAgainAsItSlides) {
+    Preferences::SetInt("levelSpecial", 17);
+    StartInLobby(17);
+    Tap("btnHide");
+    TapRepeatedly("PopupShowLevelSpecial/btnPlay");
+    WaitForScreen("PopupSpecialLevel");
+    // A quick retry asks for it again; it waits its turn, and then both turns end by themselves.
+    Screens().PopupSpecialLevel->Show(true);
+    WaitForScreenGone("PopupSpecialLevel", 10);
 }
 
 TEST_F(WinningTest, SkippingTheLastSpecialLevelLeavesNone) {

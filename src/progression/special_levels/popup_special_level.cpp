@@ -28,9 +28,10 @@ void PopupSpecialLevel::Init() {
 }
 
 void PopupSpecialLevel::Show(bool isShown, bool isHideMain) {
-    UICanvasPopup::Show(isShown, isHideMain);
+    // Killed first: closing may show the next popup in line, and that may be this banner again.
     slide.Kill();
-    if (!isShown) return;
+    UICanvasPopup::Show(isShown, isHideMain);
+    if (!isShown || !IsShow()) return; // Waiting its turn, it slides when shown.
     const float startX = (Rect().Width() + rect->Width()) / 2;
     rect->At(startX, 0);
     slide = Sequence(this)
