@@ -38,7 +38,7 @@ public:
 
     T* operator->() { return &**this; }
     T& operator*() {
-        if (!screen) screen = CreateRoot().Add<T>(Arguments...);
+        if (!screen) screen = CreateRoot().template Add<T>(Arguments...);
         return static_cast<T&>(*screen);
     }
 };
