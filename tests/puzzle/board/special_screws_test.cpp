@@ -1,5 +1,6 @@
 #include "core/statistics/statistic.h"
 #include "drive/solver.h"
+#include "engine/render/flat_renderers.h"
 #include "engine/render/mesh_renderer.h"
 #include "puzzle/board/board_fixture.h"
 #include "puzzle/special/boom_screw.h"
@@ -23,7 +24,15 @@ protected:
 
 TEST_F(SpecialScrewTest, ABombThatRunsOutLosesAndComesBackAsAPlainScrew) {
     Play(Fixture("bomb"));
-    Take({0, 4});
+    const BoomCountdown& bomb = static_cast<BoomScrew&>(*ScrewAt(2).specialAddtribute).boomCountdown;
+    const auto badge = [&] {
+        const Object& warning = *bomb.object.Find("Bomb/Warning");
+        return bomb.object.GetInChildren<TextRenderer>()->text + (warning.IsActiveInTree() ? " warns" : "");
+    };
+    Take({0});
+    EXPECT_EQ(badge(), "2");
+    Take({4});
+    EXPECT_EQ(badge(), "1 warns");
     TapScrews({1, 2});
     EXPECT_FALSE(ScrewAt(2).IsScrewInBlock) << "it has blown up";
     Wait(0.6);
