@@ -177,6 +177,47 @@ TEST_F(LevelFlow, InterstitialsKeepTheirDistance) {
     EXPECT_FALSE(Manager().IsCapping());
 }
 
+TEST_F(LevelFlow, SaleOffersWaitLongerAtTheEndOfALevel) {
+    StartAt(17);
+    Do("skip 200");
+    EXPECT_FALSE(Manager().IsCappingShowSale());
+    Manager().StartCurrentLevel();
+    Report(LevelResult::Lose);
+    EXPECT_TRUE(Manager().IsCappingShowSale());
+    Do("skip 101");
+    EXPECT_FALSE(Manager().IsCappingShowSale());
+}
+
+TEST_F(LevelFlow, OtherModesCountTheirOwnAttemptsAndLoseAsTheCampaign) {
+    StartAt(17);
+    // Whether a loss of the mode is reported and counted.
+    for (const auto& [mode, isReported] :
+         {std::pair{GameMode::Special, true}, {GameMode::Challenge, true}, {GameMode::Daily, false}}) {
+        SCOPED_TRACE(EnumName(mode));
+        Manager().SetGameMode(mode);
+        Manager().LoadStage(Stage{{4}}, false);
+        WaitForLevel();
+        TakeParams();
+        Manager().StartCurrentLevel();
+        Report(LevelResult::Lose);
+        const Json loss = TakeParams();
+        EXPECT_EQ(loss.Has("level_lose"), isReported);
+        if (isReported) {
+            EXPECT_EQ(loss["level_lose"]["mode_play"].String(), "Campain");
+            EXPECT_EQ(loss["level_lose"]["level"].String(), "17");
+        }
+        EXPECT_EQ(PlayerDataManager::GetNumberPlayLevel(mode), isReported ? 1 : 0);
+
+        Manager().QuitStage();
+        WaitForLevel();
+        const Json quit = TakeParams();
+        EXPECT_FALSE(quit.Has("level_quit") || quit.Has("level_lose"));
+        EXPECT_EQ(PlayerDataManager::GetNumberPlayLevel(mode), isReported ? 2 : 1);
+        EXPECT_EQ(Manager().GameMode(), GameMode::Campain);
+    }
+    EXPECT_EQ(PlayerDataManager::GetNumberPlayLevel(GameMode::Campain), 0);
+}
+
 TEST_F(LevelFlow, TheWinEffectClearsItselfAway) {
     StartAt(2);
     Wait(3);
