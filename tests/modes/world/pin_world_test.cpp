@@ -112,6 +112,25 @@ TEST_F(PinWorldTest, EitherUndoBoosterBringsBackABarThatHadFallen) {
     EXPECT_TRUE(FindFirst<FallBackPlane>()->falledChains.empty());
 }
 
+TEST_F(PinWorldTest, PartsThatBelongToNoBarBlockAHoleButAreNeitherFreedNorCaught) {
+    Scene& scene = World().AllChains[0]->GetScene();
+    const auto stray = [&](int layer, Vec3 at, BodyType type) -> Object& {
+        Object& part = scene.Create("Stray").SetLayer(layer).SetPosition(at);
+        part.Add<Body2D>(BodyDef2D{.type = type});
+        part.Add<CircleCollider2D>(0.05f);
+        return part;
+    };
+    stray(layers::kLinks[0], World().holes[3]->Position(), BodyType::Kinematic);
+    const Object& ring = stray(layers::kRings[0], World().holes[0]->Position(), BodyType::Kinematic);
+    stray(layers::kLinks[1], {0, 0.5f, 3.9f}, BodyType::Dynamic); // Falls into the catch area.
+    EXPECT_FALSE(IsOpen(3)) << "it has no ring on the hole";
+
+    Move(0, 0, 2);
+    Move(1, 1, 0);
+    WaitUntil([] { return LevelManager::Instance()->Result() == LevelResult::Win; }, 4);
+    EXPECT_TRUE(ring.Get<Body2D>()->IsKinematic());
+}
+
 TEST_F(PinWorldTest, AMoveAndAHammerThatDieWithTheirLevelLeaveNothingBehind) {
     World().RemoveRandomBarChain(1);
     Move(0, 0, 2);
