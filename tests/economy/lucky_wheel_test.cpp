@@ -58,6 +58,14 @@ protected:
     }
 };
 
+TEST_F(LuckyWheelTest, TheLobbyOffersItFromTheTenthLevel) {
+    StartInLobby(9);
+    EXPECT_FALSE(Sees("btnLuckySpin"));
+    WinAndGoHome();
+    ClearPopupsUntil();
+    EXPECT_TRUE(Sees("btnLuckySpin"));
+}
+
 TEST_F(LuckyWheelTest, ThePointerRestsOnTheSlotThatPays) {
     Preferences::SetInt("GOLD", 100000);
     StartInLobby(12);

@@ -1,5 +1,8 @@
 #include "core/player/player_data_manager.h"
+#include "economy/lives/lives_helper.h"
 #include "economy/race/level_race.h"
+#include "screens/lobby/ui_main_lobby.h"
+#include "screens/router/ui_controller.h"
 #include "support/journey.h"
 
 namespace game {
@@ -95,6 +98,39 @@ TEST_F(RaceTest, OpponentsMoveOnlyForNewCampaignLevelsAndTheLastPlaceGetsNothing
     Tap("BtnEnd");
     EXPECT_FALSE(LevelRace::CheckParticipateInRace());
     EXPECT_EQ(Profile::GetGold(), gold);
+}
+
+TEST_F(RaceTest, IsOfferedFromTheFifthLevelAndInvitesOnce) {
+    StartInLobby(4);
+    EXPECT_FALSE(Sees("btnRace"));
+    WinAndGoHome();
+    ClearPopupsUntil("UIRace");
+    EXPECT_TRUE(Sees("BtnJoin"));
+    Tap("BtnNoThanks");
+    Screens().UiMainLobby->Init();
+    Wait(1);
+    EXPECT_FALSE(IsScreenShown("UIRace"));
+    EXPECT_TRUE(Sees("btnRace"));
+}
+
+TEST_F(RaceTest, PlayWantsALifeAndTheLobbysCountdownEndsOnTheFinish) {
+    PlayerDataManager::SetFirstRace(false);
+    StartInLobby(7);
+    Tap("btnRace");
+    Tap("BtnJoin");
+    LivesHelper::SetLives(0);
+    Tap("BtnPlay");
+    WaitForScreen("PopupOutOfLives");
+    DismissPopups();
+    ClearPopupsUntil();
+
+    // A few seconds are left when the lobby comes back.
+    LevelRace::SetTimeSaveProgress(Clock::Now());
+    LevelRace::SetElapseTime(LevelRace::DURATION_HOUR - 5.0f / 3600);
+    Tap("btnTaskRanking");
+    Tap("btnTaskLobby");
+    EXPECT_FALSE(IsScreenShown("UIRace"));
+    WaitUntil([&] { return Sees("BtnEnd"); }, 10);
 }
 
 TEST_F(RaceTest, DoesNotOpenItselfOverALevelThatStartsByItself) {

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/player/player_data_manager.h"
@@ -10,6 +11,7 @@
 #include "economy/rankings/name_generator.h"
 #include "economy/rankings/simulated_rankings.h"
 #include "engine/assets/sprite.h"
+#include "engine/ui/label.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/recycled_list.h"
 #include "support/journey.h"
@@ -38,6 +40,9 @@ TEST(Rankings, TheChartsOfAKnownDay) {
     for (const auto& [rank, country] : Table{{1, 0}, {2, 35}, {64, 1}})
         EXPECT_EQ(Global::CalculateRankCountry(rank), country) << rank;
     EXPECT_EQ(Global::CalculateRankAvatar(2), 128 % 12);
+    EXPECT_EQ(Global::CalculateRankAvatar(1), 125 % 12);
+    EXPECT_EQ(Global::CalculateRankAvatar(3), 131 % 12);
+    EXPECT_EQ(ScoreCurve::Global(366).log10userCount, 4.1328039f);
     EXPECT_EQ(Global::CalculateRankName(1000), 1366 % 1142);
 
     ProfileHelper::SetOverallScore(7);
@@ -115,6 +120,17 @@ protected:
         return ranks;
     }
 
+    /// The name on each row in view, by rank.
+    static std::map<int, std::string> NamesInView() {
+        std::map<int, std::string> names;
+        for (const UiItem& item : InspectUi()) {
+            if (!item.path.ends_with("rankDisc/rankText")) continue;
+            const Object& row = *item.object->Parent()->Parent();
+            names[std::stoi(item.text)] = row.Find("nameRankText")->Get<Label>()->Text();
+        }
+        return names;
+    }
+
     void ScrollToEnd() {
         for (int i = 0; i < 14; ++i) Game().Drag({270, 680}, {270, 100}, 0.1);
         Wait(3);
@@ -152,6 +168,45 @@ TEST_F(ChartsTest, EachTabFindsThePlayerAndBackLeadsToALobbyThatPlays) {
     PressPlay();
     EXPECT_FALSE(IsScreenShown("UiMainLobby"));
     EXPECT_FALSE(IsScreenShown("UiTopChart"));
+}
+
+TEST_F(ChartsTest, ARestartOnANewDayBringsANewChart) {
+    options.now = {2025, 1, 25, 12};
+    InSeparateRun([&] {
+        StartInLobby(12);
+        ProfileHelper::SetOverallScore(static_cast<int>(Global::CalculateRankScore(5)));
+        Tap("btnLeaderboard");
+        Wait(0.1);
+        EXPECT_EQ(NamesInView().at(5), "YOU");
+        for (int i = 0; i < 3; ++i) Game().Drag({270, 500}, {270, 900}, 0.1);
+        Wait(2);
+        EXPECT_EQ(NamesInView().begin()->first, 1);
+        for (const char* place : {"place1", "place2", "place3"})
+            EXPECT_NE(TextOf(fmt::format("{}/nameRankText", place)), "YOU") << place;
+        EXPECT_EQ(TextOf("place1/scoreText"), "736,758");
+    });
+
+    options.now = options.now.AddDays(1);
+    Start();
+    ClearPopupsUntil();
+    Tap("btnLeaderboard");
+    std::string top = TextOf("place1/scoreText");
+    std::erase(top, ',');
+    EXPECT_EQ(Global::Seed(), 367);
+    EXPECT_EQ(std::stoll(top), Global::CalculateRankScore(1));
+    EXPECT_NE(top, "736758");
+}
+
+TEST_F(ChartsTest, TheCountryRowsStartNearThePlayersCountry) {
+    StartInLobby(12);
+    for (const auto& [country, first] : Table{{0, 1}, {14, 1}, {100, 86}, {252, 223}}) {
+        ProfileHelper::SetPlayerCountry(static_cast<int>(country));
+        Tap("btnLeaderboard");
+        Tap("btnTabCountry");
+        Wait(0.1);
+        EXPECT_EQ(*RanksInView().begin(), first) << country;
+        Tap("UiTopChart/btnBack");
+    }
 }
 
 TEST_F(ChartsTest, TheTimeRankingScrollsToThePlayer) {

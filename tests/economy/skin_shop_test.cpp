@@ -8,7 +8,10 @@
 #include "engine/scene/scene.h"
 #include "puzzle/look/screw_mesh.h"
 #include "puzzle/look/skin_data.h"
+#include "screens/lobby/player_navigation.h"
 #include "screens/router/ui_controller.h"
+#include "screens/tab_bar/button_bottom.h"
+#include "screens/tab_bar/lobby_taskbar.h"
 #include "support/journey.h"
 
 namespace game {
@@ -120,6 +123,8 @@ TEST_F(SkinShopTest, TheGachaStaysOpenUntilNoKindHasASkinLeft) {
     }
     Preferences::SetInt("GOLD", 1999);
     StartInLobby(13);
+    const Object& badge = *Tabs().Tab(TaskType::ShopSkin).notification;
+    EXPECT_TRUE(badge.IsActive());
     Tap("btnTaskShopSkin");
     RigGacha();
     Screens().ShopEvent->OnClickBtnGacha();
@@ -133,6 +138,7 @@ TEST_F(SkinShopTest, TheGachaStaysOpenUntilNoKindHasASkinLeft) {
     Tap("btnGacha");
     WaitForScreen("PopupNotEnoughGold");
     EXPECT_EQ(Profile::GetGold(), 999);
+    EXPECT_FALSE(badge.IsActive());
     DismissPopups();
     Tap("btnTabBackgrounds");
     Tap("BG1/btnCoin");
