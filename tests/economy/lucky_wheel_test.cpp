@@ -85,6 +85,20 @@ TEST_F(LuckyWheelTest, ThePointerRestsOnTheSlotThatPays) {
     }
 }
 
+TEST_F(LuckyWheelTest, APageClosedInMidTurnStillPaysWhenTheTurnEnds) {
+    constexpr int kGoldSlot = 0;
+    StartInLobby(12);
+    Profile::AddGold(LuckyWheel::COIN_WHEEL - Profile::GetGold(), "test");
+    Tap("btnLuckySpin");
+    RigDraw(kGoldSlot);
+    Tap("btnFreeSpin");
+    Tap("LuckeyWheel/btnBack");
+    EXPECT_EQ(Profile::GetGold(), 0);
+    WaitForScreen("PopupRewardEndGame");
+    EXPECT_TRUE(IsScreenShown("UiMainLobby"));
+    EXPECT_EQ(Profile::GetGold(), PlayerDataManager::DataLuckyWheel().ListDataRewrds[kGoldSlot].Amount);
+}
+
 TEST_F(LuckyWheelTest, SkinSlotsUnlockOnceAndThenPayGold) {
     StartInLobby(12);
     using enum TypeEquipment;

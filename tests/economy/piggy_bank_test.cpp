@@ -80,6 +80,18 @@ TEST_F(PiggyBankTest, OnlyALargerPigIsLostAfterADayFull) {
     EXPECT_EQ(TextOf("btnPiggyBank/txtCoin"), "0/30");
 }
 
+TEST_F(PiggyBankTest, EachOpeningShowsOneSetOfMarks) {
+    StartInLobby(13);
+    for (int opening = 0; opening < 3; ++opening) {
+        Tap("btnPiggyBank");
+        Wait(0.5);
+        const auto marks = std::ranges::count_if(
+            InspectUi(), [](const UiItem& item) { return item.path.ends_with("checkpoint/txtAmount"); });
+        EXPECT_EQ(marks, 3) << opening;
+        Tap("UiPiggyBank/btnHome");
+    }
+}
+
 TEST_F(PiggyBankTest, PausesALevelWhileItIsOpen) {
     Bank::SetCurrentBankValue(10);
     StartInLobby(13);
