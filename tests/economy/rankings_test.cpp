@@ -92,6 +92,18 @@ TEST(Rankings, RivalTimes) {
     EXPECT_EQ(times(0, 9), std::vector(10, 0));
 }
 
+TEST(Rankings, TimeRivalsComeFromTheLevelNumberAndThePlayerKeepsTheirOwn) {
+    Preferences::SetInt("DisplayStage", 10);
+    ProfileHelper::SetPlayerCountry(7);
+    Statistic::SetField(Statistic::player_time_rank, 5);
+    EXPECT_EQ(PlayerStatTimeHelper::GetFlag(1), 5055 % 253);
+    EXPECT_EQ(PlayerStatTimeHelper::GetAvatar(1), 7599 % 12);
+    EXPECT_EQ(PlayerStatTimeHelper::GetPlayerName(1), NameGenerator::Names()[1265 % 1142]);
+    EXPECT_EQ(PlayerStatTimeHelper::GetFlag(5), 7);
+    EXPECT_EQ(PlayerStatTimeHelper::GetAvatar(5), 0);
+    EXPECT_EQ(PlayerStatTimeHelper::GetPlayerName(5), "YOU");
+}
+
 TEST(Rankings, TheTablesHaveTheSizesThatTheFormulasAssume) {
     EXPECT_EQ(NameGenerator::Names().size(), 1142u);
     std::set<std::string> pictures;
