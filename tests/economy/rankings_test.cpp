@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/recycled_list.h"
+#include "screens/kit/slab.h"
 #include "support/journey.h"
 
 namespace game {
@@ -143,6 +144,26 @@ protected:
         return names;
     }
 
+    /// The ranks of the rows in view that are marked as the player's, while scrolling to the end.
+    std::set<int> HighlightedOnTheWayDown() {
+        std::set<int> ranks;
+        const auto look = [&] {
+            for (const UiItem& item : InspectUi()) {
+                if (!item.path.ends_with("rankDisc/rankText")) continue;
+                const Object& row = *item.object->Parent()->Parent();
+                if (row.Find("bg")->Get<Slab>()->GetColor() != kWhite) ranks.insert(std::stoi(item.text));
+            }
+        };
+        look();
+        // Three rows at a time, slowly enough that none is flung past unseen.
+        for (int i = 0; i < 11; ++i) {
+            Game().Drag({270, 600}, {270, 400}, 0.5);
+            Wait(0.5);
+            look();
+        }
+        return ranks;
+    }
+
     void ScrollToEnd() {
         for (int i = 0; i < 14; ++i) Game().Drag({270, 680}, {270, 100}, 0.1);
         Wait(3);
@@ -211,12 +232,14 @@ TEST_F(ChartsTest, ARestartOnANewDayBringsANewChart) {
 
 TEST_F(ChartsTest, TheCountryRowsStartNearThePlayersCountry) {
     StartInLobby(12);
+    // The player's country stands at the rank after its index: the first row, the sixteenth, the last.
     for (const auto& [country, first] : Table{{0, 1}, {14, 1}, {100, 86}, {252, 223}}) {
         ProfileHelper::SetPlayerCountry(static_cast<int>(country));
         Tap("btnLeaderboard");
         Tap("btnTabCountry");
         Wait(0.1);
         EXPECT_EQ(*RanksInView().begin(), first) << country;
+        EXPECT_EQ(HighlightedOnTheWayDown(), std::set{static_cast<int>(country) + 1}) << country;
         Tap("UiTopChart/btnBack");
     }
 }
