@@ -57,6 +57,10 @@ TEST_F(PiggyBankTest, APurchaseThatCompletesWithTheScreenClosedPaysWhatIsStored)
     EXPECT_EQ(Bank::GetCurrentBankValue(), 0);
     EXPECT_EQ(Bank::GetPigLevel(), 3);
     WaitForScreen("UiBreakPiggyBank");
+    Tap("btnTapPiggyBank");
+    Wait(1.2);
+    // The wallet takes whole tickets; the screen shows the nearest number.
+    EXPECT_EQ(TextOf("txtResult"), "SUCCESS!\nYou received 150 tickets");
 }
 
 TEST_F(PiggyBankTest, OnlyALargerPigIsLostAfterADayFull) {
