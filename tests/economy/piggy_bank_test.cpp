@@ -19,6 +19,9 @@ TEST_F(PiggyBankTest, IsFedByAWinAndAVideoAndBrokenAfterARestart) {
         Bank::SetCurrentBankValue(6);
         StartInLobby(13);
         EventBroker::Instance()->EmitPlayerWin(GameMode::Daily);
+        Manager().SetIsReplay(true);
+        EventBroker::Instance()->EmitPlayerWin(GameMode::Campain);
+        Manager().SetIsReplay(false);
         WinAndGoHome();
         ClearPopupsUntil();
         EXPECT_EQ(TextOf("btnPiggyBank/txtCoin"), "7/30");

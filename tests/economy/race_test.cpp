@@ -102,6 +102,9 @@ TEST_F(RaceTest, OpponentsMoveOnlyForNewCampaignLevelsAndTheLastPlaceGetsNothing
     Manager().SetGameMode(GameMode::Daily);
     EXPECT_EQ(loseOften(), 0);
     Manager().SetGameMode(GameMode::Campain);
+    Manager().SetIsReplay(true);
+    EXPECT_EQ(loseOften(), 0);
+    Manager().SetIsReplay(false);
     EXPECT_GT(loseOften(), 10);
 
     Do("skip 3601");
