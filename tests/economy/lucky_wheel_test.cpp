@@ -58,6 +58,14 @@ protected:
     }
 };
 
+TEST_F(LuckyWheelTest, TheLobbyOffersItFromTheTenthLevel) {
+    StartInLobby(9);
+    EXPECT_FALSE(Sees("btnLuckySpin"));
+    WinAndGoHome();
+    ClearPopupsUntil();
+    EXPECT_TRUE(Sees("btnLuckySpin"));
+}
+
 TEST_F(LuckyWheelTest, ThePointerRestsOnTheSlotThatPays) {
     Preferences::SetInt("GOLD", 100000);
     StartInLobby(12);
@@ -75,6 +83,20 @@ TEST_F(LuckyWheelTest, ThePointerRestsOnTheSlotThatPays) {
         Tap("PopupRewardEndGame/btnClaim");
         WaitForScreenGone("PopupRewardEndGame");
     }
+}
+
+TEST_F(LuckyWheelTest, APageClosedInMidTurnStillPaysWhenTheTurnEnds) {
+    constexpr int kGoldSlot = 0;
+    StartInLobby(12);
+    Profile::AddGold(LuckyWheel::COIN_WHEEL - Profile::GetGold(), "test");
+    Tap("btnLuckySpin");
+    RigDraw(kGoldSlot);
+    Tap("btnFreeSpin");
+    Tap("LuckeyWheel/btnBack");
+    EXPECT_EQ(Profile::GetGold(), 0);
+    WaitForScreen("PopupRewardEndGame");
+    EXPECT_TRUE(IsScreenShown("UiMainLobby"));
+    EXPECT_EQ(Profile::GetGold(), PlayerDataManager::DataLuckyWheel().ListDataRewrds[kGoldSlot].Amount);
 }
 
 TEST_F(LuckyWheelTest, SkinSlotsUnlockOnceAndThenPayGold) {

@@ -19,6 +19,9 @@ TEST_F(PiggyBankTest, IsFedByAWinAndAVideoAndBrokenAfterARestart) {
         Bank::SetCurrentBankValue(6);
         StartInLobby(13);
         EventBroker::Instance()->EmitPlayerWin(GameMode::Daily);
+        Manager().SetIsReplay(true);
+        EventBroker::Instance()->EmitPlayerWin(GameMode::Campain);
+        Manager().SetIsReplay(false);
         WinAndGoHome();
         ClearPopupsUntil();
         EXPECT_EQ(TextOf("btnPiggyBank/txtCoin"), "7/30");
@@ -57,6 +60,10 @@ TEST_F(PiggyBankTest, APurchaseThatCompletesWithTheScreenClosedPaysWhatIsStored)
     EXPECT_EQ(Bank::GetCurrentBankValue(), 0);
     EXPECT_EQ(Bank::GetPigLevel(), 3);
     WaitForScreen("UiBreakPiggyBank");
+    Tap("btnTapPiggyBank");
+    Wait(1.2);
+    // The wallet takes whole tickets; the screen shows the nearest number.
+    EXPECT_EQ(TextOf("txtResult"), "SUCCESS!\nYou received 150 tickets");
 }
 
 TEST_F(PiggyBankTest, OnlyALargerPigIsLostAfterADayFull) {
@@ -78,6 +85,18 @@ TEST_F(PiggyBankTest, OnlyALargerPigIsLostAfterADayFull) {
     EXPECT_EQ(after(0), 80);
     EXPECT_EQ(after(100), 0);
     EXPECT_EQ(TextOf("btnPiggyBank/txtCoin"), "0/30");
+}
+
+TEST_F(PiggyBankTest, EachOpeningShowsOneSetOfMarks) {
+    StartInLobby(13);
+    for (int opening = 0; opening < 3; ++opening) {
+        Tap("btnPiggyBank");
+        Wait(0.5);
+        const auto marks = std::ranges::count_if(
+            InspectUi(), [](const UiItem& item) { return item.path.ends_with("checkpoint/txtAmount"); });
+        EXPECT_EQ(marks, 3) << opening;
+        Tap("UiPiggyBank/btnHome");
+    }
 }
 
 TEST_F(PiggyBankTest, PausesALevelWhileItIsOpen) {

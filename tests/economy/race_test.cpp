@@ -1,5 +1,10 @@
 #include "core/player/player_data_manager.h"
+#include "economy/lives/lives_helper.h"
 #include "economy/race/level_race.h"
+#include "economy/race/ui_race.h"
+#include "engine/ui/rect.h"
+#include "screens/lobby/ui_main_lobby.h"
+#include "screens/router/ui_controller.h"
 #include "support/journey.h"
 
 namespace game {
@@ -30,6 +35,17 @@ TEST(LevelRace, AnEarlyReadAndUnreadableValuesDoNoHarm) {
 
 class RaceTest : public JourneyTest {
 protected:
+    /// How far along its lane each racer's kart stands on the race panel, from the first place.
+    static std::vector<float> KartsOnThePanel() {
+        std::vector<float> karts;
+        for (int place = 1; place <= LevelRace::OPPONENT_COUNT + 1; ++place) {
+            const Object& kart = *Screens().UIRace->object.Find(
+                fmt::format("board/panelRace/lanes/lane{}/mascotTransform", place));
+            karts.push_back(kart.Get<engine::Rect>()->AnchoredPosition().x);
+        }
+        return karts;
+    }
+
     static float OpponentsTotal() {
         const LevelRaceOpponentData data = LevelRace::GetOpponentOldProgress();
         return data.opp1 + data.opp2 + data.opp3 + data.opp4;
@@ -86,15 +102,71 @@ TEST_F(RaceTest, OpponentsMoveOnlyForNewCampaignLevelsAndTheLastPlaceGetsNothing
     Manager().SetGameMode(GameMode::Daily);
     EXPECT_EQ(loseOften(), 0);
     Manager().SetGameMode(GameMode::Campain);
+    Manager().SetIsReplay(true);
+    EXPECT_EQ(loseOften(), 0);
+    Manager().SetIsReplay(false);
     EXPECT_GT(loseOften(), 10);
 
     Do("skip 3601");
     const int gold = Profile::GetGold();
     Tap("btnTaskRanking");
     Tap("btnTaskLobby");
+    TakeEvents("analytics");
     Tap("BtnEnd");
     EXPECT_FALSE(LevelRace::CheckParticipateInRace());
     EXPECT_EQ(Profile::GetGold(), gold);
+    EXPECT_THAT(TakeEvents("analytics"), testing::Not(testing::Contains("race_win")));
+}
+
+TEST_F(RaceTest, TheKartsLeaveTheStartDuringTheFirstSixMinutes) {
+    PlayerDataManager::SetFirstRace(false);
+    StartInLobby(7);
+    std::vector<std::vector<float>> seen;
+    for (const int seconds : {0, 180, 240}) {
+        Do(fmt::format("skip {}", seconds));
+        Tap("btnRace");
+        if (seconds == 0) Tap("BtnJoin");
+        Wait(0.1);
+        seen.push_back(KartsOnThePanel());
+        Tap("BtnHome");
+    }
+    // Nobody has passed a level, so all stand together: at the start, halfway, then at the finish.
+    for (const std::vector<float>& karts : seen) EXPECT_THAT(karts, testing::Each(karts.front()));
+    EXPECT_LT(seen[0][0], seen[2][0]);
+    EXPECT_NEAR(seen[1][0], (seen[0][0] + seen[2][0]) / 2, 1);
+}
+
+TEST_F(RaceTest, IsOfferedFromTheFifthLevelAndInvitesOnce) {
+    StartInLobby(4);
+    EXPECT_FALSE(Sees("btnRace"));
+    WinAndGoHome();
+    ClearPopupsUntil("UIRace");
+    EXPECT_TRUE(Sees("BtnJoin"));
+    Tap("BtnNoThanks");
+    Screens().UiMainLobby->Init();
+    Wait(1);
+    EXPECT_FALSE(IsScreenShown("UIRace"));
+    EXPECT_TRUE(Sees("btnRace"));
+}
+
+TEST_F(RaceTest, PlayWantsALifeAndTheLobbysCountdownEndsOnTheFinish) {
+    PlayerDataManager::SetFirstRace(false);
+    StartInLobby(7);
+    Tap("btnRace");
+    Tap("BtnJoin");
+    LivesHelper::SetLives(0);
+    Tap("BtnPlay");
+    WaitForScreen("PopupOutOfLives");
+    DismissPopups();
+    ClearPopupsUntil();
+
+    // A few seconds are left when the lobby comes back.
+    LevelRace::SetTimeSaveProgress(Clock::Now());
+    LevelRace::SetElapseTime(LevelRace::DURATION_HOUR - 5.0f / 3600);
+    Tap("btnTaskRanking");
+    Tap("btnTaskLobby");
+    EXPECT_FALSE(IsScreenShown("UIRace"));
+    WaitUntil([&] { return Sees("BtnEnd"); }, 10);
 }
 
 TEST_F(RaceTest, DoesNotOpenItselfOverALevelThatStartsByItself) {

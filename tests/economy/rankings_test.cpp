@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/player/player_data_manager.h"
@@ -10,8 +11,10 @@
 #include "economy/rankings/name_generator.h"
 #include "economy/rankings/simulated_rankings.h"
 #include "engine/assets/sprite.h"
+#include "engine/ui/label.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/recycled_list.h"
+#include "screens/kit/slab.h"
 #include "support/journey.h"
 
 namespace game {
@@ -38,6 +41,9 @@ TEST(Rankings, TheChartsOfAKnownDay) {
     for (const auto& [rank, country] : Table{{1, 0}, {2, 35}, {64, 1}})
         EXPECT_EQ(Global::CalculateRankCountry(rank), country) << rank;
     EXPECT_EQ(Global::CalculateRankAvatar(2), 128 % 12);
+    EXPECT_EQ(Global::CalculateRankAvatar(1), 125 % 12);
+    EXPECT_EQ(Global::CalculateRankAvatar(3), 131 % 12);
+    EXPECT_EQ(ScoreCurve::Global(366).log10userCount, 4.1328039f);
     EXPECT_EQ(Global::CalculateRankName(1000), 1366 % 1142);
 
     ProfileHelper::SetOverallScore(7);
@@ -87,6 +93,18 @@ TEST(Rankings, RivalTimes) {
     EXPECT_EQ(times(0, 9), std::vector(10, 0));
 }
 
+TEST(Rankings, TimeRivalsComeFromTheLevelNumberAndThePlayerKeepsTheirOwn) {
+    Preferences::SetInt("DisplayStage", 10);
+    ProfileHelper::SetPlayerCountry(7);
+    Statistic::SetField(Statistic::player_time_rank, 5);
+    EXPECT_EQ(PlayerStatTimeHelper::GetFlag(1), 5055 % 253);
+    EXPECT_EQ(PlayerStatTimeHelper::GetAvatar(1), 7599 % 12);
+    EXPECT_EQ(PlayerStatTimeHelper::GetPlayerName(1), NameGenerator::Names()[1265 % 1142]);
+    EXPECT_EQ(PlayerStatTimeHelper::GetFlag(5), 7);
+    EXPECT_EQ(PlayerStatTimeHelper::GetAvatar(5), 0);
+    EXPECT_EQ(PlayerStatTimeHelper::GetPlayerName(5), "YOU");
+}
+
 TEST(Rankings, TheTablesHaveTheSizesThatTheFormulasAssume) {
     EXPECT_EQ(NameGenerator::Names().size(), 1142u);
     std::set<std::string> pictures;
@@ -111,6 +129,37 @@ protected:
         std::set<int> ranks;
         for (const UiItem& item : InspectUi()) {
             if (item.path.ends_with("rankDisc/rankText")) ranks.insert(std::stoi(item.text));
+        }
+        return ranks;
+    }
+
+    /// The name on each row in view, by rank.
+    static std::map<int, std::string> NamesInView() {
+        std::map<int, std::string> names;
+        for (const UiItem& item : InspectUi()) {
+            if (!item.path.ends_with("rankDisc/rankText")) continue;
+            const Object& row = *item.object->Parent()->Parent();
+            names[std::stoi(item.text)] = row.Find("nameRankText")->Get<Label>()->Text();
+        }
+        return names;
+    }
+
+    /// The ranks of the rows in view that are marked as the player's, while scrolling to the end.
+    std::set<int> HighlightedOnTheWayDown() {
+        std::set<int> ranks;
+        const auto look = [&] {
+            for (const UiItem& item : InspectUi()) {
+                if (!item.path.ends_with("rankDisc/rankText")) continue;
+                const Object& row = *item.object->Parent()->Parent();
+                if (row.Find("bg")->Get<Slab>()->GetColor() != kWhite) ranks.insert(std::stoi(item.text));
+            }
+        };
+        look();
+        // Three rows at a time, slowly enough that none is flung past unseen.
+        for (int i = 0; i < 11; ++i) {
+            Game().Drag({270, 600}, {270, 400}, 0.5);
+            Wait(0.5);
+            look();
         }
         return ranks;
     }
@@ -152,6 +201,47 @@ TEST_F(ChartsTest, EachTabFindsThePlayerAndBackLeadsToALobbyThatPlays) {
     PressPlay();
     EXPECT_FALSE(IsScreenShown("UiMainLobby"));
     EXPECT_FALSE(IsScreenShown("UiTopChart"));
+}
+
+TEST_F(ChartsTest, ARestartOnANewDayBringsANewChart) {
+    options.now = {2025, 1, 25, 12};
+    InSeparateRun([&] {
+        StartInLobby(12);
+        ProfileHelper::SetOverallScore(static_cast<int>(Global::CalculateRankScore(5)));
+        Tap("btnLeaderboard");
+        Wait(0.1);
+        EXPECT_EQ(NamesInView().at(5), "YOU");
+        for (int i = 0; i < 3; ++i) Game().Drag({270, 500}, {270, 900}, 0.1);
+        Wait(2);
+        EXPECT_EQ(NamesInView().begin()->first, 1);
+        for (const char* place : {"place1", "place2", "place3"})
+            EXPECT_NE(TextOf(fmt::format("{}/nameRankText", place)), "YOU") << place;
+        EXPECT_EQ(TextOf("place1/scoreText"), "736,758");
+    });
+
+    options.now = options.now.AddDays(1);
+    Start();
+    ClearPopupsUntil();
+    Tap("btnLeaderboard");
+    std::string top = TextOf("place1/scoreText");
+    std::erase(top, ',');
+    EXPECT_EQ(Global::Seed(), 367);
+    EXPECT_EQ(std::stoll(top), Global::CalculateRankScore(1));
+    EXPECT_NE(top, "736758");
+}
+
+TEST_F(ChartsTest, TheCountryRowsStartNearThePlayersCountry) {
+    StartInLobby(12);
+    // The player's country stands at the rank after its index: the first row, the sixteenth, the last.
+    for (const auto& [country, first] : Table{{0, 1}, {14, 1}, {100, 86}, {252, 223}}) {
+        ProfileHelper::SetPlayerCountry(static_cast<int>(country));
+        Tap("btnLeaderboard");
+        Tap("btnTabCountry");
+        Wait(0.1);
+        EXPECT_EQ(*RanksInView().begin(), first) << country;
+        EXPECT_EQ(HighlightedOnTheWayDown(), std::set{static_cast<int>(country) + 1}) << country;
+        Tap("UiTopChart/btnBack");
+    }
 }
 
 TEST_F(ChartsTest, TheTimeRankingScrollsToThePlayer) {

@@ -1,6 +1,7 @@
 #include "core/player/player_data_manager.h"
 #include "drive/board_view.h"
 #include "economy/skin_shop/gacha.h"
+#include "economy/skin_shop/shop_event_tab.h"
 #include "economy/skin_shop/ui_shop_event.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat_renderers.h"
@@ -8,7 +9,10 @@
 #include "engine/scene/scene.h"
 #include "puzzle/look/screw_mesh.h"
 #include "puzzle/look/skin_data.h"
+#include "screens/lobby/player_navigation.h"
 #include "screens/router/ui_controller.h"
+#include "screens/tab_bar/button_bottom.h"
+#include "screens/tab_bar/lobby_taskbar.h"
 #include "support/journey.h"
 
 namespace game {
@@ -25,6 +29,22 @@ TEST(Gacha, TheBoundsOfItsOdds) {
     for (const auto& [chance, type] :
          {std::pair{0.69f, COIN}, {0.7f, TOKEN}, {0.85f, SEMI_TOKEN}, {1.0f, SEMI_TOKEN}})
         EXPECT_EQ(gacha::Outcome(PANEL, {}, chance).Type, type) << chance;
+}
+
+TEST(SkinShelves, ScrollByRowsAndBySteps) {
+    // Position, cards, scroll value; a shelf of two rows or fewer has nowhere to go.
+    for (const auto& [position, cards, value] :
+         {std::tuple{9, 12, 0.0f}, {-1, 12, 1.0f}, {4, 16, 0.5f}, {5, 8, 0.0f}, {0, 8, 1.0f}, {3, 4, 1.0f}})
+        EXPECT_FLOAT_EQ(ScrollToCard(position, cards, 4), value) << position << " of " << cards;
+    // From, cards, steps, to.
+    for (const auto& [from, cards, steps, to] : {std::tuple{0.0f, 10, 1.0f, 1 / 7.0f},
+                                                 {1.0f, 10, -1.0f, 6 / 7.0f},
+                                                 {2.5f / 7, 10, 1.0f, 3 / 7.0f},
+                                                 {2.5f / 7, 10, -1.0f, 1 / 7.0f},
+                                                 {1.0f, 10, 1.0f, 1.0f},
+                                                 {0.0f, 3, 1.0f, 0.0f},
+                                                 {0.0f, 2, -1.0f, 0.0f}})
+        EXPECT_FLOAT_EQ(ShelfStep(from, cards, steps), to) << from << " of " << cards;
 }
 
 class SkinShopTest : public JourneyTest {
@@ -120,6 +140,8 @@ TEST_F(SkinShopTest, TheGachaStaysOpenUntilNoKindHasASkinLeft) {
     }
     Preferences::SetInt("GOLD", 1999);
     StartInLobby(13);
+    const Object& badge = *Tabs().Tab(TaskType::ShopSkin).notification;
+    EXPECT_TRUE(badge.IsActive());
     Tap("btnTaskShopSkin");
     RigGacha();
     Screens().ShopEvent->OnClickBtnGacha();
@@ -133,6 +155,7 @@ TEST_F(SkinShopTest, TheGachaStaysOpenUntilNoKindHasASkinLeft) {
     Tap("btnGacha");
     WaitForScreen("PopupNotEnoughGold");
     EXPECT_EQ(Profile::GetGold(), 999);
+    EXPECT_FALSE(badge.IsActive());
     DismissPopups();
     Tap("btnTabBackgrounds");
     Tap("BG1/btnCoin");

@@ -19,12 +19,13 @@ public:
     int RankOf(int score) const;
 
     const int userCount;
+    /// The scale of the curve.
+    const float log10userCount;
 
 private:
     ScoreCurve(int userCount, float topScore, float fall);
     int NearestRank(int64_t score) const;
 
-    const float log10userCount;
     const float topScore;
     const float slope;
 };

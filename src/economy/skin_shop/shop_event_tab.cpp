@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr int kScrewsInRow = 4;
-constexpr int kScrewRowsInView = 2;
 constexpr int kPicturesInView = 3;
 
 template <class Item>
@@ -23,6 +22,21 @@ ShopEventItem& AddItem(Rect& parent) {
 }
 
 } // namespace
+
+float ScrollToCard(ptrdiff_t position, ptrdiff_t cards, int cardsInRow) {
+    constexpr ptrdiff_t kRowsInView = 2;
+    const ptrdiff_t row = std::max<ptrdiff_t>(position, 0) / cardsInRow;
+    const ptrdiff_t steps = std::max<ptrdiff_t>(cards / cardsInRow - kRowsInView, 1);
+    return 1 - Clamp01(static_cast<float>(row) / static_cast<float>(steps));
+}
+
+float ShelfStep(float value, ptrdiff_t cards, float steps) {
+    // Without it, a value a hair short of a step would count as the step before.
+    constexpr float kSlack = 1e-3f;
+    const float range = static_cast<float>(cards - kPicturesInView);
+    if (range <= 0) return value;
+    return Clamp01(std::floor(value * range + steps + kSlack) / range);
+}
 
 ShopEventTab::ShopEventTab(TypeEquipment kind, ScrollAxis axis)
     : kind(kind), scrollBar(AddChild<ScrollView>(this, "scrollBar", axis).Stretch()) {}
@@ -80,13 +94,10 @@ void ShopEventTab::OnClickBtnArrowLeft() {
 }
 
 void ShopEventTab::Step(float steps) {
-    // Without it, a value a hair short of a step would count as the step before.
-    constexpr float kSlack = 1e-3f;
-    const float range = static_cast<float>(std::ssize(shopItems) - kPicturesInView);
-    if (range <= 0) return;
+    if (std::ssize(shopItems) <= kPicturesInView) return;
     currentTween.Kill();
-    const float target = std::floor(scrollBar.Value() * range + steps + kSlack) / range;
-    currentTween = TweenScroll(scrollBar, Clamp01(target), 0.4f).Unscaled();
+    currentTween =
+        TweenScroll(scrollBar, ShelfStep(scrollBar.Value(), std::ssize(shopItems), steps), 0.4f).Unscaled();
 }
 
 TabBolt::TabBolt() : ShopEventTab(TypeEquipment::BOLT, ScrollAxis::Vertical) {
@@ -103,9 +114,7 @@ void TabBolt::Init() {
     const auto latest = std::ranges::find(indexes, Statistic::GetField(Statistic::latestBolt));
     const auto position = latest == indexes.end() ? -1 : latest - indexes.begin();
     LogDebug("Latest screw at {}", position);
-    const auto row = std::max<ptrdiff_t>(position, 0) / kScrewsInRow;
-    const auto steps = std::max<ptrdiff_t>(std::ssize(indexes) / kScrewsInRow - kScrewRowsInView, 1);
-    const float target = 1 - Clamp01(static_cast<float>(row) / static_cast<float>(steps));
+    const float target = ScrollToCard(position, std::ssize(indexes), kScrewsInRow);
     currentTween = TweenScroll(scrollBar, target, kValuesPerSecond).SpeedBased().Unscaled();
 }
 

@@ -9,6 +9,13 @@ namespace game {
 
 class ShopEventItem;
 
+/// The scroll value, 1 at the top, that brings the row of the card at `position` into view; a position
+/// of -1 is the top. Shelves of one or two rows have nothing to scroll.
+float ScrollToCard(ptrdiff_t position, ptrdiff_t cards, int cardsInRow);
+/// The scroll value `steps` cards on from `value`, on a shelf of `cards` with three in view. It stays at
+/// `value` when every card is in view.
+float ShelfStep(float value, ptrdiff_t cards, float steps);
+
 /// The scrolling cards of one kind of skin.
 class ShopEventTab : public Placed<ShopEventTab> {
 public:
