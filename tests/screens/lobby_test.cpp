@@ -208,6 +208,17 @@ TEST_F(LobbyTest, TabsSwitchPagesAndFollowThemWhenTheyOpenOrClose) {
     EXPECT_THAT(ShownScreenNames(), testing::ElementsAre("UiMainLobby"));
 }
 
+TEST_F(LobbyTest, EachClockOfTheLobbyCountsInItsFeaturesForm) {
+    StartInLobby(36);
+    const std::pair<const char*, const char*> clocks[] = {
+        {"btnBattlePass/txtTimeLeft", R"([0-9]+d( [0-9]+h)?)"},
+        {"winStreakBtn/currentTimeTxt", R"([0-9][0-9]h [0-9][0-9]m [0-9][0-9]s)"},
+        {"weeklyQuestProgressBar/currentTimeTxt", R"([0-9]{2,3}h [0-9][0-9]m [0-9][0-9]s)"},
+        {"btnChallenge/txtTimeReset", R"([0-9][0-9]h [0-9][0-9]m)"},
+    };
+    for (const auto& [label, form] : clocks) EXPECT_THAT(TextOf(label), testing::MatchesRegex(form)) << label;
+}
+
 TEST_F(LobbyTest, TheLoginDotStillFollowsClaimsAfterTheLobbyWasAway) {
     StartInLobby(13);
     Tap("btnTaskShopIAP");

@@ -11,6 +11,7 @@
 #include "screens/effects/camera_helpers.h"
 #include "screens/effects/material_effects.h"
 #include "screens/effects/motion.h"
+#include "screens/kit/countdown.h"
 #include "screens/tutorial/show_once.h"
 #include "screens/tutorial/tut_hand.h"
 #include "screens/widgets/auto_snap.h"
@@ -69,6 +70,20 @@ TEST_F(WidgetTest, TheNextRewardIsCountedToMidnightUtcWhateverTheZone) {
     Label& label = AddChild<Label>(canvas, "time");
     NewObject().Add<ShowTime>(label).Init("Next Reward in: ", true);
     EXPECT_EQ(label.Text(), "Next Reward in: 00:00:30");
+}
+
+TEST(CountdownForms, KeepTheDaysThatTheyDoNotName) {
+    const TimeSpan twoDays = TimeSpan::FromSeconds(49 * 3600 + 5 * 60 + 7);
+    const TimeSpan minutes = TimeSpan::FromSeconds(5 * 60 + 7);
+    const std::tuple<Countdown::Format, std::string, std::string> cases[] = {
+        {countdown::Clock, "49:05:07", "00:05:07"},     {countdown::MinutesSeconds, "05:07", "05:07"},
+        {countdown::Letters, "49h 05m 07s", "05m 07s"}, {countdown::Short, "2d 1h", "5m 7s"},
+        {countdown::DaysHours, "2d 01h", "0d 00h"},     {countdown::HoursMinutes, "49h 05m", "00h 05m"},
+    };
+    for (const auto& [format, long_, short_] : cases) {
+        EXPECT_EQ(format(twoDays), long_);
+        EXPECT_EQ(format(minutes), short_);
+    }
 }
 
 TEST_F(WidgetTest, AFillClampsItsTargetAndIgnoresTinyChanges) {
