@@ -219,6 +219,13 @@ TEST_F(LobbyTest, EachClockOfTheLobbyCountsInItsFeaturesForm) {
     for (const auto& [label, form] : clocks) EXPECT_THAT(TextOf(label), testing::MatchesRegex(form)) << label;
 }
 
+TEST_F(LobbyTest, EveryLockedEntryNamesItsLevelAlike) {
+    StartInLobby(10);
+    for (const char* tag :
+         {"btnBattlePass/txtTimeLeft", "winStreakBtn/currentTimeTxt", "btnChallenge/txtLock"})
+        EXPECT_THAT(TextOf(tag), testing::MatchesRegex("Lv [0-9]+")) << tag;
+}
+
 TEST_F(LobbyTest, TheLoginDotStillFollowsClaimsAfterTheLobbyWasAway) {
     StartInLobby(13);
     Tap("btnTaskShopIAP");

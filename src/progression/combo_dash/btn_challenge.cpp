@@ -44,7 +44,7 @@ void BtnChallenge::Init() {
     const int unlockLevel = Constants::LEVEL_UNLOCK_COMBO_DASH();
     popUpInfoText->Init();
     popUpInfoText->label->SetText(fmt::format("Unlock Level {}", unlockLevel));
-    buttonLock->caption.SetText(std::to_string(unlockLevel));
+    buttonLock->caption.SetText(FeatureButton::LockTag(unlockLevel));
     object.SetActive(level >= Constants::LEVEL_BACK_HOME());
 
     const bool isLocked = level < unlockLevel;

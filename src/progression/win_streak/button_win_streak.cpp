@@ -20,7 +20,7 @@ constexpr float kBubbleHoldSeconds = 1.5f;
 
 std::string FormatTag(TimeSpan left) {
     if (WinStreakHelper::IsUnlockInLobby()) return countdown::Letters(left);
-    return fmt::format("Lv {}", Constants::LEVEL_UNLOCK_WIN_STREAK());
+    return FeatureButton::LockTag(Constants::LEVEL_UNLOCK_WIN_STREAK());
 }
 
 } // namespace
