@@ -226,6 +226,14 @@ TEST_F(LobbyTest, EveryLockedEntryNamesItsLevelAlike) {
         EXPECT_THAT(TextOf(tag), testing::MatchesRegex("Lv [0-9]+")) << tag;
 }
 
+TEST_F(LobbyTest, RefreshingTheLobbyAddsNoListeners) {
+    StartInLobby(12);
+    Screens().UiMainLobby->Init();
+    const int listeners = ListenerCount();
+    for (int refresh = 0; refresh < 3; ++refresh) Screens().UiMainLobby->Init();
+    EXPECT_EQ(ListenerCount(), listeners);
+}
+
 TEST_F(LobbyTest, TheLoginDotStillFollowsClaimsAfterTheLobbyWasAway) {
     StartInLobby(13);
     Tap("btnTaskShopIAP");

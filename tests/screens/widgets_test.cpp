@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/paged_view.h"
 #include "engine/ui/ui_fixture.h"
+#include "screens/base/animation_ui_popup.h"
 #include "screens/effects/auto_destructor.h"
 #include "screens/effects/auto_random_value.h"
 #include "screens/effects/camera_helpers.h"
@@ -84,6 +85,36 @@ TEST(CountdownForms, KeepTheDaysThatTheyDoNotName) {
         EXPECT_EQ(format(twoDays), long_);
         EXPECT_EQ(format(minutes), short_);
     }
+}
+
+TEST_F(WidgetTest, APopupsPartsComeInTurnAndItsButtonsLastEvenWhenItHasNoParts) {
+    Object& screen = NewObject("screen");
+    screen.SetActive(false);
+    auto& opening = screen.Add<AnimationUIPopup>();
+    const auto part = [&screen](std::string name) -> Object& { return screen.CreateChild(std::move(name)); };
+    opening.boardPopup = part("board");
+    opening.boardButton = part("buttons");
+    for (const char* name : {"first", "second", "third"}) opening.objShowup.emplace_back(part(name));
+    opening.timePopup = 0.3f;
+    opening.duration = 0.6f;
+    opening.delayElement = 0.1f;
+    const auto grown = [](const Ref<Object>& object) { return object->LocalScale().x > 0; };
+
+    screen.SetActive(true);
+    RunSeconds(0.35f);
+    EXPECT_TRUE(grown(opening.objShowup[0]));
+    EXPECT_FALSE(grown(opening.objShowup[1]));
+    RunSeconds(0.4f); // 0.75 s
+    EXPECT_TRUE(grown(opening.objShowup[2]));
+    EXPECT_FALSE(grown(opening.boardButton));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(grown(opening.boardButton));
+
+    opening.objShowup.clear();
+    screen.SetActive(false);
+    screen.SetActive(true);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(opening.boardButton->LocalScale().x, 1);
 }
 
 TEST_F(WidgetTest, AFillClampsItsTargetAndIgnoresTinyChanges) {
