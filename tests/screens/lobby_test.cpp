@@ -208,6 +208,32 @@ TEST_F(LobbyTest, TabsSwitchPagesAndFollowThemWhenTheyOpenOrClose) {
     EXPECT_THAT(ShownScreenNames(), testing::ElementsAre("UiMainLobby"));
 }
 
+TEST_F(LobbyTest, EachClockOfTheLobbyCountsInItsFeaturesForm) {
+    StartInLobby(36);
+    const std::pair<const char*, const char*> clocks[] = {
+        {"btnBattlePass/txtTimeLeft", R"([0-9]+d( [0-9]+h)?)"},
+        {"winStreakBtn/currentTimeTxt", R"([0-9][0-9]h [0-9][0-9]m [0-9][0-9]s)"},
+        {"weeklyQuestProgressBar/currentTimeTxt", R"([0-9]{2,3}h [0-9][0-9]m [0-9][0-9]s)"},
+        {"btnChallenge/txtTimeReset", R"([0-9][0-9]h [0-9][0-9]m)"},
+    };
+    for (const auto& [label, form] : clocks) EXPECT_THAT(TextOf(label), testing::MatchesRegex(form)) << label;
+}
+
+TEST_F(LobbyTest, EveryLockedEntryNamesItsLevelAlike) {
+    StartInLobby(10);
+    for (const char* tag :
+         {"btnBattlePass/txtTimeLeft", "winStreakBtn/currentTimeTxt", "btnChallenge/txtLock"})
+        EXPECT_THAT(TextOf(tag), testing::MatchesRegex("Lv [0-9]+")) << tag;
+}
+
+TEST_F(LobbyTest, RefreshingTheLobbyAddsNoListeners) {
+    StartInLobby(12);
+    Screens().UiMainLobby->Init();
+    const int listeners = ListenerCount();
+    for (int refresh = 0; refresh < 3; ++refresh) Screens().UiMainLobby->Init();
+    EXPECT_EQ(ListenerCount(), listeners);
+}
+
 TEST_F(LobbyTest, TheLoginDotStillFollowsClaimsAfterTheLobbyWasAway) {
     StartInLobby(13);
     Tap("btnTaskShopIAP");

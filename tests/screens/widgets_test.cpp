@@ -6,11 +6,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/paged_view.h"
 #include "engine/ui/ui_fixture.h"
+#include "screens/base/animation_ui_popup.h"
 #include "screens/effects/auto_destructor.h"
 #include "screens/effects/auto_random_value.h"
 #include "screens/effects/camera_helpers.h"
 #include "screens/effects/material_effects.h"
 #include "screens/effects/motion.h"
+#include "screens/kit/countdown.h"
 #include "screens/tutorial/show_once.h"
 #include "screens/tutorial/tut_hand.h"
 #include "screens/widgets/auto_snap.h"
@@ -69,6 +71,50 @@ TEST_F(WidgetTest, TheNextRewardIsCountedToMidnightUtcWhateverTheZone) {
     Label& label = AddChild<Label>(canvas, "time");
     NewObject().Add<ShowTime>(label).Init("Next Reward in: ", true);
     EXPECT_EQ(label.Text(), "Next Reward in: 00:00:30");
+}
+
+TEST(CountdownForms, KeepTheDaysThatTheyDoNotName) {
+    const TimeSpan twoDays = TimeSpan::FromSeconds(49 * 3600 + 5 * 60 + 7);
+    const TimeSpan minutes = TimeSpan::FromSeconds(5 * 60 + 7);
+    const std::tuple<Countdown::Format, std::string, std::string> cases[] = {
+        {countdown::Clock, "49:05:07", "00:05:07"},     {countdown::MinutesSeconds, "05:07", "05:07"},
+        {countdown::Letters, "49h 05m 07s", "05m 07s"}, {countdown::Short, "2d 1h", "5m 7s"},
+        {countdown::DaysHours, "2d 01h", "0d 00h"},     {countdown::HoursMinutes, "49h 05m", "00h 05m"},
+    };
+    for (const auto& [format, long_, short_] : cases) {
+        EXPECT_EQ(format(twoDays), long_);
+        EXPECT_EQ(format(minutes), short_);
+    }
+}
+
+TEST_F(WidgetTest, APopupsPartsComeInTurnAndItsButtonsLastEvenWhenItHasNoParts) {
+    Object& screen = NewObject("screen");
+    screen.SetActive(false);
+    auto& opening = screen.Add<AnimationUIPopup>();
+    const auto part = [&screen](std::string name) -> Object& { return screen.CreateChild(std::move(name)); };
+    opening.boardPopup = part("board");
+    opening.boardButton = part("buttons");
+    for (const char* name : {"first", "second", "third"}) opening.objShowup.emplace_back(part(name));
+    opening.timePopup = 0.3f;
+    opening.duration = 0.6f;
+    opening.delayElement = 0.1f;
+    const auto grown = [](const Ref<Object>& object) { return object->LocalScale().x > 0; };
+
+    screen.SetActive(true);
+    RunSeconds(0.35f);
+    EXPECT_TRUE(grown(opening.objShowup[0]));
+    EXPECT_FALSE(grown(opening.objShowup[1]));
+    RunSeconds(0.4f); // 0.75 s
+    EXPECT_TRUE(grown(opening.objShowup[2]));
+    EXPECT_FALSE(grown(opening.boardButton));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(grown(opening.boardButton));
+
+    opening.objShowup.clear();
+    screen.SetActive(false);
+    screen.SetActive(true);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(opening.boardButton->LocalScale().x, 1);
 }
 
 TEST_F(WidgetTest, AFillClampsItsTargetAndIgnoresTinyChanges) {

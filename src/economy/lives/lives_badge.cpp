@@ -1,7 +1,6 @@
 #include "economy/lives/lives_badge.h"
 
 #include "core/player/player_data_manager.h"
-#include "core/util/helper.h"
 #include "economy/lives/lives_helper.h"
 #include "screens/kit/kit.h"
 #include "services/analytics/analytics.h"
@@ -33,13 +32,12 @@ void LivesBadge::Init() {
 
     if (isImmortal) {
         const TimeSpan left = PlayerDataManager::GetEndTimeImortal() - Clock::Now();
-        txtTimes->SetText(
-            Helper::FormatTime(static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds(), false));
+        txtTimes->SetText(countdown::Clock(left));
     } else if (isFull) {
         txtTimes->SetText("FULL");
     } else {
         const TimeSpan left = LivesHelper::GetTimeToNextLives();
-        txtTimes->SetText(Helper::FormatTime(left.Minutes(), left.Seconds(), false));
+        txtTimes->SetText(countdown::MinutesSeconds(left));
     }
 }
 

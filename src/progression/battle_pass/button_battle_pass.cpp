@@ -23,7 +23,7 @@ bool IsLocked() {
 }
 
 std::string FormatTag(TimeSpan left) {
-    return IsLocked() ? fmt::format("Lv {}", Pass::MIN_LEVEL()) : FormatSeasonTime(left);
+    return IsLocked() ? FeatureButton::LockTag(Pass::MIN_LEVEL()) : FormatSeasonTime(left);
 }
 
 bool HasRewardToClaim() {

@@ -1,6 +1,5 @@
 #include "progression/battle_pass/popup_buy_battle_pass_premium.h"
 
-#include "core/util/helper.h"
 #include "progression/battle_pass/battle_pass_data.h"
 #include "progression/battle_pass/battle_pass_helper.h"
 #include "progression/battle_pass/ui_battle_pass.h"
@@ -80,7 +79,7 @@ void PopupBuyBattlePassPremium::OnEnable() {
 void PopupBuyBattlePassPremium::Show(bool isShown, bool isHideMain) {
     UICanvas::Show(isShown, isHideMain);
     if (!isShown) return;
-    txtTime->SetText(Helper::GetTimeString(std::max(BattlePassHelper::GetSeasonTimeLeft(), TimeSpan())));
+    txtTime->SetText(countdown::Short(std::max(BattlePassHelper::GetSeasonTimeLeft(), TimeSpan())));
     btnIAP->Init();
     txtAddMoreDay->SetActive(BattlePassHelper::SEASON_BASIC_LENGTH() < BattlePassHelper::SEASON_SPAN);
 }

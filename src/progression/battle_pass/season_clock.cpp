@@ -1,7 +1,7 @@
 #include "progression/battle_pass/season_clock.h"
 
-#include "core/util/helper.h"
 #include "progression/battle_pass/battle_pass_helper.h"
+#include "screens/kit/countdown.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ TimeSpan PlayerSeasonTimeLeft() {
 }
 
 std::string FormatSeasonTime(TimeSpan left) {
-    return BattlePassHelper::CheckParticipateSeasonEnded() ? "Ended" : Helper::GetTimeString(left);
+    return BattlePassHelper::CheckParticipateSeasonEnded() ? "Ended" : countdown::Short(left);
 }
 
 } // namespace game

@@ -26,7 +26,7 @@ BtnChallenge::BtnChallenge() {
     m_button = AddChild<FeatureButton>(this, "m_button", "features/combo_dash", "");
     m_button->onClick.Add(this, &BtnChallenge::OnClickOpenLiveopsChallenge);
     m_button->caption.object.name = "txtTimeReset";
-    m_button->caption.object.Add<Countdown>(LiveopsChallengeHelper::TimeLeft, FormatDashTimeLeft);
+    m_button->caption.object.Add<Countdown>(LiveopsChallengeHelper::TimeLeft, countdown::HoursMinutes);
     objOn = AddChild<Badge>(m_button->tile, "objOn", "", kComboDashColor);
     objOff = AddChild<Image>(m_button->tile, "objOff", "icons/check").At(40, -20).Sized(84, 84).object;
 
@@ -44,7 +44,7 @@ void BtnChallenge::Init() {
     const int unlockLevel = Constants::LEVEL_UNLOCK_COMBO_DASH();
     popUpInfoText->Init();
     popUpInfoText->label->SetText(fmt::format("Unlock Level {}", unlockLevel));
-    buttonLock->caption.SetText(std::to_string(unlockLevel));
+    buttonLock->caption.SetText(FeatureButton::LockTag(unlockLevel));
     object.SetActive(level >= Constants::LEVEL_BACK_HOME());
 
     const bool isLocked = level < unlockLevel;

@@ -1,6 +1,5 @@
 #include "progression/combo_dash/combo_dash_parts.h"
 
-#include "core/util/helper.h"
 #include "progression/combo_dash/liveops_challenge_data.h"
 #include "progression/combo_dash/liveops_challenge_helper.h"
 #include "screens/kit/kit.h"
@@ -18,10 +17,6 @@ void StartComboDashStep(int step) {
     const int index = LiveopsChallengeHelper::StageIndexOf(step, static_cast<int>(stages.size()));
     LogInfo("<color=cyan>COMBODASH: {} + {}</color>", index, Clock::Today().ToString());
     StartSideStage(stages[index], GameMode::Challenge);
-}
-
-std::string FormatDashTimeLeft(TimeSpan left) {
-    return Helper::FormatTimeIgnorSecond(static_cast<int>(left.TotalHours()), left.Minutes(), true);
 }
 
 void AddComboDashBanner(Panel& board, Countdown::Format format) {

@@ -12,8 +12,6 @@ inline constexpr Vec2 kComboDashBoard{920, 1400};
 
 /// Starts the stage that this step plays today.
 void StartComboDashStep(int step);
-/// "05h 07m".
-std::string FormatDashTimeLeft(TimeSpan left);
 
 /// The picture across the top of a board of kComboDashBoard, with the time until the steps start again.
 void AddComboDashBanner(Panel& board, Countdown::Format format);

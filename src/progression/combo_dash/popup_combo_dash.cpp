@@ -28,7 +28,7 @@ PopupComboDash::PopupComboDash() {
 
     Panel& board = BuildPopup("COMBO DASH", kComboDashBoard);
     AddBackgroundButton();
-    AddComboDashBanner(board, FormatDashTimeLeft);
+    AddComboDashBanner(board, countdown::HoursMinutes);
     track = AddChild<ProgressBar>(board, "track", palette::kConfirm).At(0, kTrackY).Sized(kPitch * 2, 44);
     for (int id = 1; id <= kSteps; ++id)
         milestones.emplace_back(

@@ -22,7 +22,7 @@ constexpr const char* kSource = "rechallenge";
 
 UILiveopsChallenge::UILiveopsChallenge() {
     Panel& board = BuildPopup("CHALLENGE", kComboDashBoard);
-    AddComboDashBanner(board, FormatHoursLeft);
+    AddComboDashBanner(board, countdown::Letters);
     uiChallengeProgress = AddChild<UIChallengeProgress>(board, "uiChallengeProgress").At(0, 80);
     prizeWell = AddChild<ComboDashPrizeWell>(board, "prizeWell").At(0, -260);
     prizes = AddChild<PrizeRow>(prizeWell->prize, "prizes", 216, 24, true).At(0, -12);

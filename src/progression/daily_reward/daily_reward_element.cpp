@@ -24,8 +24,7 @@ const char* NameOf(TypeGift type) {
 }
 
 std::string FormatFreeNext(TimeSpan left) {
-    return "FREE NEXT\n" +
-           Helper::FormatTime(static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds(), false);
+    return "FREE NEXT\n" + countdown::Clock(left);
 }
 
 } // namespace

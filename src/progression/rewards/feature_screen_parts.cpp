@@ -2,7 +2,6 @@
 
 #include "core/flow/game_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/util/helper.h"
 #include "engine/animation/ambient.h"
 #include "screens/base/ui_canvas.h"
 #include "screens/kit/kit.h"
@@ -40,10 +39,6 @@ void StartBeckoning(Object& button) {
     KillTweens(button);
     button.SetLocalScale(1);
     Ambient::Swing(TweenScale(button, 1.1f, 0.7f)).Unscaled();
-}
-
-std::string FormatHoursLeft(TimeSpan left) {
-    return Helper::GetTimeString(left.WholeSeconds());
 }
 
 } // namespace game

@@ -28,7 +28,4 @@ void PlayFromPopup(UICanvas& popup);
 /// The endless swell of a Play button that waits to be pressed. It ends with KillTweens.
 void StartBeckoning(Object& button);
 
-/// For a Countdown: "01h 02m 05s".
-std::string FormatHoursLeft(TimeSpan left);
-
 } // namespace game

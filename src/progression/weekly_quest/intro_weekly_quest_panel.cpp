@@ -20,7 +20,7 @@ IntroWeeklyQuestPanel::IntroWeeklyQuestPanel() {
     AddChild<Image>(stage, "bucket", "weekly_quest/bucket").At(0, 20).Sized(400, 400);
 
     const auto untilWeekEnd = [this] { return weekEnd - Clock::UtcNow(); };
-    CountdownPill& clock = AddChild<CountdownPill>(stage, "timeLeft", untilWeekEnd, FormatHoursLeft);
+    CountdownPill& clock = AddChild<CountdownPill>(stage, "timeLeft", untilWeekEnd, countdown::Letters);
     clock.PinCenter(Anchor::Bottom).Sized(420, 76).label.object.name = "currentTimeTxt";
     clock.back.SetColor(palette::kInk);
     clock.countdown.onExpired.Add(this, [this] { Show(false, true); });

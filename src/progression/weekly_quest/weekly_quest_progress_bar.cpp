@@ -27,7 +27,7 @@ WeeklyQuestProgressBar::WeeklyQuestProgressBar(bool opensDetails) : weekEnd(Week
         AddChild<Image>(card, "allDone", "icons/trophy").PinCenter(Anchor::Right, {-16, 2}).Sized(124, 124);
 
     const auto untilWeekEnd = [this] { return weekEnd - Clock::UtcNow(); };
-    CountdownPill& clock = AddChild<CountdownPill>(visual, "timeLeft", untilWeekEnd, FormatHoursLeft);
+    CountdownPill& clock = AddChild<CountdownPill>(visual, "timeLeft", untilWeekEnd, countdown::Letters);
     clock.Pin(Anchor::Bottom).Sized(290, 46).label.object.name = "currentTimeTxt";
     clock.back.SetColor(palette::kInk);
     timeLeft = clock.countdown;

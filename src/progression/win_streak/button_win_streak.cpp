@@ -19,8 +19,8 @@ constexpr float kBubbleSeconds = 0.25f;
 constexpr float kBubbleHoldSeconds = 1.5f;
 
 std::string FormatTag(TimeSpan left) {
-    if (WinStreakHelper::IsUnlockInLobby()) return FormatHoursLeft(left);
-    return fmt::format("Lv {}", Constants::LEVEL_UNLOCK_WIN_STREAK());
+    if (WinStreakHelper::IsUnlockInLobby()) return countdown::Letters(left);
+    return FeatureButton::LockTag(Constants::LEVEL_UNLOCK_WIN_STREAK());
 }
 
 } // namespace

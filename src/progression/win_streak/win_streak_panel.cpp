@@ -99,7 +99,7 @@ void WinStreakPanel::BuildHeader() {
     streakTxt = AddHeading(flame, "streakTxt", "", 92, OutlineOn(kFlame)).At(0, -50);
     AddHeading(header, "txtTitle", "WIN STREAK", 84).At(60, 92);
     AddHeading(header, "txtRule", "Win in a row to climb. Don't lose!", 40).At(90, -14).Sized(720, 64);
-    AddChild<CountdownPill>(header, "timeLeft", WinStreakHelper::TimeLeft, FormatHoursLeft)
+    AddChild<CountdownPill>(header, "timeLeft", WinStreakHelper::TimeLeft, countdown::Letters)
         .At(70, -98)
         .Sized(380, 68);
     backButton = closeBtn = AddGlyphButton(header, "closeBtn", "glyphs/close", palette::kWarning).At(456, 96);

@@ -5,12 +5,41 @@
 
 namespace game {
 
-std::string FormatCountdown(TimeSpan left) {
-    left = std::max(left, TimeSpan());
-    if (left.Days() > 0) return Helper::FormatTimeDayHour(left.Days(), left.Hours(), true);
-    if (left.Hours() > 0) return Helper::FormatTime(left.Hours(), left.Minutes(), left.Seconds(), false);
+namespace {
+
+int WholeHours(TimeSpan left) {
+    return static_cast<int>(left.TotalHours());
+}
+
+} // namespace
+
+namespace countdown {
+
+std::string Clock(TimeSpan left) {
+    return Helper::FormatTime(WholeHours(left), left.Minutes(), left.Seconds(), false);
+}
+
+std::string MinutesSeconds(TimeSpan left) {
     return Helper::FormatTime(left.Minutes(), left.Seconds(), false);
 }
+
+std::string Letters(TimeSpan left) {
+    return Helper::GetTimeString(left.WholeSeconds());
+}
+
+std::string Short(TimeSpan left) {
+    return Helper::GetTimeString(left);
+}
+
+std::string DaysHours(TimeSpan left) {
+    return Helper::FormatTimeDayHour(left.Days(), left.Hours(), true);
+}
+
+std::string HoursMinutes(TimeSpan left) {
+    return Helper::FormatTimeIgnorSecond(WholeHours(left), left.Minutes(), true);
+}
+
+} // namespace countdown
 
 Countdown::Countdown(TimeLeft timeLeft, Format format)
     : label(*object.Get<Label>()), timeLeft(std::move(timeLeft)), format(std::move(format)) {}

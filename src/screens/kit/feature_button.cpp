@@ -21,6 +21,10 @@ FeatureButton::FeatureButton(Sprite picture, std::string name)
     ShrinkWhilePressed(*this, visual.object);
 }
 
+std::string FeatureButton::LockTag(int unlockLevel) {
+    return fmt::format("Lv {}", unlockLevel);
+}
+
 void FeatureButton::SetLocked(bool locked) {
     icon.SetGreyscale(locked);
     padlock.object.SetActive(locked);

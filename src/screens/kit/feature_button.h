@@ -14,6 +14,8 @@ public:
 
     /// Greys the picture and hangs a padlock on it. The button still answers, to say why.
     void SetLocked(bool locked);
+    /// What the tag of a locked entry says: "Lv 20".
+    static std::string LockTag(int unlockLevel);
 
     /// Holds everything below, and shrinks while pressed.
     Rect& visual;

@@ -1,5 +1,4 @@
 #include "core/player/player_data_manager.h"
-#include "core/util/helper.h"
 #include "progression/rewards/gift_cells.h"
 #include "screens/kit/kit.h"
 #include "screens/lose/lose_reason_card.h"
@@ -30,10 +29,7 @@ ElementPackIap& AddHelpPack(ParentObject board, std::string cardName, std::strin
 
 void AddSaleCountdown(ParentObject card) {
     const auto timeLeft = [] { return PlayerDataManager::GetTimeSale() - Clock::Now(); };
-    const auto format = [](TimeSpan left) {
-        return Helper::FormatTimeIgnorSecond(left.Hours(), left.Minutes(), true);
-    };
-    auto& pill = AddChild<CountdownPill>(card, "timeSale", timeLeft, format);
+    auto& pill = AddChild<CountdownPill>(card, "timeSale", timeLeft, countdown::HoursMinutes);
     pill.Pin(Anchor::TopRight, {-28, -28}).Sized(250, 60).label.object.name = "txtTimeSale";
 }
 

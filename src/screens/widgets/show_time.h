@@ -7,6 +7,8 @@
 
 namespace game {
 
+class Countdown;
+
 /// Keeps a label showing a prefix and the time left until the next daily reward.
 class ShowTime : public Component {
 public:
@@ -16,12 +18,12 @@ public:
     void Init(std::string prefix, bool show, std::optional<DateTime> untilUtc = {});
 
 private:
-    void OnUpdate() override;
+    TimeSpan TimeLeft() const;
 
     Ref<Label> txtTime;
+    Ref<Countdown> countdown;
     std::string strBonus;
     std::optional<DateTime> until;
-    bool isShowTime = false;
 };
 
 } // namespace game

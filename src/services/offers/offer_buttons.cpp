@@ -34,7 +34,7 @@ std::string ShortName(IdPack pack) {
 
 ButtonHalloween::ButtonHalloween() : Placed("features/halloween", "") {
     caption.object.name = "txtTime";
-    caption.object.Add<Countdown>(TimeLeft, FormatTimeLeft);
+    caption.object.Add<Countdown>(TimeLeft, countdown::DaysHours);
     OnTap(*this, [] {
         Analytics::LogEventSelectContent("button_open_pack_halloween", "button", "HALLOWEEN");
         Screens().OpenPackSaleHalloween();
@@ -48,10 +48,6 @@ bool ButtonHalloween::IsOffered() {
 
 TimeSpan ButtonHalloween::TimeLeft() {
     return std::max(PlayerDataManager::GetTimeHalloween() - Clock::Now(), TimeSpan());
-}
-
-std::string ButtonHalloween::FormatTimeLeft(TimeSpan left) {
-    return Helper::FormatTimeDayHour(left.Days(), left.Hours(), true);
 }
 
 void ButtonHalloween::Init() {

@@ -14,9 +14,6 @@ public:
 
     static bool IsOffered();
     static TimeSpan TimeLeft();
-    /// "2d 05h".
-    static std::string FormatTimeLeft(TimeSpan left);
-
     void Init();
 };
 

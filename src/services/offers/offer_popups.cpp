@@ -84,7 +84,7 @@ PopupHalloween::PopupHalloween() {
     Panel& board = BuildPopup("", kOfferBoardSize);
     btnBuy = AddPackOffer(board, IdPack::HALLOWEEN, "All treats and no tricks, until the candle goes out.");
     AddTimeTag(board, "txtTimeSale").object.Add<Countdown>(ButtonHalloween::TimeLeft, [](TimeSpan left) {
-        return left > TimeSpan() ? ButtonHalloween::FormatTimeLeft(left) : "END";
+        return left > TimeSpan() ? countdown::DaysHours(left) : "END";
     });
     CloseOnClick(board.AddCloseButton());
 }

@@ -2,7 +2,6 @@
 
 #include "core/save/saved_values.h"
 #include "core/sound/sound_manager.h"
-#include "core/util/helper.h"
 #include "progression/rewards/data_chest.h"
 #include "progression/rewards/gift_table.h"
 #include "screens/kit/kit.h"
@@ -22,7 +21,7 @@ TimeSpan TimeToNextGift() {
 }
 
 std::string FormatWait(TimeSpan left) {
-    return "FREE IN\n" + Helper::FormatTime(left.Hours(), left.Minutes(), left.Seconds(), false);
+    return "FREE IN\n" + countdown::Clock(left);
 }
 
 } // namespace
