@@ -23,6 +23,13 @@ TEST_F(DriverTest, BadLinesAreAnsweredWithAnError) {
     }
 }
 
+TEST_F(DriverTest, AnEmptyDataFolderIsRefused) {
+    // It would otherwise run, and save nothing.
+    options.dataFolder.clear();
+    expectsErrors = true;
+    EXPECT_THROW(Game(), DriverError);
+}
+
 TEST_F(DriverTest, TheWallClockMovesWithFramesAndSkips) {
     Do("wait 90");
     Do("skip -30");

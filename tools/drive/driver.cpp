@@ -24,7 +24,7 @@ Driver::Driver(const DriverOptions& options) {
     Clock::SetManual(options.now);
     Random::Shared().Seed(options.seed);
     platform::SetScreenSize(platform::FitPortrait(options.size).size);
-    if (!OpenDataFolder(options.dataFolder)) throw DriverError("the data folder is in use");
+    if (!OpenDataFolder(options.dataFolder)) throw DriverError("the data folder cannot be used");
     platform::SetServiceEventTap([this](const platform::ServiceEvent& event) { events.push_back(event); });
     if (!options.albumFolder.empty()) album = std::make_unique<Album>(options.albumFolder);
 }
