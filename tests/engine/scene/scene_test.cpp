@@ -137,6 +137,12 @@ TEST(Routines, FinishTheirStepWhenTheyEndTheirOwner) {
         RunFrames(3);
         EXPECT_THAT(TakeTrace(), ElementsAre("inner", "rest of the step"));
         EXPECT_EQ(RoutineCount(), 0);
+        if (!destroy) {
+            actor.StartRoutine(actor.Step(0, TimeMode::Scaled, "started while inactive"));
+            RunFrames(1);
+            EXPECT_THAT(trace, IsEmpty());
+            EXPECT_EQ(RoutineCount(), 0);
+        }
     }
 }
 
