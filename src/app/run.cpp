@@ -12,6 +12,11 @@
 namespace game {
 
 bool OpenDataFolder(const std::string& folder) {
+    // The storage takes an empty path for no folder at all, and would drop every write.
+    if (folder.empty()) {
+        LogError("The data folder is given as an empty path");
+        return false;
+    }
     // A folder that cannot be written has been reported, and the game is played while saving is retried.
     if (platform::OpenStorage(folder) != platform::StorageStatus::InUse) return true;
     LogError("Quarter Turn is already running on {}", folder);

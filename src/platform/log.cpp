@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 
 namespace platform {
@@ -10,9 +11,15 @@ namespace {
 LogLevel leastLevel = LogLevel::Warning;
 std::function<void(LogLevel, std::string_view)> logSink;
 
+/// Tag names are read regardless of case, as rich text reads them.
 bool StartsWithTag(std::string_view text) {
     constexpr std::array<std::string_view, 6> kTags = {"<color=", "</color>", "<b>", "</b>", "<i>", "</i>"};
-    return std::any_of(kTags.begin(), kTags.end(), [&](auto tag) { return text.starts_with(tag); });
+    const auto sameLetters = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    return std::any_of(kTags.begin(), kTags.end(), [&](std::string_view tag) {
+        return text.size() >= tag.size() && std::equal(tag.begin(), tag.end(), text.begin(), sameLetters);
+    });
 }
 
 } // namespace

@@ -23,6 +23,13 @@ TEST_F(DriverTest, BadLinesAreAnsweredWithAnError) {
     }
 }
 
+TEST_F(DriverTest, AnEmptyDataFolderIsRefused) {
+    // It would otherwise run, and save nothing.
+    options.dataFolder.clear();
+    expectsErrors = true;
+    EXPECT_THROW(Game(), DriverError);
+}
+
 TEST_F(DriverTest, TheWallClockMovesWithFramesAndSkips) {
     Do("wait 90");
     Do("skip -30");
@@ -58,6 +65,23 @@ TEST_F(DriverTest, AKilledRunKeepsItsWholeFramesAndAQuitKeepsEverything) {
     EXPECT_EQ(Do("get first")["value"].String(), "a b");
     EXPECT_TRUE(Do("get firstQuit")["value"].IsNull());
     EXPECT_EQ(Do("get secondQuit")["value"].Int(), 1);
+}
+
+TEST_F(DriverTest, AFaultInAFrameStopsTheGameAndSavesNothingOfThatFrame) {
+    struct Faulty : Component {
+        void OnStart() override { StartRoutine(Fail()); }
+        Routine Fail() {
+            co_await NextFrame();
+            Preferences::SetInt("half", 1);
+            throw std::runtime_error("a broken table");
+        }
+    };
+    InSeparateRun([this] {
+        ActiveScene().Create("faulty").Add<Faulty>();
+        EXPECT_EQ(Execute(Game(), "wait 1")["error"].String(), "a broken table");
+        EXPECT_THAT(Execute(Game(), "wait 1")["error"].String(), HasSubstr("a broken table"));
+    });
+    EXPECT_TRUE(Do("get half")["value"].IsNull());
 }
 
 TEST_F(DriverTest, TheSameSeedAndTapsGiveTheSameRun) {

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/save_database.h"
 #include "platform/storage/save_store.h"
 #include "platform/temp_folder.h"
 
@@ -150,6 +151,20 @@ TEST_F(Storage, ADamagedDatabaseIsSetAside) {
     OpenStorage(folder.Path());
     EXPECT_EQ(ReadDataFile("preferences.db.damaged"), junk);
     EXPECT_EQ(ReadDataFile("preferences.db.damaged2"), "more " + junk);
+}
+
+TEST_F(Storage, FilesNamedInAStrangeSaveCannotLeaveTheFolderOrHoldUpSaving) {
+    {
+        SaveDatabase strange(folder.Path() + "/preferences.db", SaveDatabase::Access::ReadWrite);
+        strange.Write({}, {}, {{"", "x"}, {".", "x"}, {"..", "x"}, {"../out", "x"}, {"backup.dat", "100"}});
+    }
+    EXPECT_EQ(OpenStorage(folder.Path()), StorageStatus::Ready);
+    EXPECT_EQ(ReadDataFile("backup.dat"), "100");
+    Shop(50, 1);
+    EXPECT_TRUE(CommitStorage());
+    EXPECT_EQ(ReadWholeFile(DataPath("backup.dat"), 99), "50");
+    EXPECT_FALSE(FileExists(folder.Path() + "/../out"));
+    EXPECT_EQ(errors, 0);
 }
 
 } // namespace

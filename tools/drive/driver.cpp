@@ -24,7 +24,7 @@ Driver::Driver(const DriverOptions& options) {
     Clock::SetManual(options.now);
     Random::Shared().Seed(options.seed);
     platform::SetScreenSize(platform::FitPortrait(options.size).size);
-    if (!OpenDataFolder(options.dataFolder)) throw DriverError("the data folder is in use");
+    if (!OpenDataFolder(options.dataFolder)) throw DriverError("the data folder cannot be used");
     platform::SetServiceEventTap([this](const platform::ServiceEvent& event) { events.push_back(event); });
     if (!options.albumFolder.empty()) album = std::make_unique<Album>(options.albumFolder);
 }
@@ -48,14 +48,21 @@ void Driver::Start() {
 }
 
 void Driver::Quit() {
-    if (!std::exchange(quit, true)) EndRun();
+    if (!std::exchange(quit, true) && fault.empty()) EndRun();
 }
 
 void Driver::RunFrames(int count) {
+    if (!fault.empty()) throw DriverError("the game stopped at a fault: " + fault);
     if (quit) throw DriverError("the game has quit");
     for (int frame = 0; frame < count; ++frame) {
         Clock::Advance(kFrameSeconds);
-        AdvanceFrame(static_cast<float>(kFrameSeconds));
+        try {
+            AdvanceFrame(static_cast<float>(kFrameSeconds));
+        } catch (const std::exception& error) {
+            // The game exits here. Another frame would start from half of this one, and might save it.
+            fault = error.what();
+            throw;
+        }
         if (album) album->Watch(*this);
     }
 }

@@ -52,7 +52,8 @@ public:
     /// Boots and no more: for watching the start scene and its consent form.
     void Launch();
     bool HasStarted() const { return started; }
-    /// Shuts down as closing the window does. Without it, the run ends as if killed.
+    /// Shuts down as closing the window does. Without it, the run ends as if killed, as it also does
+    /// after a fault escaped a frame.
     void Quit();
     bool HasQuit() const { return quit; }
 
@@ -80,6 +81,8 @@ public:
 private:
     bool started = false;
     bool quit = false;
+    /// What escaped a frame. The game stops there, with nothing of that frame saved.
+    std::string fault;
     std::vector<platform::ServiceEvent> events;
     std::unique_ptr<platform::Window> window; // opened by the first shot
     std::unique_ptr<Display> display;

@@ -1,6 +1,7 @@
 #include "engine/assets/json.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,11 @@ namespace {
 
 // Copying and printing recurse, so text from outside must not nest without bound.
 constexpr int kMaxDepth = 64;
+
+/// A larger number would become infinite, or worse, as a float.
+bool FitsFloat(double value) {
+    return std::abs(value) <= std::numeric_limits<float>::max();
+}
 
 /// The double that prints as the float does: 0.1f is written "0.1", not "0.10000000149011612".
 double Widen(float value) {
@@ -176,7 +182,9 @@ int64_t Json::Int64() const {
 }
 
 float Json::Float() const {
-    return static_cast<float>(Double());
+    const double value = Double();
+    if (!FitsFloat(value)) Fail("expected a number within the range of a float");
+    return static_cast<float>(value);
 }
 
 double Json::Double() const {
@@ -250,7 +258,7 @@ int64_t Json::Int64Or(int64_t fallback) const {
     return IsInteger() ? Int64() : fallback;
 }
 float Json::FloatOr(float fallback) const {
-    return IsNumber() ? Float() : fallback;
+    return IsNumber() && FitsFloat(Double()) ? Float() : fallback;
 }
 double Json::DoubleOr(double fallback) const {
     return IsNumber() ? Double() : fallback;

@@ -31,7 +31,11 @@ struct Catalogue {
                entry.borders.top >> entry.borders.right >> entry.borders.bottom) {
             Add(entry);
         }
-        if (!index.eof()) platform::LogError("{}: cannot read line {}", path, entries.size());
+        if (!index.is_open()) {
+            platform::LogError("{}: cannot be opened", path);
+        } else if (!index.eof()) {
+            platform::LogError("{}: cannot read line {}", path, entries.size());
+        }
         firstMissing = static_cast<int>(entries.size());
     }
 

@@ -118,8 +118,10 @@ FileMap SaveDatabase::ReadPendingFiles() {
     Statement select(connection, "SELECT name, bytes FROM pending_files");
     while (select.NextRow()) {
         std::string name = select.Bytes(0);
-        // A save from elsewhere must not be able to write outside the data folder.
-        if (name.find('/') == std::string::npos) files.emplace(std::move(name), select.Bytes(1));
+        // A save from elsewhere must not be able to write outside the data folder, nor name something
+        // that can never be replaced and so hold up every later save.
+        const bool plainName = !name.empty() && name != "." && name != ".." && name.find('/') == name.npos;
+        if (plainName) files.emplace(std::move(name), select.Bytes(1));
     }
     return files;
 }

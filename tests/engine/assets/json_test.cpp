@@ -11,10 +11,15 @@ using testing::ThrowsMessage;
 NAMED_ENUM(Weather, Sun, Rain = 4, Snow);
 
 TEST(Json, StrictErrorsNameTheFileAndThePlace) {
-    const Json level = Json::Parse(R"({"plates":[{},{"layer":1.5,"sky":"Fog"}]})", "levels/7.json");
+    const Json level =
+        Json::Parse(R"({"plates":[{},{"layer":1.5,"sky":"Fog","width":-1e39}]})", "levels/7.json");
     const Json plate = level["plates"].Items()[1];
     EXPECT_THAT([&] { plate["layer"].Int(0); },
                 ThrowsMessage<ContentError>(StrEq("levels/7.json: plates[1].layer: expected an integer")));
+    EXPECT_THAT([&] { plate["width"].Float(); },
+                ThrowsMessage<ContentError>(
+                    StrEq("levels/7.json: plates[1].width: expected a number within the range of a float")));
+    EXPECT_EQ(plate["width"].FloatOr(2), 2);
     EXPECT_THAT(
         [&] { plate["sky"].Enum<Weather>(); },
         ThrowsMessage<ContentError>(StrEq("levels/7.json: plates[1].sky: expected one of Sun, Rain, Snow")));

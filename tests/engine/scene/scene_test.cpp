@@ -71,6 +71,19 @@ TEST(Scene, CreatesEverythingBeforeAnyFirstFrame) {
     EXPECT_THAT(TakeTrace(), ElementsAre("hidden create", "hidden enable", "hidden disable"));
 }
 
+TEST(Scene, AFrameStepsPhysicsBeforeItsUpdatesAndEndsWithTheLateOnes) {
+    struct Stepper : Probe {
+        void OnFixedUpdate() override { Note("step"); }
+        void OnLateUpdate() override { Note("late"); }
+    };
+    ActiveScene().Create("a").Add<Stepper>();
+    TakeTrace();
+    RunFrame(0.045f); // two steps of 20 ms
+    RunFrame(0.001f);
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("a start", "a step", "a step", "a update", "a late", "a update", "a late"));
+}
+
 TEST(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesRefs) {
     Object& parent = ActiveScene().Create("parent");
     const Ref<Probe> probe = parent.CreateChild("child").Add<Probe>();
@@ -124,6 +137,12 @@ TEST(Routines, FinishTheirStepWhenTheyEndTheirOwner) {
         RunFrames(3);
         EXPECT_THAT(TakeTrace(), ElementsAre("inner", "rest of the step"));
         EXPECT_EQ(RoutineCount(), 0);
+        if (!destroy) {
+            actor.StartRoutine(actor.Step(0, TimeMode::Scaled, "started while inactive"));
+            RunFrames(1);
+            EXPECT_THAT(trace, IsEmpty());
+            EXPECT_EQ(RoutineCount(), 0);
+        }
     }
 }
 
