@@ -184,10 +184,6 @@ int DateTime::Month() const {
 int DateTime::Day() const {
     return static_cast<int>(unsigned{Calendar(ticks).day()});
 }
-int DateTime::DayOfYear() const {
-    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
-}
-
 Weekday DateTime::DayOfWeek() const {
     return static_cast<Weekday>((ticks / TimeSpan::kTicksPerDay + 1) % 7); // day 0 was a Monday
 }

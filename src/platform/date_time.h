@@ -86,7 +86,6 @@ public:
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    int DayOfYear() const; // from 1
     Weekday DayOfWeek() const;
     /// The midnight that began this day.
     DateTime Date() const { return *this - TimeOfDay(); }

@@ -28,7 +28,6 @@ public:
     void LogEventStartLevel();
 
     LevelResult Result() const { return result; }
-    void SetResult(LevelResult value) { result = value; }
     /// Null in a level that has none.
     IPhysicMechanic* PhysicMechanics() const;
     Ref<game::WorldAPI> WorldAPI() const { return worldAPI; }

@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-std::string& ContentFolder() {
-    static std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+const std::string& ContentFolder() {
+    static const std::string folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
     return folder;
 }
 
@@ -29,10 +30,6 @@ std::string ReadContent(std::string_view relative) {
     std::optional<std::string> bytes = platform::ReadWholeFile(ContentPath(relative), SIZE_MAX);
     if (!bytes) throw ContentError(fmt::format("{}: cannot be opened", relative));
     return std::move(*bytes);
-}
-
-void SetContentFolder(std::string folder) {
-    ContentFolder() = std::move(folder);
 }
 
 } // namespace engine

@@ -20,7 +20,4 @@ bool ContentExists(std::string_view relative);
 /// The file's bytes. Throws ContentError.
 std::string ReadContent(std::string_view relative);
 
-/// Takes the content from another folder; for tools and tests.
-void SetContentFolder(std::string folder);
-
 } // namespace engine

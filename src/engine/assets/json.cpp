@@ -202,11 +202,6 @@ Vec2 Json::AsVec2() const {
     return {(*this)[0].Float(), (*this)[1].Float()};
 }
 
-Vec3 Json::AsVec3() const {
-    if (!IsArray() || Size() != 3) Fail("expected [x, y, z]");
-    return {(*this)[0].Float(), (*this)[1].Float(), (*this)[2].Float()};
-}
-
 Color Json::AsColor() const {
     const auto color = Color::Parse(StringOr(""));
     if (!color) Fail("expected a colour as RRGGBB");
@@ -281,14 +276,6 @@ std::vector<std::pair<std::string, Json>> Json::MembersOrEmpty() const {
     for (auto it = Read().begin(); it != Read().end(); ++it)
         members.emplace_back(it.key(), (*this)[it.key()]);
     return members;
-}
-
-std::vector<int> Json::IntsOrEmpty() const {
-    std::vector<int> values;
-    for (const Json& item : ItemsOrEmpty()) {
-        if (item.IsInteger() && std::in_range<int>(item.Int64())) values.push_back(item.Int());
-    }
-    return values;
 }
 
 Json& Json::Set(std::string_view key, const Json& value) {

@@ -95,7 +95,6 @@ public:
     double Double() const;
     std::string String() const;
     Vec2 AsVec2() const;   // [x, y]
-    Vec3 AsVec3() const;   // [x, y, z]
     Color AsColor() const; // "RRGGBB" or "RRGGBBAA"
     std::vector<Json> Items() const;
     std::vector<std::pair<std::string, Json>> Members() const;
@@ -132,8 +131,6 @@ public:
     std::string StringOr(std::string_view fallback) const;
     std::vector<Json> ItemsOrEmpty() const;
     std::vector<std::pair<std::string, Json>> MembersOrEmpty() const;
-    /// The elements that are integers.
-    std::vector<int> IntsOrEmpty() const;
 
     /// Adds or replaces a member; a value that is no object becomes one.
     Json& Set(std::string_view key, const Json& value);

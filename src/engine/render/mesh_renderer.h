@@ -15,9 +15,6 @@ public:
     MeshPtr mesh;
     Material material;
 
-    /// The size of the box around it in the world.
-    Vec3 WorldSize() const;
-
     void Record(DrawList& list, const CameraView& view) const override;
 };
 

@@ -11,10 +11,6 @@ void Component::SetEnabled(bool value) {
     Lifecycle::Refresh(*this);
 }
 
-void Component::DestroyComponent() {
-    Lifecycle::DestroyLater(*this);
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     return detail::StartRoutine(*this, std::move(routine));
 }

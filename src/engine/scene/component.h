@@ -35,9 +35,6 @@ public:
     /// Between OnEnable and OnDisable.
     bool IsActiveAndEnabled() const { return running; }
 
-    /// Removes this component, not its object, at the end of the frame.
-    void DestroyComponent();
-
     /// Runs the routine up to its first wait. It ends when the object is deactivated or the component
     /// destroyed; on an inactive object it does not start.
     RoutineHandle StartRoutine(Routine routine);

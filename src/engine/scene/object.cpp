@@ -101,10 +101,6 @@ void Object::Destroy() {
     Lifecycle::DestroyLater(*this);
 }
 
-void Object::DestroyChildren() {
-    for (Object* child : children) child->Destroy();
-}
-
 void Object::DestroyNow() {
     Lifecycle::DestroyNow(*this);
 }

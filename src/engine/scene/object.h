@@ -68,7 +68,6 @@ public:
 
     /// At the end of the frame, with all its descendants.
     void Destroy();
-    void DestroyChildren();
     /// At once: the hooks run and Refs read as empty before this returns.
     void DestroyNow();
 

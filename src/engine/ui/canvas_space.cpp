@@ -40,8 +40,4 @@ Vec2 WorldToCanvas(const Camera& camera, Vec3 worldPoint) {
     return ScreenToCanvas(camera.WorldToScreen(worldPoint));
 }
 
-Vec3 CanvasToWorld(const Camera& camera, Vec2 canvasPoint, float z) {
-    return camera.ScreenToPlane(CanvasToScreen(canvasPoint), z);
-}
-
 } // namespace engine

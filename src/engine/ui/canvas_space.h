@@ -23,7 +23,5 @@ Vec2 PointerOnCanvas();
 
 /// The point of the canvas that covers a point of the camera's world.
 Vec2 WorldToCanvas(const Camera& camera, Vec3 worldPoint);
-/// The point under a canvas point on the world's plane at `z`.
-Vec3 CanvasToWorld(const Camera& camera, Vec2 canvasPoint, float z = 0);
 
 } // namespace engine

@@ -85,10 +85,6 @@ float ScrollView::ValueShowing(const Rect& item) {
     return ValueAt(ClampOffset(Offset() + Along(rect.LocalBounds().Center()[axis] - center)));
 }
 
-float ScrollView::VisibleFraction() const {
-    return MaxOffset() > 0 ? ViewLength() / content.Size()[axis] : 1;
-}
-
 void ScrollView::StopMoving() {
     velocity = 0;
     wheelDistance = 0;

@@ -29,8 +29,6 @@ public:
     void SetOffset(float offset, Notify notify = Notify::Yes);
     /// The value at which something inside the content is as near the middle of the view as it can be.
     float ValueShowing(const Rect& item);
-    /// The share of the content that is in view, for the length of a scroll bar's thumb.
-    float VisibleFraction() const;
 
     bool IsDragging() const { return dragging; }
     void StopMoving();

@@ -43,10 +43,6 @@ Tween TweenSize(Rect& rect, Vec2 to, float seconds) {
     return Change(rect, &Rect::Size, &Rect::SetSize, to, seconds);
 }
 
-Tween TweenPivot(Rect& rect, Vec2 to, float seconds) {
-    return Change(rect, &Rect::Pivot, &Rect::SetPivot, to, seconds);
-}
-
 Tween TweenFade(Group& group, float to, float seconds) {
     return Change(group, &Group::Alpha, &Group::SetAlpha, to, seconds);
 }

@@ -16,7 +16,6 @@ Tween TweenAnchored(Rect& rect, Vec2 to, float seconds);
 Tween TweenAnchoredX(Rect& rect, float to, float seconds);
 Tween TweenAnchoredY(Rect& rect, float to, float seconds);
 Tween TweenSize(Rect& rect, Vec2 to, float seconds);
-Tween TweenPivot(Rect& rect, Vec2 to, float seconds);
 
 Tween TweenFade(Group& group, float to, float seconds);
 Tween TweenFade(Graphic& graphic, float to, float seconds);

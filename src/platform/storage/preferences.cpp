@@ -57,8 +57,4 @@ void Preferences::DeleteKey(std::string_view key) {
     SaveStore::Shared().Erase(key);
 }
 
-void Preferences::DeleteAll() {
-    SaveStore::Shared().EraseAll();
-}
-
 } // namespace platform

@@ -73,11 +73,6 @@ void SaveStore::Erase(std::string_view key) {
     if (values.erase(std::string(key)) > 0) changedKeys.emplace(key);
 }
 
-void SaveStore::EraseAll() {
-    for (const auto& [key, value] : values) changedKeys.insert(key);
-    values.clear();
-}
-
 const std::string* SaveStore::FindStagedFile(std::string_view name) const {
     const auto found = stagedFiles.find(name);
     return found == stagedFiles.end() ? nullptr : &found->second;

@@ -24,7 +24,6 @@ public:
     const PreferenceValue* Find(std::string_view key) const;
     void Set(std::string_view key, PreferenceValue value);
     void Erase(std::string_view key);
-    void EraseAll();
 
     const std::string* FindStagedFile(std::string_view name) const;
     void StageFile(std::string_view name, std::string bytes);

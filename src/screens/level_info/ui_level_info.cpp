@@ -58,10 +58,6 @@ void UILevelInfo::Show(bool isShow) {
     LogDebug("Show UI Level {}", isShow ? "True" : "False");
 }
 
-bool UILevelInfo::IsShown() const {
-    return canvas->IsEnabled();
-}
-
 void UILevelInfo::SetTotalPlayer(GameMode gameMode) {
     bgTop->SetActive(gameMode == GameMode::Daily);
     liveObj->object.SetActive(gameMode == GameMode::Campain || gameMode == GameMode::Special);

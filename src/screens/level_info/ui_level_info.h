@@ -17,7 +17,6 @@ public:
     UILevelInfo();
 
     void Show(bool isShow);
-    bool IsShown() const;
     /// Chooses the layout.
     void SetTotalPlayer(GameMode gameMode);
     /// Writes on odd frames only. The time appears with its first value, so an untimed level shows none.
