@@ -3,15 +3,15 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/storage/files.h"
 
 namespace engine {
 namespace {
 
-const std::string& ContentFolder() {
-    static const std::string folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+std::string& ContentFolder() {
+    static std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
     return folder;
 }
 
@@ -30,6 +30,10 @@ std::string ReadContent(std::string_view relative) {
     std::optional<std::string> bytes = platform::ReadWholeFile(ContentPath(relative), SIZE_MAX);
     if (!bytes) throw ContentError(fmt::format("{}: cannot be opened", relative));
     return std::move(*bytes);
+}
+
+std::string SetContentFolder(std::string folder) {
+    return std::exchange(ContentFolder(), std::move(folder));
 }
 
 } // namespace engine

@@ -20,4 +20,7 @@ bool ContentExists(std::string_view relative);
 /// The file's bytes. Throws ContentError.
 std::string ReadContent(std::string_view relative);
 
+/// Takes the content from another folder, for tests; returns the folder used until now.
+std::string SetContentFolder(std::string folder);
+
 } // namespace engine

@@ -11,13 +11,14 @@ namespace {
 
 TEST(Sprite, AMissingIndexIsReportedAsMissing) {
     const platform::TempFolder folder;
-    SetContentFolder(folder.Path());
+    const std::string usual = SetContentFolder(folder.Path());
     std::vector<std::string> errors;
     platform::SetLogSink([&](platform::LogLevel level, std::string_view line) {
         if (level == platform::LogLevel::Error) errors.emplace_back(line);
     });
     EXPECT_FALSE(Sprite::Exists("icons/gold"));
     platform::SetLogSink({});
+    SetContentFolder(usual);
     EXPECT_THAT(errors, testing::ElementsAre(folder.Path() + "/art/index.txt: cannot be opened"));
 }
 
