@@ -156,7 +156,7 @@ TEST_F(LevelFlow, AFailedLoadOffersARetry) {
     WaitUntil([] { return !IsLoading(); });
 
     SetSceneCatalogue(BuildCatalogueScene);
-    Tap("RETRY");
+    Tap("Retry");
     WaitForLevel();
     EXPECT_FALSE(IsScreenShown("PopupLoadFailed"));
     EXPECT_EQ(State(), GameState::LOBBY);

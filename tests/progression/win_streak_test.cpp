@@ -1,3 +1,5 @@
+#include "engine/ui/inspect.h"
+#include "engine/ui/label.h"
 #include "progression/reward_fixture.h"
 #include "progression/win_streak/popup_lose_win_streak.h"
 #include "progression/win_streak/win_streak_helper.h"
@@ -134,6 +136,21 @@ TEST_F(WinStreakTest, TheHardLevelSaleChargesOnce) {
     EXPECT_EQ(Profile::GetSemiToken(), 1);
     EXPECT_EQ(Profile::GetGold(), 700);
     EXPECT_EQ(SkillManager::GetSkillTurn(Booster::AddHole_Brox), holes + 2);
+}
+
+// The third step pays three prizes; squeezed into a third of the row, their amounts became too small to read.
+TEST_F(WinStreakTest, TheHardLevelBonusShowsEveryPrizeAtAReadableSize) {
+    StartInLobby(36);
+    Screens().PopupHardLevel->Show(true, true);
+    Screens().PopupHardLevel->ShowWinStreakPopup();
+    Wait(1);
+    int amounts = 0;
+    for (const UiItem& item : InspectUi()) {
+        if (item.path.find("PopupWinStreak/milestone") == std::string::npos || item.text.empty()) continue;
+        ++amounts;
+        EXPECT_GE(item.object->Get<Label>()->GetLayout().size, 30) << item.path << " " << item.text;
+    }
+    EXPECT_EQ(amounts, 6);
 }
 
 using WinStreakDays = ZonedRewardTest;

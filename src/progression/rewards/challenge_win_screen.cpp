@@ -9,7 +9,9 @@ ChallengeWinScreen::ChallengeWinScreen(std::string title, Color color, Sprite em
     Panel& board = BuildPopup(std::move(title), {880, 1240});
     board.ribbon.SetTone(color);
     AddChild<Rays>(this, "rays", kWhite.WithAlpha(0.16f)).Sized(2300, 2300).object.SetSiblingIndex(1);
+    // Behind the board, as it falls, so that it never hides the praise or the time.
     winFX = AddChild<Confetti>(this, "winFX").Hidden().object;
+    winFX->SetSiblingIndex(2);
 
     AddChild<Rays>(board, "shine").At(0, 300).Sized(560, 560);
     AddChild<Image>(board, "emblem", emblem).At(0, 310).Sized(370, 370);

@@ -4,12 +4,15 @@
 
 namespace game {
 
+struct WinStreakRewardData;
+
 /// What one step of the streak adds to a hard level.
 class ItemWinStreakMilestone : public Placed<ItemWinStreakMilestone> {
 public:
     ItemWinStreakMilestone();
 
-    void Init(const InfoPackage& prizeDatas);
+    /// Takes the width that the popup gives it for that many prizes.
+    void Init(const InfoPackage& prizeDatas, float width);
 
 private:
     Ref<PrizeRow> prizes;
@@ -24,7 +27,12 @@ public:
     void Init();
 
 private:
+    void LayOutMilestones(const WinStreakRewardData& rewardData);
+
     std::vector<Ref<ItemWinStreakMilestone>> milestones;
+    std::vector<Ref<Image>> flames;
+    /// How far the bar is filled at each length of streak, from 0 up to the last step's.
+    std::vector<float> fillAtStep;
     Ref<ProgressBar> progressImg;
 };
 

@@ -11,7 +11,7 @@ PopupLoadFailed::PopupLoadFailed() {
     Panel& board = BuildPopup("OOPS!", {860, 1000});
     AddChild<Image>(board, "robot", "characters/robot_sad").At(0, 170).Sized(400, 400);
     AddBody(board, "txtReason", "This level could not be loaded.").At(0, -120).Wide(720);
-    btnRetry = AddChild<SlabButton>(board, "btnRetry", "RETRY", palette::kConfirm, "glyphs/retry")
+    btnRetry = AddChild<SlabButton>(board, "btnRetry", "Retry", palette::kConfirm, "glyphs/retry")
                    .At(0, -320)
                    .Sized(500, 150);
 }

@@ -20,7 +20,9 @@ UiWin::UiWin() {
     BuildWinnings(board);
     BuildChoices(board);
     endgameTopList = AddChild<EndgameTopList>(board, "endgameTopList").Hidden().object;
+    // Behind the board, as it falls, so that it never hides what was won.
     winFX = AddChild<Confetti>(this, "winFX").Hidden().object;
+    winFX->SetSiblingIndex(2);
 }
 
 void UiWin::BuildWinnings(Panel& board) {

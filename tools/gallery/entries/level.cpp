@@ -82,9 +82,13 @@ const GalleryEntry pins({.name = "Level_pin_boosters", .level = kLevel, .open = 
                              PlayWith(driver, BoosterSet::Pins);
                          }});
 
+// On the day's own level, as the calendar starts it: its boosters come with no other board.
 const GalleryEntry daily({.name = "Level_daily_boosters", .level = kLevel, .open = [](Driver& driver) {
                               CanvasButtonBooster::SetInteractTuts(Booster::Daily_LightBulb);
-                              PlayWith(driver, BoosterSet::Daily);
+                              Screens().OpenUIDailyChallenge();
+                              Click(driver, "btnPlayToday");
+                              Click(driver, "Got it!");
+                              driver.Wait(1);
                               Screens().UIBoosterDaily->ActiveLightbulb();
                           }});
 
