@@ -54,7 +54,7 @@ void PopupOpenGacha::Init(const RewardEndGame& reward) {
 void PopupOpenGacha::Describe(const RewardEndGame& reward) {
     const DataTexture& icons = PlayerDataManager::DataTexture();
     const auto show = [this](const std::string& icon, std::string text,
-                             std::string title = "Congratulations!") {
+                             std::string title = "Congratulation!") {
         iconResult->SetSprite(icon);
         txtResult->SetText(std::move(text));
         txtResultTitle->SetText(std::move(title));
