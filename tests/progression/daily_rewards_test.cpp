@@ -52,7 +52,7 @@ TEST_P(LoginRewardTest, ADayPaysOnceDoublesOnceAndWaitsForMidnightUtc) {
             ClearPopupsUntil("UIDailyReward");
             EXPECT_FALSE(Sees("buttonBack"));
             EXPECT_EQ(Claim("buttonFree"), 30);
-            EXPECT_THAT(TextOf("showTimeDaily"), testing::StartsWith("Next reward in: 08:59:"));
+            EXPECT_THAT(TextOf("showTimeDaily"), testing::StartsWith("Next Reward in: 08:59:"));
             EXPECT_TRUE(HasDot("btnGift"));
             EXPECT_EQ(Claim("buttonX2", kVideoSeconds), 30);
             EXPECT_FALSE(Sees("buttonX2"));
@@ -63,7 +63,7 @@ TEST_P(LoginRewardTest, ADayPaysOnceDoublesOnceAndWaitsForMidnightUtc) {
     StartInLobby(11);
     SkipTo({2026, 3, 9, 23, 30});
     Tap("btnGift");
-    EXPECT_THAT(TextOf("showTimeDaily"), testing::StartsWith("Next reward in: 24:29:"));
+    EXPECT_THAT(TextOf("showTimeDaily"), testing::StartsWith("Next Reward in: 24:29:"));
 
     // Days away lose nothing.
     SkipTo({2026, 3, 14});

@@ -69,8 +69,8 @@ TEST_F(WidgetTest, TheNextRewardIsCountedToMidnightUtcWhateverTheZone) {
     tzset();
     Clock::SetManual(DateTime(2026, 3, 10, 23, 59, 30));
     Label& label = AddChild<Label>(canvas, "time");
-    NewObject().Add<ShowTime>(label).Init("Next reward in: ", true);
-    EXPECT_EQ(label.Text(), "Next reward in: 00:00:30");
+    NewObject().Add<ShowTime>(label).Init("Next Reward in: ", true);
+    EXPECT_EQ(label.Text(), "Next Reward in: 00:00:30");
 }
 
 TEST(CountdownForms, KeepTheDaysThatTheyDoNotName) {

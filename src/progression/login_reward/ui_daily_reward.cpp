@@ -101,7 +101,7 @@ void UIDailyReward::CheckShowButton(DailyRewardState state) {
     if (isFree) LogDebug("Daily reward: {}", Saved::DailyRewardContent().PackOf(currentDayIndex).name);
 
     nextPackAt = isFree ? std::nullopt : std::optional(NextPackTime());
-    showTimeDaily->Init("Next reward in: ", !isFree, nextPackAt);
+    showTimeDaily->Init("Next Reward in: ", !isFree, nextPackAt);
 }
 
 void UIDailyReward::GrantPack(int day) {
