@@ -28,7 +28,7 @@ TEST_F(PausingTest, TheClockStandsUntilPlayGoesOn) {
     Wait(5);
     Tap("UIPauseIngame/btnHome");
     Wait(5);
-    EXPECT_EQ(TextOf("btnQuitLevel"), "Home");
+    EXPECT_EQ(TextOf("btnQuitLevel"), "HOME");
     EXPECT_EQ(TimeLeft(), timeLeft);
 
     Tap("btnKeepPlaying");

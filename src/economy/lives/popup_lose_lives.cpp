@@ -33,7 +33,7 @@ PopupLoseLives::PopupLoseLives() {
 
     auto& buttons = AddChild<ColumnLayout>(board, "buttons", 36).Pin(Anchor::Bottom, {0, 84});
     backButton = btnKeepPlaying =
-        AddChild<SlabButton>(buttons, "btnKeepPlaying", "Keep playing").Sized(600, 130);
+        AddChild<SlabButton>(buttons, "btnKeepPlaying", "KEEP PLAYING").Sized(600, 130);
     btnQuitLevel = AddChild<SlabButton>(buttons, "btnQuitLevel", "", palette::kWarning).Sized(600, 130);
     btnQuitLevel->caption.object.name = "txtQuit";
 }
@@ -48,7 +48,7 @@ void PopupLoseLives::OnCreate() {
 void PopupLoseLives::Init(UiLose* from, bool goHome) {
     isGoHome = goHome;
     uiLose = from;
-    btnQuitLevel->SetCaption(goHome ? "Home" : "Replay").SetIcon(goHome ? "glyphs/home" : "glyphs/retry");
+    btnQuitLevel->SetCaption(goHome ? "HOME" : "REPLAY").SetIcon(goHome ? "glyphs/home" : "glyphs/retry");
     Show(true);
 }
 
