@@ -1,6 +1,9 @@
 #include "drive/ui_search.h"
 
-#include <ranges>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "drive/game_view.h"
 
@@ -37,9 +40,8 @@ bool IsInReach(const UiItem& item) {
 
 std::optional<UiItem> FindForemost(const std::function<bool(const UiItem&)>& matches) {
     const std::vector<UiItem> items = InspectUi();
-    for (const UiItem& item : std::views::reverse(items)) {
-        if (matches(item)) return item;
-    }
+    const auto foremost = std::find_if(items.rbegin(), items.rend(), matches);
+    if (foremost != items.rend()) return *foremost;
     return std::nullopt;
 }
 

@@ -1,5 +1,12 @@
 #include "levels/coloring.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "levels/model.h"
 #include "puzzle/level/layout.h"
 

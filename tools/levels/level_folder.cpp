@@ -1,6 +1,10 @@
 #include "levels/level_folder.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/assets/json.h"
 

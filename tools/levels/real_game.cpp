@@ -1,5 +1,10 @@
 #include "levels/real_game.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/statistics/statistic.h"

@@ -28,7 +28,8 @@ void Prepare(const Specimen& specimen, const Damage& damage, const fs::path& fol
 /// The stored values by key, the backup's over the preferences' as the game reads them.
 Json ValuesInForce(const Specimen& specimen) {
     Json values = Json::Object();
-    for (const auto& [key, sound] : specimen.values) {
+    for (const auto& entry : specimen.values) {
+        const std::string& key = entry.first;
         if (const std::optional<std::string> copy = BackupKeyOf(key)) {
             std::visit([&](const auto& held) { values.Set(key, held); },
                        *SaveProgressHelper::GetValue(*copy));

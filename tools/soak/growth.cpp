@@ -1,4 +1,8 @@
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"

@@ -1,4 +1,7 @@
-
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/flow/game_manager.h"
 #include "core/util/helper.h"

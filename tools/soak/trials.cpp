@@ -1,7 +1,13 @@
 #include "soak/trials.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "drive/jobs.h"
 

@@ -26,7 +26,10 @@ struct WaveView {
     int sampleRate = 0;
     std::string_view sampleBytes;
 
-    float Seconds() const { return static_cast<float>(sampleBytes.size() / sizeof(int16_t)) / sampleRate; }
+    float Seconds() const {
+        const size_t samples = sampleBytes.size() / sizeof(int16_t); // an odd last byte is no sample
+        return static_cast<float>(samples) / sampleRate;
+    }
 };
 
 /// As DecodeWave, without the copy, which for a piece of music would take longer than a frame.

@@ -8,7 +8,9 @@ namespace engine {
 
 Vec2 AnchorFraction(Anchor anchor) {
     const int index = static_cast<int>(anchor);
-    return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+    const int column = index % 3;
+    const int rowFromTop = index / 3;
+    return {column * 0.5f, 1 - rowFromTop * 0.5f};
 }
 
 Rect::Rect() {

@@ -28,7 +28,9 @@ Object* Nearest(const Deck::Links& nodes, Vec2 pixel, float& limit) {
 } // namespace
 
 void ChainSortController::OnAwake() {
-    OFFSET = static_cast<float>(platform::GetScreenSize().height / 18);
+    // In whole pixels: 106 on a screen 1,920 high.
+    const int offsetPixels = platform::GetScreenSize().height / 18;
+    OFFSET = static_cast<float>(offsetPixels);
 }
 
 void ChainSortController::OnStart() {
@@ -74,7 +76,9 @@ Deck::Links ChainSortController::MatchingEnds(const Object& heldLink) {
 
 Object* ChainSortController::GetConnectedLink(const Object& heldLink, Vec2 pointer) {
     const int height = platform::GetScreenSize().height;
-    auto limit = static_cast<float>(height * height / 50);
+    // A squared distance in whole pixels: 73,728 on a screen 1,920 high.
+    const int limitSquarePixels = height * height / 50;
+    auto limit = static_cast<float>(limitSquarePixels);
     Object* end = Nearest(MatchingEnds(heldLink), pointer - Vec2(0, OFFSET), limit);
     LogDebug("{}", limit);
     return end;

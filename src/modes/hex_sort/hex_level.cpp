@@ -21,8 +21,8 @@ void ReadRow(HexLevel& level, int row, const Json& holeRow, const Json& screwRow
 
     for (int column = 0; column < std::ssize(holes); ++column) {
         if (holes[column] == kNoHole) continue;
-        HexLevel::Hole& hole =
-            level.holes.emplace_back(column, row, ReadColorLetter(holes[column], holeRow).color);
+        HexLevel::Hole& hole = level.holes.emplace_back(HexLevel::Hole{
+            .column = column, .row = row, .color = ReadColorLetter(holes[column], holeRow).color});
         if (screws[column] != kNoScrew) hole.screw = ReadColorLetter(screws[column], screwRow).color;
         const HexLevel::Hole& first = level.holes.front();
         if ((column + row) % 2 != (first.column + first.row) % 2) holeRow.Fail("a hole lies off the grid");

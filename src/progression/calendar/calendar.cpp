@@ -28,8 +28,11 @@ constexpr Color kNotFocusColor = palette::kInk;
 constexpr Color kFutureDayColor = Color::Hex(0xA08A6C);
 constexpr float kFutureAlpha = 50 / 255.0f;
 
+/// The fourth of the seven columns sits on the centre line.
+constexpr int kMiddleColumn = kWeek / 2;
+
 float ColumnX(int column) {
-    return static_cast<float>(column - kWeek / 2) * kColumnPitch;
+    return static_cast<float>(column - kMiddleColumn) * kColumnPitch;
 }
 
 } // namespace

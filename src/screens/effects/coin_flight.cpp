@@ -1,5 +1,7 @@
 #include "screens/effects/coin_flight.h"
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 

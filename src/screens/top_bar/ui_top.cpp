@@ -1,5 +1,7 @@
 #include "screens/top_bar/ui_top.h"
 
+#include <algorithm>
+
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/player/player_data_manager.h"

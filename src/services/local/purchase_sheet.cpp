@@ -1,5 +1,7 @@
 #include "services/local/purchase_sheet.h"
 
+#include <algorithm>
+
 #include "screens/kit/kit.h"
 #include "services/shop/shop_catalogue.h"
 

@@ -2,6 +2,12 @@
 
 #include <fmt/args.h>
 
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include "core/prelude.h"
 #include "engine/assets/content.h"
 #include "platform/services/notifications.h"

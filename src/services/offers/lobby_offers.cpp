@@ -1,5 +1,7 @@
 #include "services/offers/lobby_offers.h"
 
+#include <algorithm>
+
 #include "core/player/player_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "screens/kit/kit.h"

@@ -1,5 +1,7 @@
 #include "services/shop/iap_controller.h"
 
+#include <algorithm>
+
 #include "screens/router/ui_controller.h"
 #include "services/shop/purchase_record.h"
 #include "services/while_alive.h"

@@ -1,5 +1,8 @@
 #include "services/shop/shop_catalogue.h"
 
+#include <set>
+#include <string>
+
 #include "engine/assets/json.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "services/startup/rich_text_link_handler.h"
 
+#include <algorithm>
+
 #include "engine/ui/label.h"
 #include "platform/services/links.h"
 

@@ -1,5 +1,7 @@
 #include "engine/render/backend/atlas.h"
 
+#include <utility>
+
 namespace engine {
 
 Atlas::Atlas(int size) : texture(size, size) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/services/links.h"
 #include "platform/services/reachability.h"
 #include "platform/services/review.h"
