@@ -170,6 +170,8 @@ TEST_F(WinningTest, ASpecialLevelIsOfferedPlayedAndWon) {
     EXPECT_EQ(TextOf("txtNotice"), "Help the chick hatch!");
     EXPECT_EQ(Manager().CurrentLevel(), 201);
     Shot("special_start");
+    // The level's clock runs under it.
+    WaitForScreenGone("PopupSpecialLevel", 1.5);
 
     SolveStage();
     Wait(1);

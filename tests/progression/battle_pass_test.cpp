@@ -212,6 +212,9 @@ TEST_F(BattlePassTest, TheLastOfferPaysBothTracksAndDoesNotCarryIntoTheNewSeason
     Tap("Confirm");
     WaitForScreenGone("PopupBattlePassEndSeason");
 
+    // Shown over the pass, not after it.
+    WaitForScreen("PopupOpenChest", 1);
+    EXPECT_TRUE(IsScreenShown("UIBattlePass"));
     EXPECT_EQ(Profile::GetGold(), expected);
     EXPECT_FALSE(Pass::GetUnlockPremiumPath());
     EXPECT_EQ(TextOf("txtNextMilestone"), "1");

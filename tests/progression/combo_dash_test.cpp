@@ -1,8 +1,10 @@
 #include "core/player/player_data_manager.h"
 #include "drive/solver.h"
 #include "progression/combo_dash/liveops_challenge_helper.h"
+#include "progression/combo_dash/popup_combo_dash.h"
 #include "progression/reward_fixture.h"
 #include "screens/base/ui_canvas.h"
+#include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
 
 namespace game {
@@ -92,6 +94,23 @@ TEST_F(ComboDashScreensTest, AStepIsPlayedOnItsBoardFromTheLobby) {
     Wait(1);
     EXPECT_THAT(TextOf("txtTime"), testing::ContainsRegex("You took [1-9][0-9]* seconds"));
     EXPECT_EQ(StageData::DisplayStage(), 20);
+}
+
+// The calendar opens again after its day is claimed, and the lobby's popups then come over it.
+TEST_F(ComboDashScreensTest, AStepStartedOverTheCalendarLeavesNoPageOverTheLevel) {
+    StartInLobby(20);
+    Tap("btnTaskDailyChallenge");
+    WaitForScreen("UIDailyChallenge");
+    Screens().PopupComboDash->Show(true, true);
+    Tap("PopupComboDash/btnPlay");
+    WaitForPlay();
+    EXPECT_FALSE(IsScreenShown("UIDailyChallenge"));
+
+    Report(LevelResult::Win);
+    TapRepeatedly("UIWinChallenge/btnClaim");
+    WaitForLobby();
+    ClearPopupsUntil();
+    EXPECT_TRUE(Screens().UiMainLobby->IsShow());
 }
 
 TEST_F(ComboDashScreensTest, TheLockSaysWhenItOpens) {

@@ -7,6 +7,9 @@ namespace game {
 /// Plays the reward features from the lobby, where other features' popups would get in the way.
 class RewardTest : public JourneyTest {
 protected:
+    /// A new save meets the race's invitation at its first lobby, where it would wait under these popups.
+    RewardTest() { Preferences::SetInt("FirstRace", 1); }
+
     /// A POSIX zone, such as "JST-9". Call it before the game starts.
     static void UseZone(const char* zone);
 

@@ -91,8 +91,10 @@ void PopupBattlePassEndSeason::ClaimPremiumReward() {
 
 void PopupBattlePassEndSeason::Claim(const InfoPackage& reward) {
     SoundManager::Instance()->PlaySoundButton();
+    // At once, as the milestones' chests are: in turn it would wait behind the battle pass, or whatever
+    // else this popup was shown over, and be seen out of place when that closes.
     if (!reward.listRewardPack.empty())
-        Screens().OpenPopupOpenChest(DataChest::ClaimChest(reward, Constants::Battle_Pass_End), false);
+        Screens().OpenPopupOpenChest(DataChest::ClaimChest(reward, Constants::Battle_Pass_End), true);
     freeReward = premiumReward = allReward = {};
     OnClaimReward.Raise();
     OnBackPressed();

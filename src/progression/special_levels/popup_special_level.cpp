@@ -8,9 +8,9 @@
 namespace game {
 namespace {
 
-// Seconds.
+// Seconds. The level's clock runs meanwhile, so the banner comes and goes in under two and a half.
 constexpr float kTimeMove = 0.4f;
-constexpr float kTimeShow = 1.8f;
+constexpr float kTimeShow = 1.5f;
 
 } // namespace
 

@@ -102,7 +102,16 @@ void LobbyTaskbar::OnCreate() {
     broker.OnOpenUITask.Add(this, &LobbyTaskbar::OnChangeUITask);
     broker.OnEnterLobbyState.Add(
         this, [this] { bar->object.SetActive(GameManager::Instance()->IsShowFullLobby()); });
-    broker.OnExitLobbyState.Add(this, [this] { bar->object.SetActive(false); });
+    broker.OnExitLobbyState.Add(this, &LobbyTaskbar::LeaveLobby);
+}
+
+void LobbyTaskbar::LeaveLobby() {
+    bar->object.SetActive(false);
+    // A level may start from a popup over a page, such as the calendar that opens again after its day is
+    // claimed; the page would lie over the level.
+    if (currentTask == TaskType::Lobby) return;
+    CloseTask(currentTask);
+    ChangeTab(std::exchange(currentTask, TaskType::Lobby), TaskType::Lobby, true);
 }
 
 void LobbyTaskbar::OnLateUpdate() {

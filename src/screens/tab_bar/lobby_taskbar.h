@@ -27,6 +27,8 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    /// Hides the bar, and closes the page that is open.
+    void LeaveLobby();
     /// With `isSpecial` the marker goes home without sliding.
     void ChangeTab(TaskType old, TaskType current, bool isSpecial);
     void CloseTask(TaskType task);
