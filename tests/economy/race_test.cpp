@@ -169,6 +169,22 @@ TEST_F(RaceTest, PlayWantsALifeAndTheLobbysCountdownEndsOnTheFinish) {
     WaitUntil([&] { return Sees("BtnEnd"); }, 10);
 }
 
+TEST_F(RaceTest, OneThatEndedDuringALevelOpensAfterTheLobbysPopups) {
+    StartAt(15);
+    ClearPopupsUntil("UIRace");
+    Tap("BtnJoin");
+    Tap("BtnHome");
+    PressPlay();
+    Do("skip 3700");
+    WinAndGoHome();
+    // The hard stage's bonus chest and the weekly quest's screws come with the win.
+    WaitForScreen("ReciveWeeklyQuestPanel");
+    EXPECT_FALSE(IsScreenShown("UIRace"));
+    ClearPopupsUntil("UIRace");
+    EXPECT_THAT(ShownScreenNames(), testing::ElementsAre("UiMainLobby", "UIRace"));
+    EXPECT_TRUE(Sees("BtnClaim") || Sees("BtnEnd"));
+}
+
 TEST_F(RaceTest, DoesNotOpenItselfOverALevelThatStartsByItself) {
     StartInLobby(7);
     PressPlay();

@@ -25,13 +25,15 @@ protected:
         options.now = options.now.AddDays(1);
     }
 
-    /// Taps each button in turn, at the pace of someone who reads what it brings.
+    /// Taps each button in turn, at the pace of someone who reads what it brings. Each tap is heard.
     void Use(std::initializer_list<std::string_view> buttons) {
         for (const std::string_view button : buttons) {
             WaitUntil([button] { return FindButton(button).has_value(); }); // A video may be playing.
             Wait(1);
+            TakeEvents("sound");
             Tap(button);
             Wait(1);
+            EXPECT_THAT(TakeEvents("sound"), testing::Not(testing::IsEmpty())) << button << " is silent";
         }
     }
 

@@ -16,7 +16,15 @@ constexpr int kLookEvery = 6;
 constexpr int kEarlyShot = 24;
 constexpr int kLateShot = 84;
 
-/// The screen in front or else the level, and a digest of the buttons in reach, which tells its pages apart.
+/// Without its digits, so that a running countdown or a count stays the same view.
+std::string Wording(std::string_view text) {
+    std::string words(text);
+    std::erase_if(words, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return words;
+}
+
+/// The screen in front or else the level, and a digest of the buttons in reach and of the front screen's
+/// words, which tells its pages apart, and one popup of a class from another that says something else.
 std::string NameOfView() {
     const std::vector<std::string> screens = ShownScreenNames();
     if (screens.empty()) {
@@ -25,11 +33,13 @@ std::string NameOfView() {
         if (game.CurrentGameState() != GameState::IN_GAME) return EnumName(game.CurrentGameState());
         return fmt::format("Level{}-{}", game.CurrentLevel(), game.LevelPassInStage() + 1);
     }
-    std::set<std::string> buttons;
+    const std::string front = fmt::format("/{}/", screens.back());
+    std::set<std::string> marks;
     for (const UiItem& item : InspectUi()) {
-        if (item.button && item.reachable) buttons.insert(item.path);
+        if (item.button && item.reachable) marks.insert(item.path);
+        if (!item.button && item.path.find(front) != std::string::npos) marks.insert(Wording(item.text));
     }
-    const size_t digest = std::hash<std::string>()(fmt::to_string(fmt::join(buttons, " ")));
+    const size_t digest = std::hash<std::string>()(fmt::to_string(fmt::join(marks, " ")));
     return fmt::format("{}-{:04x}", screens.back(), digest & 0xFFFF);
 }
 

@@ -93,6 +93,7 @@ void UiProfile::OnClickBtnBack() {
 void UiProfile::OnClickBtnEditName() {
     txtName->SetInteractable(true);
     txtName->Focus();
+    SoundManager::Instance()->PlaySoundButton();
 }
 
 void UiProfile::OnClickBtnSave() {

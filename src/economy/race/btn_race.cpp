@@ -6,6 +6,7 @@
 #include "core/player/player_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/race/level_race.h"
+#include "screens/base/ui_canvas_popup.h"
 #include "screens/kit/kit.h"
 #include "screens/router/ui_controller.h"
 
@@ -47,10 +48,7 @@ void BtnRace::Init() {
     const bool isOffered = StageData::DisplayStage() >= LevelRace::LEVEL_BOUND;
     object.SetActive(isOffered);
     if (!isOffered) return;
-    if (PlayerDataManager::IsFirstRace() && MayOpenItself()) {
-        PlayerDataManager::SetFirstRace(false);
-        OnClickBtnRace();
-    }
+    if (PlayerDataManager::IsFirstRace() && MayOpenItself()) opensItself = true;
 
     inRace = LevelRace::CheckParticipateInRace();
     if (inRace) {
@@ -60,7 +58,7 @@ void BtnRace::Init() {
         if (isWaiting) {
             inRace = false;
             second = 0;
-            if (MayOpenItself()) Screens().OpenUIRace();
+            if (MayOpenItself()) opensItself = true;
         }
     } else {
         second = (Clock::Now() - LevelRace::GetTimeFinishRace()).WholeSeconds();
@@ -79,6 +77,7 @@ void BtnRace::Init() {
 }
 
 void BtnRace::OnUpdate() {
+    OpenItselfWhenTheLobbyIsClear();
     if (!inRace && !isWaiting) return;
     timeCounter += Time::Delta();
     if (timeCounter < 1) return;
@@ -102,6 +101,19 @@ void BtnRace::SetTextTime(int seconds) {
 
 void BtnRace::SetTextWaitTime(int seconds) {
     txtTimeWaits->SetText(TimeText(seconds));
+}
+
+void BtnRace::OpenItselfWhenTheLobbyIsClear() {
+    // The lobby's own popups come first, or they would open over the race and hide its news.
+    if (!opensItself || !UICanvasPopup::IsPlayerInLobby() || UICanvasPopup::CurrentPopupUI()) return;
+    opensItself = false;
+    if (!MayOpenItself()) return;
+    if (PlayerDataManager::IsFirstRace()) {
+        PlayerDataManager::SetFirstRace(false);
+        OnClickBtnRace();
+    } else {
+        Screens().OpenUIRace();
+    }
 }
 
 void BtnRace::OnClickBtnRace() {

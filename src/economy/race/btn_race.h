@@ -9,7 +9,8 @@ class BtnRace : public Placed<BtnRace, FeatureButton> {
 public:
     BtnRace();
 
-    /// Opens the race screen by itself for the player's first race, and for one that is over.
+    /// Opens the race screen by itself for the player's first race, and for one that is over, once the
+    /// lobby's popups are done.
     void Init();
     void OnClickBtnRace();
 
@@ -18,6 +19,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OpenItselfWhenTheLobbyIsClear();
     void ShowTime();
 
     Ref<Object> enterObj;
@@ -32,6 +34,7 @@ private:
     /// Of the race or the wait. Only for show: the race's own clock decides.
     int second = 0;
     float timeCounter = 0;
+    bool opensItself = false;
 };
 
 } // namespace game

@@ -84,6 +84,7 @@ void BroxScrew::PushIn(float ratio) {
     const float seconds = kLiftSeconds * ratio;
     TweenLocalMove(object, {0, kSeatHeight, 0}, seconds).Unscaled();
     TweenLocalRotate(object, {0, -180, 180}, seconds).Unscaled();
+    SoundManager::Instance()->PlayScrewInSound();
     Lower(seconds);
 }
 

@@ -48,6 +48,10 @@ void UICanvasPopup::SetPlayerInLobby(bool isInLobby) {
     ShowNextInLine(true);
 }
 
+bool UICanvasPopup::IsPlayerInLobby() {
+    return isPlayerInLobby;
+}
+
 void UICanvasPopup::AddBackgroundButton() {
     btnBG = AddChild<Button>(this, "btnBG").Stretch();
     btnBG->object.SetSiblingIndex(1); // Between the dimmer and the board.

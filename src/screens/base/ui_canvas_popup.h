@@ -19,6 +19,8 @@ public:
     /// Popups that joined the queue in the lobby keep their places while the player is away from it, and
     /// let a level's own notices pass.
     static void SetPlayerInLobby(bool isInLobby);
+    /// From the lift of the lobby's cover, when its popups have joined the queue, until a level is left for.
+    static bool IsPlayerInLobby();
 
     /// A subclass that overrides either of these must call it.
     void OnCreate() override;

@@ -68,6 +68,20 @@ TEST_F(BoardTest, ScrewsTappedDuringAFlyOutWaitInTheRowAndMoveOnByThemselves) {
     EXPECT_EQ(Board().CurrentBlock()->object.LocalPosition(), Vec3(0));
 }
 
+TEST_F(BoardTest, AScrewIsHeardLeavingItsPlateAndLandingInABlockOrInTheRow) {
+    const auto screwSounds = [this] {
+        std::vector<std::string> heard = TakeEvents("sound");
+        std::erase_if(heard, [](const std::string& name) { return !name.starts_with("screw_"); });
+        return heard;
+    };
+    Play(Grid("rbr", "rr b"));
+    screwSounds();
+    Take({1});
+    EXPECT_THAT(screwSounds(), testing::ElementsAre("screw_out", "screw_in")) << "into the row";
+    Take({0});
+    EXPECT_THAT(screwSounds(), testing::ElementsAre("screw_out", "screw_in")) << "into the block";
+}
+
 TEST_F(BoardTest, AJammedRowLosesAndAReviveAddsAHole) {
     Play(Grid("rrbbbggg", "rr bbb ggg"));
     TapScrews({2, 3, 4, 5, 6, 0});
