@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "platform/services/remote_config.h"
 #include "progression/battle_pass/battle_pass_data.h"
 #include "progression/battle_pass/battle_pass_helper.h"
@@ -77,6 +79,17 @@ TEST(BattlePassState, SummariesFollowTheClaimDigitsAndPointsCarryOver) {
     EXPECT_EQ(Pass::GetCurrentMilestone(), 3);
     EXPECT_EQ(Pass::GetCurrentMilestoneProgress(), 2);
     EXPECT_EQ(Pass::GetOverallSeasonProgress(), 1);
+}
+
+TEST(BattlePassState, CountsAtTheTopOfTheirRangeTakeAWinWithoutOverflowing) {
+    const InfoPackage none;
+    const BattlePassData data{{{0, none, none}, {3, none, none}, {3, none, none}}};
+    Reach(0);
+    Pass::SetCurrentMilestoneProgress(INT_MAX);
+    Preferences::SetInt("battle_pass_overall_progress", INT_MAX);
+    data.AddProgressPoint();
+    EXPECT_EQ(Pass::GetCurrentMilestone(), 1);
+    EXPECT_EQ(Pass::GetOverallSeasonProgress(), INT_MAX);
 }
 
 class BattlePassTest : public RewardTest {
