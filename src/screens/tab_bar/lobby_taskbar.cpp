@@ -103,6 +103,13 @@ void LobbyTaskbar::OnCreate() {
     broker.OnEnterLobbyState.Add(
         this, [this] { bar->object.SetActive(GameManager::Instance()->IsShowFullLobby()); });
     broker.OnExitLobbyState.Add(this, [this] { bar->object.SetActive(false); });
+    // A popup over a page may start a level, and a side mode leaves by loading its level, a while before
+    // the state changes. The page goes with the lobby.
+    for (Event<>* departure : {&broker.OnExitLobbyState, &broker.OnLoadNewLevel}) {
+        departure->Add(this, [this] {
+            if (currentTask != TaskType::Lobby) CloseTask(currentTask);
+        });
+    }
 }
 
 void LobbyTaskbar::OnLateUpdate() {
