@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "core/events/event_broker.h"
 #include "economy/piggy_bank/btn_video_add_gold.h"
 #include "economy/piggy_bank/piggy_data_controller.h"
@@ -12,6 +14,13 @@ using PiggyBankTest = JourneyTest;
 TEST(PiggyBank, TimeTexts) {
     for (const auto& [seconds, text] : {std::pair{3725, "1h 2m"}, {125, "2m 5s"}, {60, "1m 0s"}, {59, "59s"}})
         EXPECT_EQ(PiggyTimeText(seconds), text);
+}
+
+TEST(PiggyBank, AStoredLevelOutOfRangeReadsAsTheNearestPig) {
+    for (const auto& [stored, level] : {std::pair{INT_MIN, 1}, {0, 1}, {2, 2}, {4, 3}, {INT_MAX, 3}}) {
+        Preferences::SetInt("PigLevel", stored);
+        EXPECT_EQ(Bank::GetPigLevel(), level) << stored;
+    }
 }
 
 TEST_F(PiggyBankTest, IsFedByAWinAndAVideoAndBrokenAfterARestart) {

@@ -88,6 +88,11 @@ TEST_F(LosingTest, ABombIsRevivedByTheDaysHelpPackWhichIsThenOffSale) {
     EXPECT_EQ(TextOf("txtTimeSale"), "01h 59m");
     Do("service store approve");
     Tap("btnBuySale/btnBuy");
+    // The level waits under the pack's gifts until they are collected.
+    WaitForScreen("PopupOpenChest");
+    Wait(2);
+    EXPECT_EQ(State(), GameState::END_GAME);
+    Tap("PopupOpenChest/btnClaim");
     WaitForRevive();
     DismissPopups();
     EXPECT_EQ(Profile::GetGold(), 1800);

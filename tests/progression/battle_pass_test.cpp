@@ -1,7 +1,11 @@
+#include <climits>
+
 #include "platform/services/remote_config.h"
 #include "progression/battle_pass/battle_pass_data.h"
 #include "progression/battle_pass/battle_pass_helper.h"
+#include "progression/combo_dash/popup_combo_dash.h"
 #include "progression/reward_fixture.h"
+#include "screens/router/ui_controller.h"
 
 namespace game {
 namespace {
@@ -75,6 +79,17 @@ TEST(BattlePassState, SummariesFollowTheClaimDigitsAndPointsCarryOver) {
     EXPECT_EQ(Pass::GetCurrentMilestone(), 3);
     EXPECT_EQ(Pass::GetCurrentMilestoneProgress(), 2);
     EXPECT_EQ(Pass::GetOverallSeasonProgress(), 1);
+}
+
+TEST(BattlePassState, CountsAtTheTopOfTheirRangeTakeAWinWithoutOverflowing) {
+    const InfoPackage none;
+    const BattlePassData data{{{0, none, none}, {3, none, none}, {3, none, none}}};
+    Reach(0);
+    Pass::SetCurrentMilestoneProgress(INT_MAX);
+    Preferences::SetInt("battle_pass_overall_progress", INT_MAX);
+    data.AddProgressPoint();
+    EXPECT_EQ(Pass::GetCurrentMilestone(), 1);
+    EXPECT_EQ(Pass::GetOverallSeasonProgress(), INT_MAX);
 }
 
 class BattlePassTest : public RewardTest {
@@ -200,6 +215,32 @@ TEST_P(BattlePassSeason, EndsAtUtcMidnightAndPaysWhatIsLeftOnceAcrossRestarts) {
     EXPECT_EQ(Pass::GetCurrentMilestone(), 0);
     EXPECT_EQ(Pass::GetParticipatedSeasonStartTime(), kSeasonEnd);
     EXPECT_EQ(TextOf("btnBattlePass/txtTimeLeft"), "13d 22h");
+}
+
+TEST_F(BattlePassTest, TheLastOfferStepsAsideForALevelStartedInFrontOfItAndComesBackInTheLobby) {
+    Reach(4);
+    StartInLobby(31);
+    SkipTo(kSeasonEnd.AddSeconds(-5));
+    WaitForScreen("PopupBattlePassEndSeason", 6);
+    const int unclaimed = UnclaimedGold(Tracks::Free);
+    EXPECT_GT(unclaimed, 0);
+
+    // The lobby's queue knows nothing of it, and its next popup starts a level.
+    Screens().PopupComboDash->Show(true, true);
+    Tap("PopupComboDash/btnPlay");
+    WaitForPlay();
+    EXPECT_EQ(Do("state")["screens"].Size(), 0);
+    EXPECT_EQ(UnclaimedGold(Tracks::Free), unclaimed);
+
+    Tap("PauseButton");
+    Tap("UIPauseIngame/btnHome");
+    WaitForLobby();
+    WaitForScreen("PopupComboDash");
+    EXPECT_TRUE(IsScreenShown("PopupBattlePassEndSeason"));
+    Tap("PopupComboDash/btnClose");
+    const int expected = Profile::GetGold() + unclaimed;
+    TapRepeatedly("btnFreeClaim");
+    EXPECT_EQ(Profile::GetGold(), expected);
 }
 
 TEST_F(BattlePassTest, TheLastOfferPaysBothTracksAndDoesNotCarryIntoTheNewSeason) {

@@ -3,6 +3,7 @@
 #include "core/wallet/profile.h"
 #include "economy/profile/profile_helper.h"
 #include "engine/ui/rect.h"
+#include "progression/combo_dash/popup_combo_dash.h"
 #include "screens/lobby/button_daily_reward.h"
 #include "screens/lobby/player_navigation.h"
 #include "screens/lobby/ui_main_lobby.h"
@@ -232,6 +233,24 @@ TEST_F(LobbyTest, RefreshingTheLobbyAddsNoListeners) {
     const int listeners = ListenerCount();
     for (int refresh = 0; refresh < 3; ++refresh) Screens().UiMainLobby->Init();
     EXPECT_EQ(ListenerCount(), listeners);
+}
+
+TEST_F(LobbyTest, APageGoesWithTheLobbyWhenAPopupInFrontOfItStartsALevel) {
+    StartInLobby(20);
+    Tap("btnTaskDailyChallenge");
+    WaitForScreen("UIDailyChallenge");
+    Screens().PopupComboDash->Show(true, true);
+    Tap("PopupComboDash/btnPlay");
+    WaitForPlay();
+    Wait(1);
+    EXPECT_THAT(ShownScreenNames(), testing::IsEmpty());
+
+    Tap("PauseButton");
+    Tap("UIPauseIngame/btnHome");
+    WaitForLobby();
+    ClearPopupsUntil();
+    EXPECT_EQ(Tabs().CurrentTask(), TaskType::Lobby);
+    EXPECT_TRUE(Sees("btnHide"));
 }
 
 TEST_F(LobbyTest, TheLoginDotStillFollowsClaimsAfterTheLobbyWasAway) {

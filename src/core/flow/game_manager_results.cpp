@@ -30,7 +30,7 @@ void SettleCampaignWin() {
     PlayerDataManager::SetStreakPlayerPlayGame(
         SaturatingAdd(PlayerDataManager::GetStreakPlayerPlayGame(), 1));
     if (WinStreakHelper::CanShowInLobby() && StageData::DisplayStage() >= WinStreakHelper::START_STREAK()) {
-        WinStreakHelper::SetWinStreakLength(WinStreakHelper::GetWinStreakLength() + 1);
+        WinStreakHelper::SetWinStreakLength(SaturatingAdd(WinStreakHelper::GetWinStreakLength(), 1));
         WinStreakHelper::SetWinStreakReliable(true);
     }
 }

@@ -47,7 +47,7 @@ bool PiggyDataController::IsBreakable() {
 }
 
 int PiggyDataController::GetPigLevel() {
-    return Preferences::GetInt(kLevelKey, 1);
+    return std::clamp(Preferences::GetInt(kLevelKey, 1), 1, kLevels);
 }
 
 void PiggyDataController::SetPigLevel(int level) {

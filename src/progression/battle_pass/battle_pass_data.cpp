@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/saturate.h"
 #include "engine/assets/json.h"
 #include "progression/battle_pass/battle_pass_helper.h"
 #include "progression/rewards/gift_table.h"
@@ -113,7 +114,7 @@ void BattlePassData::AddProgressPoint() const {
     const int next = ReachedMilestone() + 1;
     if (next > LastMilestone()) return;
 
-    int points = BattlePassHelper::GetCurrentMilestoneProgress() + 1;
+    int points = SaturatingAdd(BattlePassHelper::GetCurrentMilestoneProgress(), 1);
     BattlePassHelper::AddToOverallSeasonProgress(1);
     if (points >= Datas[next].Requirement) {
         BattlePassHelper::SetCurrentMilestone(next);

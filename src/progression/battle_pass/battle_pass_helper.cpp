@@ -6,6 +6,7 @@
 #include "core/config/kestal_remote_config.h"
 #include "core/flow/stage_data.h"
 #include "core/save/saved_values.h"
+#include "core/util/saturate.h"
 #include "services/analytics/analytics.h"
 
 namespace game {
@@ -118,7 +119,7 @@ int BattlePassHelper::GetOverallSeasonProgress() {
 }
 
 void BattlePassHelper::AddToOverallSeasonProgress(int points) {
-    Preferences::SetInt(kOverallProgressKey, GetOverallSeasonProgress() + points);
+    Preferences::SetInt(kOverallProgressKey, SaturatingAdd(GetOverallSeasonProgress(), points));
 }
 
 int BattlePassHelper::GetRequirementCurrentMilestone() {

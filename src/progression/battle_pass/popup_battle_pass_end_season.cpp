@@ -1,6 +1,7 @@
 #include "progression/battle_pass/popup_battle_pass_end_season.h"
 
 #include "core/config/constants.h"
+#include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "progression/battle_pass/battle_pass_data.h"
@@ -51,6 +52,17 @@ PopupBattlePassEndSeason::PopupBattlePassEndSeason() {
     btnPremiumClaim->purchaseSuccess.Add(this, &PopupBattlePassEndSeason::ClaimPremiumReward);
     txtOldPrize = AddCaption(offer, "txtOldPrize", "", 40, palette::kSoftInk).At(0, -126);
     AddChild<Box>(txtOldPrize, "strike", palette::kWarning, Box::kRound).StretchX(-8, -8).Tall(6).Turned(8);
+}
+
+void PopupBattlePassEndSeason::OnCreate() {
+    // It comes when the season runs out, outside the lobby's queue, so another popup may start a level from
+    // in front of it. What is unclaimed waits, and the offer comes back in the lobby.
+    EventBroker& broker = *EventBroker::Instance();
+    for (Event<>* departure : {&broker.OnExitLobbyState, &broker.OnLoadNewLevel}) {
+        departure->Add(this, [this] {
+            if (IsShow()) Show(false, true);
+        });
+    }
 }
 
 void PopupBattlePassEndSeason::Show(bool isShown, bool isHideMain) {

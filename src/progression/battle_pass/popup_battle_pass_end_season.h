@@ -13,6 +13,7 @@ public:
     PopupBattlePassEndSeason();
 
     void Show(bool isShown, bool isHideMain = true) override;
+    void OnCreate() override;
     /// Both tracks.
     void ClaimPremiumReward();
 

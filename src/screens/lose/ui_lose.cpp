@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/statistics/statistic.h"
 #include "core/wallet/profile.h"
+#include "progression/rewards/popup_open_chest.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/boosters/booster.h"
 #include "puzzle/boosters/popup_booster.h"
@@ -159,6 +160,16 @@ Routine UiLose::ReviveByBooster() {
     // The popup steps aside for the shop, and comes back when that closes.
     co_await Until([] { return !Screens().PopupBooster.IsActive() && !Screens().ShopIap.IsActive(); });
     if (IsLostLevelWaiting()) Show(true);
+}
+
+void UiLose::ReviveAfterTheGifts() {
+    if (!Screens().PopupOpenChest.IsActive()) return ReviveNormal();
+    StartRoutine(ReviveWhenGiftsAreCollected());
+}
+
+Routine UiLose::ReviveWhenGiftsAreCollected() {
+    co_await Until([] { return !Screens().PopupOpenChest.IsActive(); });
+    ReviveNormal();
 }
 
 void UiLose::ReviveNormal() {

@@ -16,6 +16,9 @@ public:
     void Show(bool isShown, bool isHideMain = true) override;
     /// Undoes what ended the level and plays on. It does nothing unless a lost level is waiting for that.
     void ReviveNormal();
+    /// For a help pack: the same, once the player has collected what the pack held. The level's clock would
+    /// run under the popup that shows it.
+    void ReviveAfterTheGifts();
     /// Brings the panel back from behind the question about lives.
     void ShowAgain();
     void ClosePopupSale();
@@ -34,6 +37,7 @@ private:
     void OnReward();
     Routine ReviveSoon();
     Routine ReviveByBooster();
+    Routine ReviveWhenGiftsAreCollected();
     void LeaveStage();
 
     Ref<Object> objLose;

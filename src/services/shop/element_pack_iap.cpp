@@ -48,7 +48,7 @@ void ElementPackIap::OnPurchaseSucess(IdPack idpack, bool isSuccess) {
     LogInfo("<color=yellow>Buy: {}</color>", EnumName(idpack));
     if (IsPass(idpack) || idpack == IdPack::HALLOWEEN) SetInteractable(false);
     if (idpack == IdPack::ENDGAME_HELP || idpack == IdPack::ENDGAME_HELP_2) {
-        Screens().UiLose->ReviveNormal();
+        Screens().UiLose->ReviveAfterTheGifts();
     }
 }
 
