@@ -38,8 +38,11 @@ public:
     /// These two arm a notice for the next lift of the loading cover.
     void SetShowLevelHard(bool isHard);
     void SetShowLevelSpecial();
-    /// A notice that the game has opened over the level, and that stays until the player dismisses it.
-    bool IsLessonShown() const { return PopupFeature.IsActive() || PopupIntro.IsActive(); }
+    /// A notice that the game has opened over the level, and that stays until the player dismisses it. The
+    /// goods of a purchase may come after the level has gone on.
+    bool IsLessonShown() const {
+        return PopupFeature.IsActive() || PopupIntro.IsActive() || PopupOpenChest.IsActive();
+    }
     /// One pulse for each coin that flies into the top bar.
     void VibraCoin();
 
