@@ -45,6 +45,9 @@ public:
     }
     /// One pulse for each coin that flies into the top bar.
     void VibraCoin();
+    /// Closes the pages and popups over the lobby as a level starts from it, whichever of them started it,
+    /// so that none lies over the level. The popups that wait their turn keep it for the return home.
+    void CloseLobbyScreens();
 
     // Shop and offers.
     /// `uiLose` is the screen to return to, if any.
