@@ -1,4 +1,5 @@
 #include "core/player/player_data_manager.h"
+#include "core/rewards/reward_records.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
@@ -53,6 +54,9 @@ TEST_F(PausingTest, TheClockStandsUnderALessonUntilItIsDismissed) {
     Screens().PopupIntro->Init(TypeGift::ADD_HOLE_BROX);
     Screens().PopupIntro->Show(true, true);
     expectClockToWaitFor("PopupIntro");
+    // So does the popup of a purchase's goods, which may come after a revive that the purchase allowed.
+    Screens().OpenPopupOpenChest({.listRewardPack = {{.type = TypeGift::TOKEN, .amount = 1}}}, true);
+    expectClockToWaitFor("PopupOpenChest");
 }
 
 TEST_F(PausingTest, AMoveThatEndsTheLevelBehindTheMenuCountsOncePlayGoesOn) {

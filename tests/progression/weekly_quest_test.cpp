@@ -1,9 +1,7 @@
 #include "core/player/player_data_manager.h"
 #include "progression/reward_fixture.h"
 #include "progression/weekly_quest/data_weekly_quest.h"
-#include "progression/weekly_quest/intro_weekly_quest_panel.h"
 #include "progression/weekly_quest/weekly_quest_manager.h"
-#include "screens/router/ui_controller.h"
 
 namespace game {
 namespace {
@@ -39,17 +37,6 @@ TEST_F(WeeklyQuestTest, TheIntroductionsPlayOffersASpecialLevelAsTheLobbyDoes) {
     WaitForScreen("PopupShowLevelSpecial");
     EXPECT_EQ(State(), GameState::LOBBY);
     EXPECT_FALSE(IsScreenShown("IntroWeeklyQuestPanel"));
-}
-
-// The race's invitation can wait under the lobby's popups; the level would start beneath it.
-TEST_F(WeeklyQuestTest, TheIntroductionsPlayOnlyClosesOverAnotherScreen) {
-    StartInLobby(12);
-    Screens().OpenUIRace();
-    Screens().introWeeklyQuestPanel->Show(true, true);
-    Tap("introWeeklyQuestPanel/playBtn");
-    WaitForScreenGone("IntroWeeklyQuestPanel");
-    EXPECT_EQ(State(), GameState::LOBBY);
-    EXPECT_TRUE(IsScreenShown("UIRace"));
 }
 
 TEST_F(WeeklyQuestTest, SurplusCarriesOverAndTheLobbyShowsTheGiftsOnce) {

@@ -4,6 +4,7 @@
 #include "economy/profile/profile_helper.h"
 #include "engine/ui/rect.h"
 #include "progression/combo_dash/popup_combo_dash.h"
+#include "progression/weekly_quest/intro_weekly_quest_panel.h"
 #include "screens/lobby/button_daily_reward.h"
 #include "screens/lobby/player_navigation.h"
 #include "screens/lobby/ui_main_lobby.h"
@@ -80,6 +81,37 @@ TEST_F(LobbyTest, PopupsLeftInTheQueueLetTheLevelsNoticePassAndComeUpOnceAtHome)
     Screens().winStreakPanel.Deactivate();
     EXPECT_FALSE(IsScreenShown("WinStreakPanel"));
 }
+
+struct PlayFromAPopup {
+    const char* name;
+    void (*open)();
+    const char* play;
+};
+
+void PrintTo(const PlayFromAPopup& popup, std::ostream* out) {
+    *out << popup.name;
+}
+
+class LobbyPlayOverTheRaceTest : public JourneyTest, public testing::WithParamInterface<PlayFromAPopup> {};
+
+// The race's invitation opens with the lobby, and the lobby's popups come over it.
+TEST_P(LobbyPlayOverTheRaceTest, TheLevelStartsWithNothingOfTheLobbyOverIt) {
+    StartInLobby(21); // Not a hard level, which would have a notice of its own.
+    Screens().OpenUIRace();
+    GetParam().open();
+    Tap(GetParam().play);
+    WaitForPlay();
+    Wait(1);
+    EXPECT_THAT(ShownScreenNames(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, LobbyPlayOverTheRaceTest,
+    testing::Values(PlayFromAPopup{"WeeklyQuests", [] { Screens().introWeeklyQuestPanel->Show(true, true); },
+                                   "introWeeklyQuestPanel/playBtn"},
+                    PlayFromAPopup{"ComboDash", [] { Screens().PopupComboDash->Show(true, true); },
+                                   "PopupComboDash/btnPlay"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyTest, PlayCannotOutrunTheRewardOfAWinLeftByHome) {
     StartInLobby(10);

@@ -30,10 +30,6 @@ std::vector<Vec2> ScrewsOnTheArt(bool onlyFree) {
     return points;
 }
 
-bool IsOnLayer(const UICanvas& screen, ScreenLayer layer) {
-    return screen.object.IsInside(LayerRoot(layer));
-}
-
 UICanvas* FrontScreen() {
     UICanvas* front = nullptr;
     for (UICanvas* screen : ShownScreens()) {

@@ -19,7 +19,6 @@ std::vector<Vec2> ScrewsOnTheArt(bool onlyFree);
 
 /// The frontmost popup or page, or null.
 UICanvas* FrontScreen();
-bool IsOnLayer(const UICanvas& screen, ScreenLayer layer);
 
 /// A level is undecided and its time is passing.
 bool IsLevelRunning();

@@ -23,6 +23,8 @@ constexpr const char* kReplayKey = "IsReplay";
 void GameManager::StartCurrentLevel() {
     if (!currentLevelManager) return;
     LogInfo("Start current level");
+    // Before the level's own notices open. Whatever led here, a page or an invitation may still be open.
+    if (CurrentGameState() == GameState::LOBBY) uiController->CloseLobbyScreens();
     // Not before now: the lobby that follows a special level or a challenge still asks for the old mode.
     if (isCampaignStage) gameMode = GameMode::Campain;
 

@@ -1,7 +1,5 @@
 #include "progression/rewards/feature_screen_parts.h"
 
-#include <algorithm>
-
 #include "core/flow/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/animation/ambient.h"
@@ -28,20 +26,8 @@ void AddGuideSteps(Panel& board, std::span<const GuideStep> steps, Color color) 
     }
 }
 
-namespace {
-
-/// Nothing else, such as a page or the race's invitation, stands between them: the level would start under
-/// it.
-bool IsRightOverTheLobby(const UICanvas& popup) {
-    const std::vector<UICanvas*> shown = ShownScreens();
-    const auto at = std::ranges::find(shown, &popup);
-    return at != shown.begin() && at != shown.end() && *std::prev(at) == Screens().UiMainLobby.IfBuilt();
-}
-
-} // namespace
-
 void PlayFromPopup(UICanvas& popup) {
-    if (GameManager::Instance()->CurrentGameState() == GameState::LOBBY && IsRightOverTheLobby(popup)) {
+    if (GameManager::Instance()->CurrentGameState() == GameState::LOBBY) {
         Screens().UiMainLobby->OnClickBtnPlay();
     } else {
         SoundManager::Instance()->PlaySoundButton();

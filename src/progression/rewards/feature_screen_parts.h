@@ -22,8 +22,7 @@ struct GuideStep {
 /// Numbered cards from the top of a panel down, 270 design pixels to each.
 void AddGuideSteps(Panel& board, std::span<const GuideStep> steps, Color color);
 
-/// The Play button of a popup: closes it and, when it stands right over the lobby, does what the lobby's Play
-/// does.
+/// The Play button of a popup: closes it and, in the lobby, does what the lobby's Play does.
 void PlayFromPopup(UICanvas& popup);
 
 /// The endless swell of a Play button that waits to be pressed. It ends with KillTweens.

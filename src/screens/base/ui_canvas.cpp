@@ -105,4 +105,8 @@ std::vector<UICanvas*> ShownScreens() {
     return shown;
 }
 
+bool IsOnLayer(const UICanvas& screen, ScreenLayer layer) {
+    return screen.object.IsInside(LayerRoot(layer));
+}
+
 } // namespace game

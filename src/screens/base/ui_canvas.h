@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/object.h"
+#include "screens/base/screen_layers.h"
 #include "screens/kit/widgets_fwd.h"
 
 namespace game {
@@ -62,5 +63,6 @@ private:
 
 /// The screens that are shown, back to front.
 std::vector<UICanvas*> ShownScreens();
+bool IsOnLayer(const UICanvas& screen, ScreenLayer layer);
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "progression/special_levels/popup_special_level.h"
 #include "puzzle/boosters/popup_booster.h"
 #include "puzzle/progress/popup_hard_level.h"
+#include "screens/base/ui_canvas_popup.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/lose/ui_lose.h"
 #include "screens/overlays/animation_loading.h"
@@ -37,6 +38,15 @@ void UiController::OnStart() {
         UiPiggyBank->OnBankBroke(pigSkin, amount);
     });
     UiMainLobby->InitEvent();
+}
+
+void UiController::CloseLobbyScreens() {
+    // First, or closing the popup that holds the slot would bring up the next of the lobby's.
+    UICanvasPopup::SetPlayerInLobby(false);
+    for (UICanvas* screen : ShownScreens()) {
+        if (IsOnLayer(*screen, ScreenLayer::Pages) || IsOnLayer(*screen, ScreenLayer::Popups))
+            screen->Show(false, true);
+    }
 }
 
 void UiController::OpenLoading(bool isLoading) {

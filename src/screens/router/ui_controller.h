@@ -38,10 +38,16 @@ public:
     /// These two arm a notice for the next lift of the loading cover.
     void SetShowLevelHard(bool isHard);
     void SetShowLevelSpecial();
-    /// A notice that the game has opened over the level, and that stays until the player dismisses it.
-    bool IsLessonShown() const { return PopupFeature.IsActive() || PopupIntro.IsActive(); }
+    /// A notice that the game has opened over the level, and that stays until the player dismisses it. The
+    /// goods of a purchase may come after the level has gone on.
+    bool IsLessonShown() const {
+        return PopupFeature.IsActive() || PopupIntro.IsActive() || PopupOpenChest.IsActive();
+    }
     /// One pulse for each coin that flies into the top bar.
     void VibraCoin();
+    /// Closes the pages and popups over the lobby as a level starts from it, whichever of them started it,
+    /// so that none lies over the level. The popups that wait their turn keep it for the return home.
+    void CloseLobbyScreens();
 
     // Shop and offers.
     /// `uiLose` is the screen to return to, if any.
