@@ -150,6 +150,27 @@ TEST_F(Drawing, AFullAtlasIsRefilledWithoutLosingAnything) {
     EXPECT_LE(painter->DrawCalls(), 4);
 }
 
+TEST_F(Drawing, AnAtlasEmptiedInPlaceKeepsItsTextureAndFillsAsAFreshOne) {
+    Atlas atlas(128);
+    const auto fill = [&] {
+        std::vector<TextureRegion> regions;
+        while (!atlas.HasOverflowed()) regions.push_back(atlas.Add(Bitmap(30, 20)));
+        return regions;
+    };
+    const std::vector<TextureRegion> fresh = fill();
+    const TextureRegion white = atlas.White();
+    atlas.Clear();
+    EXPECT_FALSE(atlas.HasOverflowed());
+    const std::vector<TextureRegion> again = fill();
+    ASSERT_EQ(again.size(), fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(again[i].texture, fresh[i].texture);
+        EXPECT_EQ(again[i].topLeft, fresh[i].topLeft);
+    }
+    EXPECT_EQ(atlas.White().texture, white.texture);
+    EXPECT_EQ(atlas.White().topLeft, white.topLeft);
+}
+
 TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingVisibleChanged) {
     Display display(*window);
     MakeCamera();

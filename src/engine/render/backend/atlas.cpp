@@ -5,6 +5,12 @@
 namespace engine {
 
 Atlas::Atlas(int size) : texture(size, size) {
+    Clear();
+}
+
+void Atlas::Clear() {
+    shelves.clear();
+    overflowed = false;
     white = Add(Bitmap(1, 1, {255, 255, 255, 255}));
     blank = Add(Bitmap(1, 1));
 }

@@ -27,6 +27,9 @@ public:
 
     explicit Atlas(int size);
 
+    /// Empties it, keeping the texture and the region for white where they were.
+    void Clear();
+
     /// If there is no room, the region is blank and the atlas has overflowed.
     TextureRegion Add(const Bitmap& bitmap);
     /// Sets rows aside for the caller to Write to, and gives the first.

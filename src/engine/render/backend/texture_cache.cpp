@@ -48,8 +48,14 @@ TextureCache::TextureCache() {
 
 void TextureCache::StartAtlas(int size) {
     stamps.reset();
-    atlas.reset();
-    atlas = std::make_unique<Atlas>(size);
+    // A texture made afresh would be a second one in the driver until it has drawn the frames that used
+    // the first, so one of the same size is written over instead.
+    if (atlas && atlas->Size() == size) {
+        atlas->Clear();
+    } else {
+        atlas.reset();
+        atlas = std::make_unique<Atlas>(size);
+    }
     stamps = std::make_unique<StampCache>(*atlas);
     cone = atlas->Add(MakeCone());
     const Vec2 halfTexel(0.5f / size);
