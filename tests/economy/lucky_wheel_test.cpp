@@ -99,6 +99,24 @@ TEST_F(LuckyWheelTest, APageClosedInMidTurnStillPaysWhenTheTurnEnds) {
     EXPECT_EQ(Profile::GetGold(), PlayerDataManager::DataLuckyWheel().ListDataRewrds[kGoldSlot].Amount);
 }
 
+TEST_F(LuckyWheelTest, ATurnThatEndsInALevelStartedMeanwhilePaysBackInTheLobby) {
+    constexpr int kGoldSlot = 0;
+    StartInLobby(12);
+    Profile::AddGold(LuckyWheel::COIN_WHEEL - Profile::GetGold(), "test");
+    Tap("btnLuckySpin");
+    RigDraw(kGoldSlot);
+    Tap("btnFreeSpin");
+    Tap("LuckeyWheel/btnBack");
+    PressPlay();
+    Wait(LuckyWheel::TIME_ROTATE + 1);
+    EXPECT_FALSE(IsScreenShown("PopupRewardEndGame"));
+    EXPECT_EQ(Profile::GetGold(), 0);
+
+    GoHome();
+    WaitForScreen("PopupRewardEndGame");
+    EXPECT_EQ(Profile::GetGold(), PlayerDataManager::DataLuckyWheel().ListDataRewrds[kGoldSlot].Amount);
+}
+
 TEST_F(LuckyWheelTest, SkinSlotsUnlockOnceAndThenPayGold) {
     StartInLobby(12);
     using enum TypeEquipment;

@@ -1,6 +1,8 @@
 #include "economy/lucky_wheel/lucky_wheel.h"
 
 #include "core/config/constants.h"
+#include "core/events/event_broker.h"
+#include "core/flow/game_manager.h"
 #include "core/player/player_data_manager.h"
 #include "core/save/saved_values.h"
 #include "core/sound/sound_manager.h"
@@ -173,6 +175,13 @@ void LuckyWheel::EndTurn() {
     KillTweens(cursor);
     cursor->SetLocalAngle(0);
     SoundManager::Instance()->PlaySoundReward();
+    // A level may have started from the lobby since the page was closed, and the prize's popup would lie over
+    // its running clock. The slot stays stored as unpaid until then.
+    if (GameManager::Instance()->CurrentGameState() != GameState::IN_GAME) return PayTheTurn();
+    EventBroker::Instance()->OnEnterLobbyState.AddOnce(this, [this] { PayTheTurn(); });
+}
+
+void LuckyWheel::PayTheTurn() {
     PayUnpaidSpin();
     Init();
     if (Screens().UiMainLobby.IsActive()) Screens().UiMainLobby->Init();
