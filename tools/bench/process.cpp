@@ -14,7 +14,8 @@
 namespace bench {
 namespace {
 
-void Execute(std::vector<std::string> command, std::vector<std::string> settings) {
+void Execute(std::vector<std::string> command, std::vector<std::string> settings, bool withErrors) {
+    if (withErrors) dup2(STDOUT_FILENO, STDERR_FILENO);
     for (std::string& setting : settings) putenv(setting.data());
     std::vector<char*> words;
     for (std::string& word : command) words.push_back(word.data());
@@ -25,8 +26,9 @@ void Execute(std::vector<std::string> command, std::vector<std::string> settings
 
 } // namespace
 
-Process::Process(const std::vector<std::string>& command, const std::vector<std::string>& settings)
-    : Process(std::function<void()>([&] { Execute(command, settings); })) {}
+Process::Process(const std::vector<std::string>& command, const std::vector<std::string>& settings,
+                 bool withErrors)
+    : Process(std::function<void()>([&] { Execute(command, settings, withErrors); })) {}
 
 Process::Process(const std::function<void()>& body) {
     int ends[2];
@@ -57,7 +59,8 @@ void Process::Finish() {
     id = 0;
 }
 
-std::optional<std::string> Process::ReadLineWithin(int timeoutMs) {
+std::optional<std::string> Process::ReadLineWithin(double seconds) {
+    const int timeoutMs = seconds < 0 ? -1 : static_cast<int>(seconds * 1000);
     while (unread.find('\n') == std::string::npos) {
         pollfd request{.fd = output, .events = POLLIN};
         if (poll(&request, 1, timeoutMs) <= 0) return std::nullopt;
@@ -72,13 +75,13 @@ std::optional<std::string> Process::ReadLineWithin(int timeoutMs) {
 }
 
 std::string Process::ReadLine() {
-    return ReadLineWithin(-1).value();
+    return ReadLineWithin(-1.0).value();
 }
 
 int Process::CountLines(double seconds) {
     int lines = 0;
     for (const double end = WallMs() + seconds * 1000; WallMs() < end;) {
-        if (ReadLineWithin(10)) ++lines;
+        if (ReadLineWithin(0.01)) ++lines;
     }
     return lines;
 }

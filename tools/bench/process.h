@@ -14,8 +14,10 @@ namespace bench {
 /// A child process whose standard output is read line by line. It is ended with this object.
 class Process {
 public:
-    /// Runs a program, with "NAME=value" settings added to its environment.
-    explicit Process(const std::vector<std::string>& command, const std::vector<std::string>& settings = {});
+    /// Runs a program, with "NAME=value" settings added to its environment. Its standard error is read as
+    /// well when `withErrors`.
+    explicit Process(const std::vector<std::string>& command, const std::vector<std::string>& settings = {},
+                     bool withErrors = false);
     /// Runs a function in a copy of this process.
     explicit Process(const std::function<void()>& body);
     Process(const Process&) = delete;
@@ -23,6 +25,8 @@ public:
 
     /// Throws if the process ends without giving one.
     std::string ReadLine();
+    /// Nothing if none comes within so many seconds. Throws if the process ends.
+    std::optional<std::string> ReadLineWithin(double seconds);
     /// Lets this long pass, and counts the lines that come meanwhile. Throws if the process ends.
     int CountLines(double seconds);
     /// Lets it run to its end.
@@ -31,8 +35,6 @@ public:
     double CpuSeconds() const;
 
 private:
-    std::optional<std::string> ReadLineWithin(int timeoutMs);
-
     pid_t id = 0;
     int output = -1;
     std::string unread;

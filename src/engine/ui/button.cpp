@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "platform/log.h"
+
 namespace engine {
 
 Button::Button() {
@@ -13,7 +15,10 @@ void Button::SetInteractable(bool value) {
 }
 
 void Button::Click() {
-    if (interactable && IsActiveAndEnabled()) onClick.Raise();
+    if (!interactable || !IsActiveAndEnabled()) return;
+    // tools/bench waits for this line to know which button a tap in a real window pressed.
+    platform::LogDebug("Click: {}", object.Path());
+    onClick.Raise();
 }
 
 void Button::OnDisable() {
