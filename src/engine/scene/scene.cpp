@@ -5,6 +5,7 @@
 
 #include "engine/scene/lifecycle.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 
 namespace engine {
 namespace {
@@ -134,13 +135,18 @@ std::vector<Scene*> LoadedScenes() {
 
 void detail::RunSceneLoads() {
     std::erase_if(All().loaded, [](const auto& scene) { return !scene->IsAlive(); });
+    bool built = false;
     for (const Request& request : std::exchange(All().requests, {})) {
         SceneLoad& load = *request.load;
         if (load.isCancelled) continue;
         request.carryOut(load);
         load.isDone = true;
         load.onDone.Raise(load);
+        built = true;
     }
+    // What the scenes just closed and the drawing since the last load have freed is kept by the allocator
+    // for reuse; a level's build is the moment to hand it back.
+    if (built) platform::ReturnFreedMemory();
 }
 
 void detail::CloseAllScenes() {
