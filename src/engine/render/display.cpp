@@ -42,7 +42,7 @@ bool Display::Update() {
     if (window.IsMinimised()) return false;
     RecordFrame(recorded);
     if (!window.NeedsRedraw() && recorded.Commands() == shown.Commands()) return false;
-    painter->Draw(recorded, window.GetViewport());
+    painter->Redraw(recorded, window.GetViewport(), window.NeedsRedraw() ? nullptr : &shown);
     window.Present();
     std::swap(recorded, shown);
     return true;

@@ -14,6 +14,38 @@ Bounds2 BoxOnScreen(const Affine2& toScreen, const Bounds2& rect, float margin) 
     return {center - reach, center + reach};
 }
 
+/// Wider than the antialiased fringe and any rounding to whole pixels.
+constexpr float kPixelMargin = 2;
+
+/// Where a command can leave any mark on the screen, or nothing if that is not known.
+std::optional<Bounds2> MarkedArea(const DrawList::Command& command) {
+    const DrawList::State& state = command.state;
+    const std::optional<Bounds2> box = std::visit(
+        [&](const auto& shape) -> std::optional<Bounds2> {
+            using Shape = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_same_v<Shape, DrawList::SpriteShape>) {
+                return BoxOnScreen(state.toScreen, shape.rect, 0);
+            } else if constexpr (std::is_same_v<Shape, DrawList::RoundedRectShape>) {
+                return BoxOnScreen(state.toScreen, shape.rect, shape.paint.softness);
+            } else if constexpr (std::is_same_v<Shape, DrawList::TextShape>) {
+                const Vec2 shadow = glm::abs(shape.paint.shadowOffset);
+                const float margin = shape.layout->size + std::max(shadow.x, shadow.y);
+                return BoxOnScreen(state.toScreen, shape.layout->bounds, margin);
+            } else if constexpr (std::is_same_v<Shape, DrawList::LineShape>) {
+                Bounds2 points = kNoBounds;
+                for (const Vec2 point : shape.points) Include(points, point);
+                return BoxOnScreen(state.toScreen, points, shape.paint.width);
+            } else {
+                return std::nullopt;
+            }
+        },
+        command.shape);
+    if (!box) return std::nullopt;
+    const Bounds2 clipped = box->Intersection(state.clip);
+    if (clipped.IsEmpty()) return Bounds2{};
+    return Bounds2{clipped.min - kPixelMargin, clipped.max + kPixelMargin};
+}
+
 bool IsClear(const Tint& tint) {
     return tint.top.a <= 0 && tint.bottom.a <= 0;
 }
@@ -80,6 +112,24 @@ bool DrawList::Shows(const Bounds2& rect, float margin) const {
     const platform::ScreenSize screen = platform::GetScreenSize();
     const Bounds2 visible = state.clip.Intersection({Vec2(0), Vec2(screen.width, screen.height)});
     return !BoxOnScreen(toScreen, rect, margin).Intersection(visible).IsEmpty();
+}
+
+std::optional<Bounds2> ChangedArea(const DrawList& before, const DrawList& after) {
+    const std::vector<DrawList::Command>& old = before.Commands();
+    const std::vector<DrawList::Command>& now = after.Commands();
+    if (old.size() != now.size()) return std::nullopt;
+    Bounds2 changed = kNoBounds;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (old[i] == now[i]) continue;
+        for (const DrawList::Command* command : {&old[i], &now[i]}) {
+            const std::optional<Bounds2> marked = MarkedArea(*command);
+            if (!marked) return std::nullopt;
+            if (marked->IsEmpty()) continue;
+            Include(changed, marked->min);
+            Include(changed, marked->max);
+        }
+    }
+    return changed.IsEmpty() ? Bounds2{} : changed;
 }
 
 } // namespace engine

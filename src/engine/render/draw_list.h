@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -111,5 +112,9 @@ private:
     std::vector<Bounds2> outerClips;
     std::vector<Command> commands;
 };
+
+/// The box on the screen, in pixels, outside which `after` looks as `before` does: empty if they are the
+/// same. Nothing if that cannot be told, as when they differ in a mesh or in how many things they hold.
+std::optional<Bounds2> ChangedArea(const DrawList& before, const DrawList& after);
 
 } // namespace engine

@@ -1,7 +1,11 @@
 #include "engine/render/backend/painter.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/render/backend/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/mesh_builders.h"
@@ -169,6 +173,72 @@ TEST_F(Drawing, AnAtlasEmptiedInPlaceKeepsItsTextureAndFillsAsAFreshOne) {
     }
     EXPECT_EQ(atlas.White().texture, white.texture);
     EXPECT_EQ(atlas.White().topLeft, white.topLeft);
+}
+
+TEST_F(Drawing, ASmallChangeRedrawnAloneLooksAsTheWholeFrameRedrawn) {
+    const auto text = [](const char* words) {
+        return std::make_shared<const TextLayout>(LayOutText(words, {.size = 20}, {}));
+    };
+    const auto one = text("0:59"), other = text("1:00");
+    struct Case {
+        const char* change;
+        std::function<void(DrawList&)> record;
+    };
+    const auto frame = [&](std::shared_ptr<const TextLayout> label, Bounds2 box, Color color, float alpha) {
+        return [=](DrawList& list) {
+            list.AddRoundedRect({{-80, -60}, {80, 60}},
+                                {.tint = {kWhite, kBlack}, .radius = 30, .softness = 8});
+            list.AddLine({{-90, -90}, {90, 90}}, {.color = kBlack, .width = 3});
+            list.SetAlpha(alpha);
+            list.AddRoundedRect(box, {.tint = color, .radius = 6, .softness = 4});
+            list.SetAlpha(1);
+            list.PushClip({{-100, -100}, {100, 40}});
+            list.AddText(label, {.color = kBlack,
+                                 .outlineColor = kWhite,
+                                 .outlineWidth = 2,
+                                 .shadowColor = kBlack,
+                                 .shadowOffset = {2, -2}});
+            list.PopClip();
+        };
+    };
+    const Bounds2 box{{-30, 50}, {0, 70}};
+    constexpr Color kOrange = Color::Hex(0xF08020);
+    const auto before = frame(one, box, kOrange, 1);
+    for (const Case& test : {Case{"the text", frame(other, box, kOrange, 1)},
+                             Case{"a box's place", frame(one, {{-20, 45}, {10, 65}}, kOrange, 1)},
+                             Case{"a box's colour", frame(one, box, kBlack, 1)},
+                             Case{"a box's alpha", frame(one, box, kOrange, 0.5f)}}) {
+        SCOPED_TRACE(test.change);
+        const platform::Viewport viewport{.size = kScreen, .window = kScreen};
+        const Texture shown(kScreen.width, kScreen.height);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shown.Id(), 0);
+        Begin();
+        before(list);
+        painter->Redraw(list, viewport, nullptr);
+        painter->Redraw(list, viewport, &list); // keeps a copy, as a small change would
+        DrawList last = std::move(list);
+        Begin();
+        test.record(list);
+        const std::optional<Bounds2> changed = ChangedArea(last, list);
+        ASSERT_TRUE(changed && !changed->IsEmpty());
+        EXPECT_LT(changed->Size().x * changed->Size().y, 200 * 200 / 4);
+        painter->Redraw(list, viewport, &last);
+        Bitmap redrawn(kScreen.width, kScreen.height);
+        glReadPixels(0, 0, kScreen.width, kScreen.height, GL_RGBA, GL_UNSIGNED_BYTE, redrawn.pixels.data());
+        glDeleteFramebuffers(1, &framebuffer);
+        Draw();
+        for (int y = 0; y < kScreen.height; ++y) { // GL's rows start at the bottom
+            for (int x = 0; x < kScreen.width; ++x) {
+                const Bitmap::Pixel a = redrawn.At(x, kScreen.height - 1 - y), b = picture.At(x, y);
+                ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b)
+                    << x << "," << y << ": " << int(a.r) << " " << int(a.g) << " " << int(a.b) << " vs "
+                    << int(b.r) << " " << int(b.g) << " " << int(b.b);
+            }
+        }
+    }
 }
 
 TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingVisibleChanged) {

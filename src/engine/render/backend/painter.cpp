@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/log.h"
 
@@ -11,8 +12,12 @@ namespace {
 
 constexpr Color kBarColor = Color::Hex(0x2B2440);
 
+/// Above this share of the screen, a change is drawn with the whole frame.
+constexpr float kMostRedrawn = 0.25f;
+
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screen;
+uniform float down;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
@@ -21,7 +26,7 @@ out vec2 uv;
 out vec4 color;
 flat out vec2 contrast;
 void main() {
-    gl_Position = vec4((position / screen - 0.5) * vec2(2.0, -2.0), 0.0, 1.0);
+    gl_Position = vec4((position / screen - 0.5) * vec2(2.0, down), 0.0, 1.0);
     uv = vertexUv;
     color = vertexColor;
     contrast = vertexContrast;
@@ -82,6 +87,28 @@ void Upload(GLenum target, const std::vector<T>& items) {
 
 } // namespace
 
+struct Painter::Frame {
+    explicit Frame(platform::ScreenSize size) : size(size) {
+        glGenRenderbuffers(1, &picture);
+        glBindRenderbuffer(GL_RENDERBUFFER, picture);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.width, size.height);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, picture);
+    }
+    Frame(const Frame&) = delete;
+    ~Frame() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &picture);
+    }
+
+    platform::ScreenSize size;
+    GLuint picture = 0;
+    GLuint framebuffer = 0;
+    /// Whether it holds the frame last drawn.
+    bool current = false;
+};
+
 Painter::Painter() : texturedProgram(Link(kTexturedShader)), plainProgram(Link(kPlainShader)) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -111,6 +138,7 @@ const Geometry& Painter::Tessellate(const DrawList& list, Vec2 screen) {
         const Geometry& geometry = tessellator.Build(list, screen);
         if (!textures.HasOverflowed()) return geometry;
         textures.ResetAtlas(grow);
+        atlasReset = true;
     }
     return tessellator.Build(list, screen);
 }
@@ -127,6 +155,7 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
     for (const GLuint program : {texturedProgram, plainProgram}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "screen"), width, height);
+        glUniform1f(glGetUniformLocation(program, "down"), rowsFromTop ? 2 : -2);
     }
 
     drawCalls = 0;
@@ -143,6 +172,54 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
         ++drawCalls;
     }
     textures.EndFrame();
+}
+
+void Painter::Redraw(const DrawList& list, const platform::Viewport& viewport, const DrawList* last) {
+    const auto [width, height] = viewport.size;
+    std::optional<Bounds2> changed = last ? ChangedArea(*last, list) : std::nullopt;
+    if (changed) {
+        const Vec2 size(width, height);
+        changed = Bounds2{glm::clamp(glm::floor(changed->min), Vec2(0), size),
+                          glm::clamp(glm::ceil(changed->max), Vec2(0), size)};
+        if (changed->Size().x * changed->Size().y > kMostRedrawn * size.x * size.y) changed.reset();
+    }
+    // A frame that changes much is drawn straight into the window, and the copy is made again only once a
+    // small change comes, so that a busy screen pays nothing for it.
+    if (!changed) {
+        if (frame) frame->current = false;
+        return Draw(list, viewport);
+    }
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!frame || frame->size != viewport.size) {
+        frame = std::make_unique<Frame>(viewport.size);
+    }
+    // The copy's rows start at the top, as the window's do in memory, so that its edges fall on the same
+    // pixels as when drawn straight into the window.
+    glBindFramebuffer(GL_FRAMEBUFFER, frame->framebuffer);
+    rowsFromTop = true;
+    const platform::Viewport whole{.size = viewport.size, .window = viewport.size};
+    if (!frame->current) {
+        Draw(list, whole);
+    } else if (!changed->IsEmpty()) {
+        atlasReset = false;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(changed->min.x, changed->min.y, changed->Size().x, changed->Size().y);
+        Draw(list, whole);
+        glDisable(GL_SCISSOR_TEST);
+        // What was kept was placed by the atlas as it was.
+        if (atlasReset) Draw(list, whole);
+    }
+    rowsFromTop = false;
+    frame->current = true;
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const int bottom = viewport.window.height - viewport.top - height;
+    glBlitFramebuffer(0, 0, width, height, viewport.left, bottom + height, viewport.left + width, bottom,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 Bitmap Painter::DrawToBitmap(const DrawList& list, platform::ScreenSize size) {

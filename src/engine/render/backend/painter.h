@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/backend/tessellator.h"
 #include "platform/window.h"
 
@@ -15,11 +17,16 @@ public:
     /// Into the bound framebuffer, with bars of ink outside the viewport.
     void Draw(const DrawList& list, const platform::Viewport& viewport);
     Bitmap DrawToBitmap(const DrawList& list, platform::ScreenSize size);
+    /// As Draw. Given the list that this last drew, when only a small part of the screen changed, it draws
+    /// just that part, over a copy of the last frame kept off screen, and copies the whole to the window.
+    void Redraw(const DrawList& list, const platform::Viewport& viewport, const DrawList* last);
 
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
 
 private:
+    struct Frame;
+
     const Geometry& Tessellate(const DrawList& list, Vec2 screen);
 
     TextureCache textures;
@@ -30,6 +37,9 @@ private:
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     int drawCalls = 0;
+    bool atlasReset = false;
+    bool rowsFromTop = false;
+    std::unique_ptr<Frame> frame;
 };
 
 } // namespace engine
