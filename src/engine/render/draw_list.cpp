@@ -1,5 +1,8 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/math/bounding.h"
 #include "engine/text/text_layout.h"
 #include "platform/input.h"
@@ -84,10 +87,20 @@ void DrawList::AddText(std::shared_ptr<const TextLayout> layout, const TextPaint
 }
 
 void DrawList::AddLine(std::vector<Vec2> points, const LinePaint& paint) {
+    AddLine(std::move(points), {}, paint);
+}
+
+void DrawList::AddLine(std::vector<Vec2> points, std::vector<float> widths, const LinePaint& paint) {
     if (points.size() < 2 || paint.color.a <= 0 || paint.width <= 0) return;
+    if (!widths.empty() && widths.size() != points.size()) {
+        throw std::invalid_argument("A line needs a width for each of its points");
+    }
     Bounds2 box = kNoBounds;
     for (const Vec2 point : points) Include(box, point);
-    if (Shows(box, paint.width)) commands.push_back({state, LineShape{std::move(points), paint}});
+    const float widest = widths.empty() ? 1 : *std::ranges::max_element(widths);
+    if (Shows(box, paint.width * widest)) {
+        commands.push_back({state, LineShape{std::move(points), paint, std::move(widths)}});
+    }
 }
 
 void DrawList::AddMesh(MeshShape shape) {

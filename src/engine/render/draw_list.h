@@ -49,6 +49,8 @@ public:
     struct LineShape {
         std::vector<Vec2> points;
         LinePaint paint;
+        /// Each point's share of the paint's width; empty where all have the whole of it.
+        std::vector<float> widths;
         bool operator==(const LineShape&) const = default;
     };
 
@@ -97,6 +99,8 @@ public:
     /// Layouts are compared by address: keep one for as long as the text stays the same.
     void AddText(std::shared_ptr<const TextLayout> layout, const TextPaint& paint = {});
     void AddLine(std::vector<Vec2> points, const LinePaint& paint = {});
+    /// A line whose width changes along it: `widths` has a share of the paint's width for each point.
+    void AddLine(std::vector<Vec2> points, std::vector<float> widths, const LinePaint& paint);
     void AddMesh(MeshShape shape);
 
     /// No transform, clip, alpha or greyscale.

@@ -52,18 +52,18 @@ void RoadTrack::OnLateUpdate() {
 
 void RoadTrack::DrawStretch(DrawList& list, float start, float end, float width, Color color,
                             float drop) const {
-    // A line has one width, so each step up the drum is a line of its own.
+    // Up the drum the road narrows with the ground's scale, and it ends at the horizon.
     std::vector<Vec2> points;
+    std::vector<float> widths;
     const auto steps = static_cast<int>(std::ceil((end - start) * kStepsPerNode));
     for (int step = 0; step <= steps; ++step) {
         const auto [position, scale] =
             Project(std::min(start + static_cast<float>(step) / kStepsPerNode, end));
+        if (scale == 0) break;
         points.push_back(position - Vec2(0, drop * scale));
-        if (scale == 1 && step < steps) continue;
-        if (scale == 0) return;
-        list.AddLine(points, {.color = color, .width = width * scale});
-        points.erase(points.begin(), points.end() - 1);
+        widths.push_back(scale);
     }
+    list.AddLine(std::move(points), std::move(widths), {.color = color, .width = width});
 }
 
 void RoadTrack::Draw(DrawList& list) const {

@@ -154,6 +154,18 @@ TEST_F(Drawing, AFullAtlasIsRefilledWithoutLosingAnything) {
     EXPECT_LE(painter->DrawCalls(), 4);
 }
 
+TEST_F(Drawing, ALineNarrowsAsItsWidthsDo) {
+    const LinePaint paint{.color = Color(1, 0, 0, 1), .width = 20};
+    list.AddLine({{-60, 0}, {0, 0}, {60, 0}}, {1, 0.6f, 0.2f}, paint);
+    Draw();
+    // A trapezoid with a half disc at each end.
+    EXPECT_NEAR(RedArea(), 120 * 12 + kPi / 2 * (10 * 10 + 2 * 2), 25);
+    EXPECT_EQ(At(-60, 9).r, 255);
+    EXPECT_EQ(At(60, 4).r, 0);
+
+    EXPECT_THROW(list.AddLine({{0, 0}, {10, 0}}, {1}, paint), std::invalid_argument);
+}
+
 TEST_F(Drawing, AnAtlasEmptiedInPlaceKeepsItsTextureAndFillsAsAFreshOne) {
     Atlas atlas(128);
     const auto fill = [&] {

@@ -151,28 +151,36 @@ void Tessellator::AddRingedRect(const DrawList::RoundedRectShape& shape, float r
 }
 
 void Tessellator::Add(const DrawList::LineShape& shape) {
+    const float scale = shape.paint.width * (Scale().x + Scale().y) / 2;
     std::vector<Vec2> points;
-    for (const Vec2 local : shape.points) {
-        const Vec2 point = state->toScreen(local);
-        if (points.empty() || glm::distance(point, points.back()) > 0.01f) points.push_back(point);
+    std::vector<float> widths;
+    for (size_t i = 0; i < shape.points.size(); ++i) {
+        const Vec2 point = state->toScreen(shape.points[i]);
+        if (!points.empty() && glm::distance(point, points.back()) <= 0.01f) continue;
+        points.push_back(point);
+        widths.push_back(scale * (shape.widths.empty() ? 1 : shape.widths[i]));
     }
     const bool closed = shape.paint.closed && points.size() > 2;
-    if (closed && glm::distance(points.front(), points.back()) <= 0.01f) points.pop_back();
+    if (closed && glm::distance(points.front(), points.back()) <= 0.01f) {
+        points.pop_back();
+        widths.pop_back();
+    }
     if (points.size() < 2) return;
 
-    const float width = shape.paint.width * (Scale().x + Scale().y) / 2;
-    const float inner = std::max(width - 1, 0.0f) / 2;
-    const Vec4 color = VertexColor(shape.paint.color) * std::min(width, 1.0f);
+    const Vec4 color = VertexColor(shape.paint.color);
     const Vec2 uv = textures.White().At(Vec2(0.5f));
     geometry.Use(textures.White().texture);
 
-    // Each section crosses the line, fringe to fringe, and is joined to the one before it.
+    // Each section crosses the line, fringe to fringe, and is joined to the one before it. A line thinner
+    // than a pixel is drawn a pixel wide and fainter.
     const uint32_t first = geometry.NextVertex();
-    const auto addSection = [&](Vec2 center, Vec2 left, Vec2 right) {
+    const auto addSection = [&](Vec2 center, Vec2 left, Vec2 right, float width) {
+        const float inner = std::max(width - 1, 0.0f) / 2;
+        const Vec4 shade = color * std::min(width, 1.0f);
         const uint32_t section = geometry.NextVertex();
         geometry.vertices.push_back({center + left * (inner + 1), uv, Vec4(0)});
-        geometry.vertices.push_back({center + left * inner, uv, color});
-        geometry.vertices.push_back({center + right * inner, uv, color});
+        geometry.vertices.push_back({center + left * inner, uv, shade});
+        geometry.vertices.push_back({center + right * inner, uv, shade});
         geometry.vertices.push_back({center + right * (inner + 1), uv, Vec4(0)});
         for (uint32_t i = section; section != first && i < section + 3; ++i) {
             geometry.AddQuad(i, i + 1, i - 3, i - 4);
@@ -186,24 +194,23 @@ void Tessellator::Add(const DrawList::LineShape& shape) {
         const Vec2 before = heading(i - 1);
         const Vec2 after = heading(i);
         const Vec2 mitre = Perpendicular(before + after) / std::max(1 + glm::dot(before, after), 0.3f);
-        addSection(points[i % count], mitre, -mitre);
+        addSection(points[i % count], mitre, -mitre, widths[i % count]);
     };
 
     if (closed) {
         for (size_t i = 1; i <= count + 1; ++i) addJoint(i);
         return;
     }
-    const std::vector<Vec2>& arc = QuarterArc(inner + 2);
     const Vec2 start = heading(0);
-    for (const Vec2 step : arc) {
+    for (const Vec2 step : QuarterArc(widths.front() / 2 + 1.5f)) {
         const Vec2 across = Perpendicular(start) * step.y;
-        addSection(points.front(), across - start * step.x, -across - start * step.x);
+        addSection(points.front(), across - start * step.x, -across - start * step.x, widths.front());
     }
     for (size_t i = 1; i + 1 < count; ++i) addJoint(i);
     const Vec2 end = heading(count - 2);
-    for (const Vec2 step : arc) {
+    for (const Vec2 step : QuarterArc(widths.back() / 2 + 1.5f)) {
         const Vec2 across = Perpendicular(end) * step.x;
-        addSection(points.back(), end * step.y + across, end * step.y - across);
+        addSection(points.back(), end * step.y + across, end * step.y - across, widths.back());
     }
 }
 
