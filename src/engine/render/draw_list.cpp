@@ -37,7 +37,7 @@ std::optional<Bounds2> MarkedArea(const DrawList::Command& command) {
             } else if constexpr (std::is_same_v<Shape, DrawList::LineShape>) {
                 Bounds2 points = kNoBounds;
                 for (const Vec2 point : shape.points) Include(points, point);
-                return BoxOnScreen(state.toScreen, points, shape.paint.width);
+                return BoxOnScreen(state.toScreen, points, shape.Width());
             } else {
                 return std::nullopt;
             }
@@ -97,10 +97,12 @@ void DrawList::AddLine(std::vector<Vec2> points, std::vector<float> widths, cons
     }
     Bounds2 box = kNoBounds;
     for (const Vec2 point : points) Include(box, point);
-    const float widest = widths.empty() ? 1 : *std::ranges::max_element(widths);
-    if (Shows(box, paint.width * widest)) {
-        commands.push_back({state, LineShape{std::move(points), paint, std::move(widths)}});
-    }
+    LineShape line{std::move(points), paint, std::move(widths)};
+    if (Shows(box, line.Width())) commands.push_back({state, std::move(line)});
+}
+
+float DrawList::LineShape::Width() const {
+    return paint.width * (widths.empty() ? 1 : *std::ranges::max_element(widths));
 }
 
 void DrawList::AddMesh(MeshShape shape) {

@@ -51,6 +51,8 @@ public:
         LinePaint paint;
         /// Each point's share of the paint's width; empty where all have the whole of it.
         std::vector<float> widths;
+        /// Where it is widest.
+        float Width() const;
         bool operator==(const LineShape&) const = default;
     };
 
