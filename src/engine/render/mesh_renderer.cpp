@@ -5,7 +5,11 @@
 namespace engine {
 
 void MeshRenderer::Record(DrawList& list, const CameraView& view) const {
-    list.AddMesh({mesh, view.worldToView * object.WorldMatrix(), view.projection, material.Resolved()});
+    const Mat4 toView = view.worldToView * object.WorldMatrix();
+    const MeshPaint paint = material.Resolved();
+    if (places.empty()) return list.AddMesh({mesh, toView, view.projection, paint});
+    for (const Vec3 place : places)
+        list.AddMesh({mesh, glm::translate(toView, place), view.projection, paint});
 }
 
 } // namespace engine

@@ -14,6 +14,9 @@ public:
 
     MeshPtr mesh;
     Material material;
+    /// Where the mesh shows, in the object's coordinates; once at its origin while this is empty. Each place
+    /// is a mesh of its own on the screen, so many small ones draw as cheaply as pictures.
+    std::vector<Vec3> places;
 
     void Record(DrawList& list, const CameraView& view) const override;
 };

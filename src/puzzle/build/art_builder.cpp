@@ -60,15 +60,16 @@ BarSkin& BuildPlate(Object& parent, const LevelFile& level, int index) {
     std::vector<MeshPart> parts = GlassParts(outline, plate.color, kPlateOpacity);
     for (const LevelPaint& paint : plate.paint)
         parts.push_back(FlatPolygon(RelativeTo(center, paint.outline), paint.color));
-    for (const LevelScrew& screw : level.screws) {
-        if (screw.plate != index) continue;
-        for (const MeshPart& part : HollowParts(CircleOutline(kPlateHoleRadius, 16), 0.4f)) {
-            parts.push_back(part.Moved({screw.position - center, 0}));
-        }
-    }
 
     auto& skin = bar.Add<BarSkin>();
     skin.bar = AddUnlit(body, std::move(parts));
+    // One small mesh in many places: each is drawn as a picture.
+    static const MeshPtr kHole = MakeMesh(HollowParts(CircleOutline(kPlateHoleRadius, 16), 0.4f));
+    std::vector<Vec3> holes;
+    for (const LevelScrew& screw : level.screws) {
+        if (screw.plate == index) holes.emplace_back(screw.position - center, 0);
+    }
+    if (!holes.empty()) body.Add<MeshRenderer>(kHole, Material::Unlit(kWhite)).places = std::move(holes);
     skin.color = plate.color;
     skin.layer = static_cast<LinkLayer>(layer);
     skin.AddRenders(body);

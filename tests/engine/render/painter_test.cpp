@@ -28,6 +28,7 @@ protected:
         painter.emplace();
         Begin();
     }
+    void TearDown() override { ActiveScene().Close(); }
 
     void Begin() {
         list.Clear();
@@ -130,6 +131,23 @@ TEST_F(Drawing, AMeshFacingTheViewerShowsItsOwnColourUnderATranslucentPlate) {
         EXPECT_NEAR(At(10, 0).g, 128, 8);
         EXPECT_EQ(At(-static_cast<int>(23 * scale.y), 0).r, 0);
     }
+}
+
+TEST_F(Drawing, AMeshGivenPlacesShowsAtEachOfThemAndNotAtItsOrigin) {
+    MakeCamera();
+    auto& dots =
+        ActiveScene()
+            .Create("dots")
+            .SetPosition({0, 20, 0})
+            .Add<MeshRenderer>(MakeMesh({FlatPolygon(CircleOutline(10))}), Material::Unlit({1, 0, 0}));
+    dots.places = {{-50, 0, 0}, {50, 0, 0}, {0, 50, 0}};
+    RecordFrame(list);
+    Draw();
+    EXPECT_NEAR(RedArea(), 3 * kPi * 10 * 10, 100); // one more or fewer would be 314 off
+    for (const glm::ivec2 place : {glm::ivec2(-50, 20), glm::ivec2(50, 20), glm::ivec2(0, 70)}) {
+        EXPECT_EQ(At(place.x, place.y).r, 255) << place.x << "," << place.y;
+    }
+    EXPECT_EQ(At(0, 20).r, 0);
 }
 
 TEST_F(Drawing, AFullAtlasIsRefilledWithoutLosingAnything) {
