@@ -20,6 +20,12 @@ Bounds2 BoxOnScreen(const Affine2& toScreen, const Bounds2& rect, float margin) 
 /// Wider than the antialiased fringe and any rounding to whole pixels.
 constexpr float kPixelMargin = 2;
 
+/// How far from its points a line can reach, in its widest width. The mitre of a sharp joint is limited to
+/// 2.6 half widths (`Tessellator::Add` for lines), so it reaches beyond the plain half width.
+float Reach(const DrawList::LineShape& line) {
+    return 1.3f * line.Width();
+}
+
 /// Where a command can leave any mark on the screen, or nothing if that is not known.
 std::optional<Bounds2> MarkedArea(const DrawList::Command& command) {
     const DrawList::State& state = command.state;
@@ -37,7 +43,7 @@ std::optional<Bounds2> MarkedArea(const DrawList::Command& command) {
             } else if constexpr (std::is_same_v<Shape, DrawList::LineShape>) {
                 Bounds2 points = kNoBounds;
                 for (const Vec2 point : shape.points) Include(points, point);
-                return BoxOnScreen(state.toScreen, points, shape.Width());
+                return BoxOnScreen(state.toScreen, points, Reach(shape));
             } else {
                 return std::nullopt;
             }
@@ -98,7 +104,7 @@ void DrawList::AddLine(std::vector<Vec2> points, std::vector<float> widths, cons
     Bounds2 box = kNoBounds;
     for (const Vec2 point : points) Include(box, point);
     LineShape line{std::move(points), paint, std::move(widths)};
-    if (Shows(box, line.Width())) commands.push_back({state, std::move(line)});
+    if (Shows(box, Reach(line))) commands.push_back({state, std::move(line)});
 }
 
 float DrawList::LineShape::Width() const {

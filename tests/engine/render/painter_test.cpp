@@ -214,11 +214,14 @@ TEST_F(Drawing, ASmallChangeRedrawnAloneLooksAsTheWholeFrameRedrawn) {
         const char* change;
         std::function<void(DrawList&)> record;
     };
-    const auto frame = [&](std::shared_ptr<const TextLayout> label, Bounds2 box, Color color, float alpha) {
+    const auto frame = [&](std::shared_ptr<const TextLayout> label, Bounds2 box, Color color, float alpha,
+                           Color sharp = kBlack) {
         return [=](DrawList& list) {
             list.AddRoundedRect({{-80, -60}, {80, 60}},
                                 {.tint = {kWhite, kBlack}, .radius = 30, .softness = 8});
             list.AddLine({{-90, -90}, {90, 90}}, {.color = kBlack, .width = 3});
+            // Its point's mitre reaches further past the point than the line is wide.
+            list.AddLine({{38.4f, 7.7f}, {50, -20}, {61.6f, 7.7f}}, {.color = sharp, .width = 10});
             list.SetAlpha(alpha);
             list.AddRoundedRect(box, {.tint = color, .radius = 6, .softness = 4});
             list.SetAlpha(1);
@@ -237,7 +240,8 @@ TEST_F(Drawing, ASmallChangeRedrawnAloneLooksAsTheWholeFrameRedrawn) {
     for (const Case& test : {Case{"the text", frame(other, box, kOrange, 1)},
                              Case{"a box's place", frame(one, {{-20, 45}, {10, 65}}, kOrange, 1)},
                              Case{"a box's colour", frame(one, box, kBlack, 1)},
-                             Case{"a box's alpha", frame(one, box, kOrange, 0.5f)}}) {
+                             Case{"a box's alpha", frame(one, box, kOrange, 0.5f)},
+                             Case{"a sharp line's colour", frame(one, box, kOrange, 1, kOrange)}}) {
         SCOPED_TRACE(test.change);
         const platform::Viewport viewport{.size = kScreen, .window = kScreen};
         const Texture shown(kScreen.width, kScreen.height);

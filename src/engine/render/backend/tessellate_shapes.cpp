@@ -193,6 +193,7 @@ void Tessellator::Add(const DrawList::LineShape& shape) {
     const auto addJoint = [&](size_t i) {
         const Vec2 before = heading(i - 1);
         const Vec2 after = heading(i);
+        // At most 2.6 long, which is what the draw list counts on for where a line can leave a mark.
         const Vec2 mitre = Perpendicular(before + after) / std::max(1 + glm::dot(before, after), 0.3f);
         addSection(points[i % count], mitre, -mitre, widths[i % count]);
     };
