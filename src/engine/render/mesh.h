@@ -22,6 +22,8 @@ struct MeshVertex {
 struct MeshPart {
     std::vector<MeshVertex> vertices;
     std::vector<int> indices;
+    /// Whether its outline fades out over a pixel; not needed where a part drawn after it covers the outline.
+    bool fringed = true;
 
     MeshPart Moved(Vec3 offset) const;
     MeshPart Rotated(Quat rotation) const;

@@ -57,9 +57,12 @@ void ShadowRenderer::Record(DrawList& list, const CameraView& view) const {
 
 std::vector<MeshPart> GlassParts(std::span<const Vec2> outline, Color color, float opacity) {
     constexpr float kRim = 0.017f;
-    return {Shaded(FlatPolygon(outline), color.Lighter(0.16f).WithAlpha(opacity), color.WithAlpha(opacity)),
-            Shaded(PolygonBorder(outline, kRim), color.Lighter(0.8f).WithAlpha(0.95f),
-                   color.Lighter(0.5f).WithAlpha(0.9f))};
+    // The rim lies over the pane's edge and fades out beyond it.
+    MeshPart pane =
+        Shaded(FlatPolygon(outline), color.Lighter(0.16f).WithAlpha(opacity), color.WithAlpha(opacity));
+    pane.fringed = false;
+    return {std::move(pane), Shaded(PolygonBorder(outline, kRim), color.Lighter(0.8f).WithAlpha(0.95f),
+                                    color.Lighter(0.5f).WithAlpha(0.9f))};
 }
 
 std::vector<MeshPart> HollowParts(std::span<const Vec2> outline, float darkness) {

@@ -150,6 +150,22 @@ TEST_F(Drawing, AMeshGivenPlacesShowsAtEachOfThemAndNotAtItsOrigin) {
     EXPECT_EQ(At(0, 20).r, 0);
 }
 
+TEST_F(Drawing, AnUnfringedPartEndsAtItsOutline) {
+    MakeCamera();
+    MeshPart square = FlatPolygon(RoundedRectOutline({120, 120}, 0));
+    auto& renderer =
+        ActiveScene().Create("square").Add<MeshRenderer>(MakeMesh({square}), Material::Unlit({1, 0, 0}));
+    RecordFrame(list);
+    Draw();
+    const float fringed = RedArea();
+    square.fringed = false;
+    renderer.mesh = MakeMesh({square});
+    RecordFrame(list);
+    Draw();
+    EXPECT_NEAR(RedArea(), 120 * 120, 2);
+    EXPECT_GT(fringed, 120 * 120 + 100); // half a pixel beyond each side
+}
+
 TEST_F(Drawing, AFullAtlasIsRefilledWithoutLosingAnything) {
     const auto drawCoin = [&] {
         list.AddSprite("icons/gold", kWholeScreen);

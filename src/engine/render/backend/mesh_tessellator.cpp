@@ -21,7 +21,7 @@ void MeshTessellator::Add(Geometry& geometry, const Mesh& mesh, const MeshPlacem
         const uint32_t firstVertex = geometry.NextVertex();
         AddVertices(geometry, part, placement);
         FindVisible(geometry.vertices.data() + firstVertex, part.indices, frontSign);
-        AddTriangles(geometry, firstVertex, part.indices, mesh.Neighbours(i));
+        AddTriangles(geometry, firstVertex, part, mesh.Neighbours(i));
     }
 }
 
@@ -61,8 +61,9 @@ void MeshTessellator::FindVisible(const Vertex* vertices, const std::vector<int>
     std::ranges::sort(visible, std::greater{}, &VisibleTriangle::depth);
 }
 
-void MeshTessellator::AddTriangles(Geometry& geometry, uint32_t firstVertex, const std::vector<int>& corners,
+void MeshTessellator::AddTriangles(Geometry& geometry, uint32_t firstVertex, const MeshPart& part,
                                    const std::vector<int>& neighbours) {
+    const std::vector<int>& corners = part.indices;
     std::vector<Vertex>& vertices = geometry.vertices;
     const auto vertexAt = [&](int edge) { return firstVertex + corners[edge]; };
     // Every vertex on the rim gets a clear twin, whose position first sums the outward normals of its edges.
@@ -80,6 +81,7 @@ void MeshTessellator::AddTriangles(Geometry& geometry, uint32_t firstVertex, con
     for (const auto [depth, triangle] : visible) {
         const int first = 3 * triangle;
         geometry.AddTriangle(vertexAt(first), vertexAt(first + 1), vertexAt(first + 2));
+        if (!part.fringed) continue;
         for (int edge = first; edge < first + 3; ++edge) {
             if (neighbours[edge] >= 0 && facings[neighbours[edge]] == facings[triangle]) continue;
             const int next = first + (edge + 1) % 3;

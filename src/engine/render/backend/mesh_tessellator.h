@@ -42,7 +42,7 @@ private:
     void AddVertices(Geometry& geometry, const MeshPart& part, const MeshPlacement& placement);
     /// `frontSign` is the sign of the area of the triangles to keep, or zero for both.
     void FindVisible(const Vertex* vertices, const std::vector<int>& corners, int frontSign);
-    void AddTriangles(Geometry& geometry, uint32_t firstVertex, const std::vector<int>& corners,
+    void AddTriangles(Geometry& geometry, uint32_t firstVertex, const MeshPart& part,
                       const std::vector<int>& neighbours);
 
     // Kept between calls only for their capacity.
