@@ -197,10 +197,11 @@ TEST(CityPayment, TheWalletAndThePlotAreWrittenInTheSameFrameAndAnIdleFrameWrite
     state.Enter();
     SetGold(75);
     ASSERT_TRUE(state.StartBuild(0));
-    // After every frame, what a kill would leave adds up to the same gold.
+    // After every frame, what a kill would leave adds up to the same gold, in the backup and the preferences.
     for (int frame = 0; frame < 200; ++frame) {
         state.Update(kFrame);
         ASSERT_EQ(Profile::GetGold() + PaidInSave(state.map), 75) << frame;
+        ASSERT_EQ(Preferences::GetInt("GOLD") + PaidInSave(state.map), 75) << frame;
     }
     EXPECT_EQ(Profile::GetGold(), 0);
 
