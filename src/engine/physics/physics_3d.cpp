@@ -1,6 +1,7 @@
 #include "engine/physics/physics_3d.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -308,6 +309,12 @@ std::optional<RaycastHit> Physics3D::Raycast(const Ray& ray, float distance, Lay
     const btVector3 to = ToNative(ray.origin + ray.direction / length * distance);
     std::optional<RaycastHit> nearest;
     for (Actor* actor : World3D::Get().Solids(mask, triggers)) {
+        // Most colliders are far from the ray, and their boxes say so cheaply.
+        btVector3 low, high, side;
+        btScalar reach = nearest ? nearest->distance / distance : 1;
+        actor->shape.getAabb(actor->native.getWorldTransform(), low, high);
+        if (!btRayAabb(from, to, low, high, reach, side)) continue;
+
         btCollisionWorld::ClosestRayResultCallback result(from, to);
         // Each of the two casts is exact for its own shapes: the other rounds a box's edges, or misses a
         // capsule's side by millimetres.

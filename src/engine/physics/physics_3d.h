@@ -101,7 +101,7 @@ public:
     /// The first collider that the ray enters, triggers included, or null.
     static Collider3D* Raycast(const Ray& ray, float distance, LayerMask mask);
     /// The nearest collider whose surface the ray crosses within `distance`, or nothing. A collider that
-    /// the ray starts inside is not met; of two met at the same distance, the one made first is.
+    /// the ray starts inside is not met; of two met at the same distance, the one enabled first is.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float distance, LayerMask mask,
                                              QueryTriggers triggers);
     static std::vector<Collider3D*> OverlapSphere(Vec3 center, float radius, LayerMask mask,
