@@ -32,6 +32,10 @@ double SteadySeconds() {
 bool StartVideo(bool offscreen) {
     const QuietLibraries quiet;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Fingers and the mouse are told apart and each comes once; the input state makes the first finger
+    // the pointer.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy")) return true;
@@ -155,6 +159,16 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
             needsRedraw = true;
+            // Whatever was held is let go somewhere the game cannot see.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelFingers();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            CancelFingers();
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger);
             break;
         case SDL_MOUSEMOTION:
             FeedPointerMove(ToScreen(event.motion.x, event.motion.y));
@@ -177,13 +191,42 @@ void Window::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN: {
             const std::optional<Key> key = KeyOf(event.key.keysym.sym);
-            if (key && !(event.key.repeat && key == Key::Escape)) FeedKey(*key);
+            if (key && !event.key.repeat) FeedKeyDown(*key);
+            if (key && event.key.repeat && key != Key::Escape) FeedKey(*key);
             break;
         }
+        case SDL_KEYUP:
+            if (const std::optional<Key> key = KeyOf(event.key.keysym.sym)) FeedKeyUp(*key);
+            break;
         case SDL_TEXTINPUT:
             FeedText(event.text.text);
             break;
     }
+}
+
+void Window::HandleFinger(const SDL_TouchFingerEvent& finger) {
+    const ScreenPoint point{finger.x * viewport.window.width - viewport.left,
+                            finger.y * viewport.window.height - viewport.top};
+    const auto known = std::ranges::find_if(fingers, [&](const FingerName& name) {
+        return name.device == finger.touchId && name.finger == finger.fingerId;
+    });
+    if (finger.type == SDL_FINGERDOWN) {
+        const bool inView =
+            point.x >= 0 && point.x < viewport.size.width && point.y >= 0 && point.y < viewport.size.height;
+        if (known != fingers.end() || !inView) return;
+        const int id = FreeFingerId();
+        if (FeedTouchDown(id, point)) fingers.push_back({finger.touchId, finger.fingerId, id});
+    } else if (known != fingers.end() && finger.type == SDL_FINGERMOTION) {
+        FeedTouchMove(known->id, point);
+    } else if (known != fingers.end()) {
+        FeedTouchUp(known->id, point);
+        fingers.erase(known);
+    }
+}
+
+void Window::CancelFingers() {
+    CancelAllInput();
+    fingers.clear();
 }
 
 void Window::UpdateViewport() {

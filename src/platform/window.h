@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/input.h"
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace platform {
 
@@ -60,12 +63,21 @@ public:
 private:
     Window() = default;
     void Handle(const SDL_Event& event);
+    void HandleFinger(const SDL_TouchFingerEvent& finger);
+    void CancelFingers();
     void UpdateViewport();
     ScreenPoint ToScreen(int x, int y) const;
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
     Viewport viewport;
+    /// The system's names of the fingers on the screen, and the ids the game knows them by.
+    struct FingerName {
+        int64_t device;
+        int64_t finger;
+        int id;
+    };
+    std::vector<FingerName> fingers;
     /// Pixels to each of the window system's points.
     float density = 1;
     bool closeRequested = false;

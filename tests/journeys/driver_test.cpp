@@ -16,11 +16,54 @@ using testing::HasSubstr;
 
 TEST_F(DriverTest, BadLinesAreAnsweredWithAnError) {
     for (const char* line : {"fly", "wait", "wait -1", "wait soon", "tap 1", "key Sideways", "set Key [1]",
-                             "set Key {", "service ads maybe", "until Nothing 0.1", "shot"}) {
+                             "set Key {", "service ads maybe", "until Nothing 0.1", "shot", "keyup W",
+                             "keydown Sideways", "touch 0 ended 1 1", "touch -1 began 1 1",
+                             "touch 1.5 began 1 1", "touch 1 sideways 1 1", "touch 1 began 1"}) {
         const Json answer = Execute(Game(), line);
         EXPECT_FALSE(answer["ok"].Bool()) << line;
         EXPECT_NE(answer["error"].String(), "") << line;
     }
+}
+
+TEST_F(DriverTest, FingersAndHeldKeysComeAFrameAtATimeAndTheFirstFingerTaps) {
+    struct Recorder : Component {
+        void OnUpdate() override {
+            const platform::InputState& input = platform::Input();
+            for (const platform::Touch& touch : input.touches) {
+                seen += fmt::format("{}{} ", touch.fingerId, "bmsec"[static_cast<int>(touch.phase)]);
+            }
+            if (input.KeyHeld(platform::Key::W)) seen += "W ";
+            if (input.KeyReleased(platform::Key::W)) seen += "w ";
+            seen += "| ";
+        }
+        std::string seen;
+    };
+    Game();
+    Recorder& recorder = ActiveScene().Create("recorder").Add<Recorder>();
+    for (const char* line :
+         {"touch 1 began 100 200", "touch 1 stationary 100 200", "touch 2 began 5 5", "touch 1 moved 120 200",
+          "keydown W", "touch 1 ended 120 200", "keyup W", "touch 2 cancelled 5 5", "wait 0.02"}) {
+        Do(line);
+    }
+    EXPECT_EQ(recorder.seen, "1b | 1s | 1s 2b | 1m 2s | 1s 2s W | 1e 2s W | 2s w | 2c | | ");
+    for (const char* line : {"touch 3 began 1 1", "keydown W"}) {
+        Do(line);
+        EXPECT_FALSE(Execute(Game(), line)["ok"].Bool()) << line << " twice";
+    }
+    EXPECT_THAT(Execute(Game(), "touch 3 stationary 2 1")["error"].String(), HasSubstr("is at 1 1"));
+
+    Canvas& canvas = ActiveScene().Create("Screen").Add<Canvas>();
+    Button& button = AddChild<Button>(canvas, "btnGo").Sized(100, 100);
+    int clicks = 0;
+    button.onClick.Add(button, [&] { ++clicks; });
+    Do("touch 3 ended 1 1");
+    const Vec2 middle = CanvasToScreen({0, 0});
+    Do(fmt::format("touch 0 began {} {}", middle.x, middle.y));
+    Do(fmt::format("touch 1 began {} {}", middle.x, middle.y));
+    Do("touch 1 ended 0 0");
+    EXPECT_EQ(clicks, 0) << "a second finger";
+    Do(fmt::format("touch 0 ended {} {}", middle.x, middle.y));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DriverTest, AnEmptyDataFolderIsRefused) {

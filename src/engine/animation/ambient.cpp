@@ -17,8 +17,9 @@ void WatchInput() {
     const platform::InputState& input = platform::Input();
     const Vec2 pointer(input.pointer.x, input.pointer.y);
     const bool moved = std::exchange(lastPointer, pointer) != pointer;
-    const bool typed = input.keys != 0 || !input.typedText.empty();
-    if (!moved && !typed && !input.held && !input.released && input.wheel == 0) return;
+    const bool typed = input.keys != 0 || input.keysHeld != 0 || !input.typedText.empty();
+    const bool touched = input.held || input.released || !input.touches.empty();
+    if (!moved && !typed && !touched && input.wheel == 0) return;
     lastInputAt = Time::UnscaledElapsed();
     for (const Tween tween : std::exchange(restingTweens, {})) tween.Play();
 }

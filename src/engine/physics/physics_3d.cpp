@@ -1,8 +1,11 @@
 #include "engine/physics/physics_3d.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 
 #include "engine/physics/layer_matrix.h"
@@ -84,11 +87,13 @@ public:
     }
 
     /// The actors that a query on these layers can find, each where its object now stands.
-    std::vector<Actor*> Solids(LayerMask mask) {
+    std::vector<Actor*> Solids(LayerMask mask, QueryTriggers triggers = QueryTriggers::Include) {
         std::vector<Actor*> found;
         for (Actor& actor : actors) {
             Refresh(actor);
-            if (actor.collider && mask & MaskOf(actor.object.Layer())) found.push_back(&actor);
+            if (!actor.collider || !(mask & MaskOf(actor.object.Layer()))) continue;
+            if (triggers == QueryTriggers::Ignore && actor.collider->isTrigger) continue;
+            found.push_back(&actor);
         }
         return found;
     }
@@ -106,12 +111,13 @@ public:
         return result.isTouching;
     }
 
-    std::vector<Collider3D*> Overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask) {
+    std::vector<Collider3D*> Overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+                                     QueryTriggers triggers = QueryTriggers::Include) {
         btCollisionObject probe;
         probe.setCollisionShape(&shape);
         probe.setWorldTransform(pose);
         std::vector<Collider3D*> found;
-        for (Actor* actor : Solids(mask)) {
+        for (Actor* actor : Solids(mask, triggers)) {
             if (Touches(probe, *actor)) found.push_back(actor->collider);
         }
         return found;
@@ -295,9 +301,45 @@ Collider3D* Physics3D::Raycast(const Ray& ray, float distance, LayerMask mask) {
     return result.hasHit() ? ActorOf(result.m_collisionObject).collider : nullptr;
 }
 
-std::vector<Collider3D*> Physics3D::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
+std::optional<RaycastHit> Physics3D::Raycast(const Ray& ray, float distance, LayerMask mask,
+                                             QueryTriggers triggers) {
+    const float length = glm::length(ray.direction);
+    if (!(distance > 0) || !(length > 0) || !std::isfinite(distance)) return std::nullopt;
+    const btVector3 from = ToNative(ray.origin);
+    const btVector3 to = ToNative(ray.origin + ray.direction / length * distance);
+    std::optional<RaycastHit> nearest;
+    for (Actor* actor : World3D::Get().Solids(mask, triggers)) {
+        // Most colliders are far from the ray, and their boxes say so cheaply.
+        btVector3 low, high, side;
+        btScalar reach = nearest ? nearest->distance / distance : 1;
+        actor->shape.getAabb(actor->native.getWorldTransform(), low, high);
+        if (!btRayAabb(from, to, low, high, reach, side)) continue;
+
+        btCollisionWorld::ClosestRayResultCallback result(from, to);
+        // Each of the two casts is exact for its own shapes: the other rounds a box's edges, or misses a
+        // capsule's side by millimetres.
+        result.m_flags |= actor->collider->shape.kind == Collider3D::Kind::Box
+                              ? btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest
+                              : btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), &actor->native,
+                                        &actor->shape, actor->native.getWorldTransform(), result);
+        if (!result.hasHit()) continue;
+        const float along = result.m_closestHitFraction * distance;
+        if (nearest && along >= nearest->distance) continue;
+        const btVector3 point = result.m_hitPointWorld;
+        const btVector3 normal = result.m_hitNormalWorld.safeNormalize();
+        nearest = RaycastHit{
+            actor->collider, {point.x(), point.y(), point.z()}, {normal.x(), normal.y(), normal.z()}, along};
+    }
+    return nearest;
+}
+
+std::vector<Collider3D*> Physics3D::OverlapSphere(Vec3 center, float radius, LayerMask mask,
+                                                  QueryTriggers triggers) {
     btSphereShape sphere(radius);
-    return World3D::Get().Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToNative(center)), mask);
+    return World3D::Get().Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToNative(center)), mask,
+                                  triggers);
 }
 
 bool Physics3D::CheckCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask) {

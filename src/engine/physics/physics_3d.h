@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/ray.h"
@@ -80,12 +81,31 @@ public:
     Vec3 axis{0, 0, 1};
 };
 
-/// Questions about the enabled 3D colliders, triggers included, where their objects now stand.
+/// Whether a query finds trigger colliders.
+enum class QueryTriggers { Include, Ignore };
+
+/// Where a ray met a collider.
+struct RaycastHit {
+    Collider3D* collider = nullptr;
+    /// In world space.
+    Vec3 point{0};
+    /// Of the surface met, of unit length, facing the ray's origin.
+    Vec3 normal{0};
+    /// From the ray's origin to `point`, in world units.
+    float distance = 0;
+};
+
+/// Questions about the enabled 3D colliders on the layers of a mask, where their objects now stand.
 class Physics3D {
 public:
-    /// The first collider that the ray enters, or null.
+    /// The first collider that the ray enters, triggers included, or null.
     static Collider3D* Raycast(const Ray& ray, float distance, LayerMask mask);
-    static std::vector<Collider3D*> OverlapSphere(Vec3 center, float radius, LayerMask mask);
+    /// The nearest collider whose surface the ray crosses within `distance`, or nothing. A collider that
+    /// the ray starts inside is not met; of two met at the same distance, the one enabled first is.
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float distance, LayerMask mask,
+                                             QueryTriggers triggers);
+    static std::vector<Collider3D*> OverlapSphere(Vec3 center, float radius, LayerMask mask,
+                                                  QueryTriggers triggers = QueryTriggers::Include);
     /// Whether anything comes within `radius` of the line between two points.
     static bool CheckCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask);
 

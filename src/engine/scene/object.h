@@ -47,6 +47,9 @@ public:
     Object& CreateChild(std::string childName);
     Scene& GetScene() const { return *scene; }
     Object* Parent() const { return parent; }
+    /// The topmost object of its tree: itself when it has no parent.
+    Object& Root() { return parent ? parent->Root() : *this; }
+    const Object& Root() const { return parent ? parent->Root() : *this; }
     /// Copy it before a loop that adds, moves or removes children.
     const std::vector<Object*>& Children() const { return children; }
     /// The object moves to its new parent's scene; with no parent it becomes a root of the scene it is in.

@@ -133,6 +133,24 @@ std::vector<Scene*> LoadedScenes() {
     return scenes;
 }
 
+std::vector<Object*> FindAllWithTag(std::string_view tag) {
+    std::vector<Object*> found;
+    const std::function<void(Object&)> visit = [&](Object& object) {
+        if (!object.IsActive()) return;
+        if (object.tag == tag) found.push_back(&object);
+        for (Object* child : object.Children()) visit(*child);
+    };
+    for (const Scene* scene : LoadedScenes()) {
+        for (Object* root : scene->Roots()) visit(*root);
+    }
+    return found;
+}
+
+Object* FindWithTag(std::string_view tag) {
+    const std::vector<Object*> found = FindAllWithTag(tag);
+    return found.empty() ? nullptr : found.front();
+}
+
 void detail::RunSceneLoads() {
     std::erase_if(All().loaded, [](const auto& scene) { return !scene->IsAlive(); });
     bool built = false;

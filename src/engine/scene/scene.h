@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -76,6 +77,11 @@ std::vector<T*> FindAll() {
     }
     return found;
 }
+
+/// Every active object with the tag, scene by scene, each tree from the top down. Not for every frame.
+std::vector<Object*> FindAllWithTag(std::string_view tag);
+/// The first of them, or null.
+Object* FindWithTag(std::string_view tag);
 
 template <class T>
 T* FindFirst() {

@@ -62,7 +62,7 @@ public:
 
         if (press && input.pressed) {
             // The old press ended and a new one began within one frame.
-            Release();
+            Release(true);
             Aim();
         }
         if (input.pressed) {
@@ -70,7 +70,7 @@ public:
         } else if (press && event.delta != Vec2(0)) {
             Move();
         }
-        if (press && !input.held) Release();
+        if (press && !input.held) Release(!input.cancelled);
     }
 
     bool IsOverUi() {
@@ -149,9 +149,10 @@ private:
         if (auto* handler = Running<DragHandler>(press->dragged)) handler->OnDragBegin(event);
     }
 
-    void Release() {
+    /// A press that the system took away may not click.
+    void Release(bool mayClick) {
         Press ended = *std::exchange(press, std::nullopt);
-        const bool isClick = !ended.becameDrag && ended.receiver.Get() == Receiver();
+        const bool isClick = mayClick && !ended.becameDrag && ended.receiver.Get() == Receiver();
         Send(ended.handlers, &PointerHandler::OnPointerUp);
         if (auto* handler = Running<DragHandler>(ended.dragged)) handler->OnDragEnd(event);
         if (!isClick) return;

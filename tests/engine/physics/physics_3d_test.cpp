@@ -1,5 +1,6 @@
 #include "engine/physics/physics_3d.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/frames.h"
@@ -8,8 +9,8 @@
 namespace engine {
 namespace {
 
-Object& At(Vec3 position, int layer = 0) {
-    return ActiveScene().Create("Thing").SetPosition(position).SetLayer(layer);
+Object& At(Vec3 position, int layer = 0, std::string name = "Thing") {
+    return ActiveScene().Create(std::move(name)).SetPosition(position).SetLayer(layer);
 }
 
 TEST(Physics3D, QueriesFindTheNearestAndSeeMovesAtOnce) {
@@ -25,6 +26,58 @@ TEST(Physics3D, QueriesFindTheNearestAndSeeMovesAtOnce) {
     near.object.SetPosition({3, 0, 2});
     EXPECT_FALSE(Physics3D::CheckCapsule({0.15f, -0.2f, 0}, {0.15f, -0.2f, 3}, 0.1f, kAllLayers));
     EXPECT_EQ(Physics3D::OverlapSphere({3.3f, -0.2f, 2}, 0.25f, kAllLayers), std::vector{&near});
+}
+
+TEST(Physics3D, RaysReportTheNearestSurfaceWithItsPointNormalAndDistance) {
+    At({0, 0, 5}, 1, "wall").Add<BoxCollider3D>(Vec3(2));
+    At({0, 0, 10}, 2, "ball").Add<SphereCollider3D>(1.0f);
+    At({5, 0, 5}, 3, "figure").CreateChild("body").Add<CapsuleCollider3D>(0.5f, 3.0f);
+    At({-5, 0, 5}, 1, "turned")
+        .SetRotation(glm::angleAxis(Radians(45), Vec3(0, 1, 0)))
+        .Add<BoxCollider3D>(Vec3(2));
+    Collider3D& zone = At({0, 0, 2}, 1, "zone").Add<BoxCollider3D>(Vec3(4, 4, 0.2f));
+    zone.isTrigger = true;
+
+    using enum QueryTriggers;
+    const float edge = 0.3f - std::sqrt(2.0f) + 5;
+    const struct {
+        Ray ray;
+        float distance;
+        LayerMask mask;
+        QueryTriggers triggers;
+        const char* hit;
+        float along;
+        Vec3 normal;
+    } cases[] = {
+        {{{0, 0, 0}, {0, 0, 1}}, 20, kAllLayers, Ignore, "wall", 4, {0, 0, -1}},
+        {{{0, 0, 0}, {0, 0, 1}}, 20, kAllLayers, Include, "zone", 1.9f, {0, 0, -1}},
+        {{{0, 0, 0}, {0, 0, 1}}, 20, MaskOf(2), Include, "ball", 9, {0, 0, -1}},
+        {{{0, 0, 0}, {0, 0, 1}}, 8.5f, MaskOf(2), Include, nullptr},
+        {{{0, 0.6f, 0}, {0, 0, 1}}, 20, MaskOf(2), Include, "ball", 9.2f, {0, 0.6f, -0.8f}},
+        {{{0, 0, 5}, {0, 0, 1}}, 20, MaskOf(1) | MaskOf(2), Ignore, "ball", 4, {0, 0, -1}}, // from inside the
+                                                                                            // wall
+        {{{5, -5, 5}, {0, 3, 0}}, 20, kAllLayers, Include, "figure", 3.5f, {0, -1, 0}},
+        {{{5, 0, 0}, {0, 0, 1}}, 20, kAllLayers, Include, "figure", 4.5f, {0, 0, -1}},
+        {{{4.45f, 0, 0}, {0, 0, 1}}, 20, kAllLayers, Include, nullptr},
+        {{{-4.7f, 0, 0}, {0, 0, 1}}, 20, MaskOf(1), Include, "turned", edge, {0.7071f, 0, -0.7071f}},
+        {{{0, 0, 0}, {0, 0, 0}}, 20, kAllLayers, Include, nullptr},
+        {{{0, 0, 0}, {0, 0, 1}}, 0, kAllLayers, Include, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<RaycastHit> hit = Physics3D::Raycast(c.ray, c.distance, c.mask, c.triggers);
+        const std::string where =
+            fmt::format("from ({}, {}, {})", c.ray.origin.x, c.ray.origin.y, c.ray.origin.z);
+        ASSERT_EQ(hit.has_value(), c.hit != nullptr) << where;
+        if (!hit) continue;
+        EXPECT_EQ(hit->collider->object.Root().name, c.hit) << where;
+        EXPECT_NEAR(hit->distance, c.along, 1e-4f) << where;
+        EXPECT_LT(glm::distance(hit->point, c.ray.origin + glm::normalize(c.ray.direction) * c.along), 1e-4f)
+            << where;
+        EXPECT_LT(glm::distance(hit->normal, c.normal), 1e-3f) << where;
+    }
+
+    EXPECT_EQ(Physics3D::OverlapSphere({0, 0, 2}, 0.5f, kAllLayers), std::vector{&zone});
+    EXPECT_TRUE(Physics3D::OverlapSphere({0, 0, 2}, 0.5f, kAllLayers, Ignore).empty());
 }
 
 TEST(Physics3D, AChainHangsFromAKinematicRingAndFallsThroughATriggerWhenFreed) {

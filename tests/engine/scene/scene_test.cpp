@@ -130,6 +130,21 @@ TEST(Scene, AFailedLoadReportsWhyAndLeavesNothing) {
     EXPECT_EQ(ObjectCount(), 0);
 }
 
+TEST(Scene, ObjectsAreFoundByTagAcrossScenesWhileActive) {
+    Object& kept = PersistentScene().Create("kept");
+    Object& floor = ActiveScene().Create("floor");
+    Object& corner = floor.CreateChild("tile").CreateChild("corner");
+    Object& hidden = ActiveScene().Create("hidden");
+    for (Object* object : {&floor, &corner, &hidden, &kept}) object->tag = "Floor";
+    hidden.SetActive(false);
+
+    EXPECT_THAT(FindAllWithTag("Floor"), ElementsAre(&kept, &floor, &corner));
+    EXPECT_EQ(FindWithTag("Floor"), &kept);
+    EXPECT_EQ(FindWithTag("Player"), nullptr);
+    EXPECT_EQ(&corner.Root(), &floor);
+    EXPECT_EQ(&floor.Root(), &floor);
+}
+
 TEST(Routines, FinishTheirStepWhenTheyEndTheirOwner) {
     for (const bool destroy : {false, true}) {
         Actor& actor = ActiveScene().Create("actor").Add<Actor>();

@@ -78,6 +78,25 @@ TEST_F(UiPointer, PressesAndReleasesPairUpHoweverThePressEnds) {
     EXPECT_EQ(clicks, "()!") << "a whole tap within one frame";
 }
 
+TEST_F(UiPointer, APressThatTheSystemTakesAwayIsNoClickAndAFingerTapsAsTheMouseDoes) {
+    Button& button = AddButton(canvas, "!");
+    button.onRelease.Add(button, [&] { clicks += ")"; });
+    const Vec2 middle = CanvasToScreen({0, 0});
+
+    platform::FeedTouchDown(0, {middle.x, middle.y});
+    Step();
+    platform::CancelAllInput();
+    Step();
+    EXPECT_EQ(std::exchange(clicks, {}), ")");
+
+    platform::FeedTouchDown(3, {middle.x, middle.y});
+    Step();
+    platform::FeedTouchDown(4, {0, 0});
+    platform::FeedTouchUp(3, {middle.x, middle.y});
+    Step();
+    EXPECT_EQ(std::exchange(clicks, {}), ")!");
+}
+
 TEST_F(UiPointer, APressThatClosesItsButtonDoesNotFallThroughToTheWorld) {
     Button& button = AddButton(canvas, "b");
     button.onPress.Add(button, [&] { button.object.DestroyNow(); });

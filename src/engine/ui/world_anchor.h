@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+/// Keeps its interface object where a camera sees a point of the world, so that a price label, a fill bar
+/// or a health bar stands over a building or a figure, drawn by the kit and always facing the player.
+/// It is placed once a frame after every update and late update, so it keeps up with a target or a camera
+/// that moves late. While the point is behind the camera, or the target or camera is gone or inactive,
+/// its object and everything below it is hidden and lets the pointer through.
+class WorldAnchor : public Placed<WorldAnchor> {
+public:
+    Ref<Object> target;
+    /// Null: the main camera.
+    Ref<Camera> camera;
+    /// Added to the target's position, in world units: a label over a head is (0, 2, 0).
+    Vec3 offset{0};
+    /// Above 0, the distance in front of the camera at which the object has the scale 1, in world units.
+    /// It then grows nearer and shrinks further, in step with the world, between the two limits. An
+    /// orthographic camera leaves it at 1.
+    float scaleDistance = 0;
+    float minScale = 0.25f;
+    float maxScale = 4;
+
+    /// Whether the point was in front of the camera when last placed.
+    bool IsShown() const { return shown; }
+    /// Places it now, as a frame would.
+    void Place();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Affect(UiContext& context) const override;
+
+private:
+    bool shown = false;
+};
+
+} // namespace engine
