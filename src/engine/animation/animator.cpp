@@ -78,6 +78,25 @@ bool Animator::SetSkin(const std::string& name) {
     return true;
 }
 
+bool Animator::Condition::HoldsFor(const Animator& animator) const {
+    const double value = animator.Parameter(parameter);
+    switch (test) {
+        case Test::Above:
+            return value > threshold;
+        case Test::Below:
+            return value < threshold;
+        case Test::Equals:
+            return value == threshold;
+        case Test::NotEquals:
+            return value != threshold;
+        case Test::IsTrue:
+            return value != 0;
+        case Test::IsFalse:
+            return value == 0;
+    }
+    return false;
+}
+
 double Animator::Parameter(const std::string& name) const {
     return parameters.contains(name) ? parameters.at(name) : 0;
 }
@@ -89,7 +108,7 @@ void Animator::AdvanceAll() {
         if (!animator || !animator->IsActiveAndEnabled()) continue;
         animator->TakeTransition();
         const float seconds =
-            (animator->looping ? Ambient::Delta : Time::Delta)(animator->timeMode) * animator->speed;
+            (animator->looping ? Ambient::Delta : Time::Delta)(animator->timeMode) * animator->ClipSpeed();
         if (animator->IsAlive() && animator->IsPlaying() && seconds > 0) animator->Advance(seconds);
     }
 }
@@ -97,12 +116,21 @@ void Animator::AdvanceAll() {
 void Animator::TakeTransition() {
     for (const Transition& transition : transitions) {
         if (!transition.from.empty() && transition.from != CurrentClip()) continue;
+        if (!std::ranges::all_of(transition.conditions,
+                                 [this](const Condition& c) { return c.HoldsFor(*this); }))
+            continue;
         if (transition.when && !transition.when(*this)) continue;
         // Without a trigger, a condition that goes on holding would start its clip again in every frame.
         const bool taken = transition.trigger.empty() ? transition.to != CurrentClip()
                                                       : triggers.erase(transition.trigger) > 0;
         if (taken) return Play(transition.to);
     }
+}
+
+float Animator::ClipSpeed() const {
+    if (!clip) return speed;
+    const float parameter = clip->speedParameter.empty() ? 1 : GetFloat(clip->speedParameter);
+    return speed * clip->speed * parameter;
 }
 
 void Animator::Advance(float seconds) {

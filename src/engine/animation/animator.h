@@ -19,15 +19,30 @@ namespace engine {
 ///     chest.AddClip("idle", 1.2f).Looping().ScaleY(body, {{0, 1}, {0.6f, 1.04f}, {1.2f, 1}});
 ///     chest.AddClip("open", 0.5f).Turn(lid, {{0, 0}, {0.5f, 70}}).Emit(0.3f, "burst").Then("idle");
 ///     chest.AddTransition({.to = "open", .trigger = "Open"});
+///     chest.AddTransition({.from = "idle", .to = "walk", .conditions = {{"Speed", Test::Above, 0.1f}}});
 ///     chest.Play("idle");
 class Animator : public Component {
 public:
+    /// What a condition asks of its parameter.
+    enum class Test { Above, Below, Equals, NotEquals, IsTrue, IsFalse };
+    /// A test of one parameter, such as "Speed" above 0.1.
+    struct Condition {
+        std::string parameter;
+        Test test = Test::IsTrue;
+        /// For Above, Below, Equals and NotEquals.
+        float threshold = 0;
+
+        bool HoldsFor(const Animator& animator) const;
+    };
+
     struct Transition {
         /// Empty for any clip.
         std::string from;
         std::string to;
         /// If named, it must have been set, and is used up.
         std::string trigger;
+        /// Each must hold.
+        std::vector<Condition> conditions;
         /// If given, it must hold.
         std::function<bool(const Animator&)> when;
     };
@@ -89,6 +104,8 @@ private:
 
     static void AdvanceAll();
     void TakeTransition();
+    /// The animator's speed times the clip's.
+    float ClipSpeed() const;
     void Advance(float seconds);
     /// False if a listener changed the clip or ended the animator.
     bool RunCues();
