@@ -45,6 +45,8 @@ public:
         std::vector<Condition> conditions;
         /// If given, it must hold.
         std::function<bool(const Animator&)> when;
+        /// Seconds over which the pose eases from where it was into the new clip's; 0 cuts straight to it.
+        float blend = 0;
     };
 
     explicit Animator(TimeMode timeMode = TimeMode::Scaled);
@@ -59,6 +61,8 @@ public:
     void Play(std::string_view clipName);
     /// Whatever the clip says about looping.
     void Play(std::string_view clipName, bool loop);
+    /// Plays it from its start, easing the parts over `seconds` from the pose they have now.
+    void CrossFade(std::string_view clipName, float seconds);
     /// Back to the rest pose.
     void Stop();
     /// The clip that plays or has ended on its last pose; empty when there is none.
@@ -102,6 +106,14 @@ private:
         Vec3 turn{0}; ///< degrees
     };
 
+    /// Where a part was when a cross-fade began.
+    struct BlendStart {
+        Ref<Object> target;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
     static void AdvanceAll();
     void TakeTransition();
     /// The animator's speed times the clip's.
@@ -111,6 +123,8 @@ private:
     bool RunCues();
     bool IsStillOn(int play) const { return IsAlive() && playCount == play; }
     void ShowPose();
+    /// Shows the mix of where a cross-fade began and the clip's pose, `seconds` on.
+    void Blend(float seconds);
     void Apply(const AnimationClip::TransformTrack& track, float value);
     Bone& BoneOf(Object& target);
     double Parameter(const std::string& name) const;
@@ -122,6 +136,10 @@ private:
     std::map<std::string, double> parameters;
     std::set<std::string> triggers;
     std::string skin;
+
+    std::vector<BlendStart> blendStart;
+    float blendSeconds = 0;
+    float blendLeft = 0; ///< s
 
     const AnimationClip* clip = nullptr;
     double time = 0; ///< s into the pass

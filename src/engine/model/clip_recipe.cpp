@@ -138,12 +138,14 @@ Figure ReadFigure(const Json& source, const std::vector<std::string>& partNames)
         if (clip.Has("then")) RequireClip(clip["then"], figure.clips);
     }
     for (const Json& transition : source["transitions"].OptionalItems()) {
-        transition.AllowOnly({"from", "to", "trigger", "when"});
+        transition.AllowOnly({"from", "to", "trigger", "when", "blend"});
         if (transition.Has("from")) RequireClip(transition["from"], figure.clips);
         RequireClip(transition["to"], figure.clips);
         Animator::Transition read{.from = transition["from"].String(""),
                                   .to = transition["to"].String(),
                                   .trigger = transition["trigger"].String("")};
+        read.blend = transition["blend"].Float(0);
+        if (read.blend < 0) transition["blend"].Fail("expected seconds of 0 or more");
         for (const Json& condition : transition["when"].OptionalItems())
             read.conditions.push_back(ReadCondition(condition));
         figure.transitions.push_back(std::move(read));

@@ -105,5 +105,20 @@ TEST_F(AnimatorTest, ParametersAgainstThresholdsChooseTheClip) {
     EXPECT_EQ(clipAfter("Grounded", 0), "idle");
 }
 
+TEST_F(AnimatorTest, ACrossFadeEasesFromThePoseItFoundIntoTheNewClip) {
+    animator.AddClip("up", 1).MoveY(lid, {{0, 4}, {1, 4}});
+    animator.AddTransition({.to = "idle", .trigger = "Rest", .blend = 0.5f});
+    animator.Play("up");
+    RunFrames(6);
+    animator.SetTrigger("Rest");
+    RunFrames(15);
+    EXPECT_EQ(animator.CurrentClip(), "idle");
+    EXPECT_NEAR(lid.LocalPosition().y, 12, 1e-3f) << "halfway back to rest";
+    EXPECT_NEAR(lid.LocalScale().x, 1.125f, 1e-3f) << "halfway to the idle's 1.25";
+    RunFrames(15);
+    EXPECT_EQ(lid.LocalPosition().y, 10);
+    EXPECT_NEAR(lid.LocalScale().x, 1.5f, 1e-3f);
+}
+
 } // namespace
 } // namespace engine

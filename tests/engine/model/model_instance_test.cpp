@@ -62,9 +62,14 @@ TEST(ModelInstanceTest, AFigureWalksAtItsSpeedWhileTheSpeedIsAboveItsThreshold) 
     EXPECT_THAT(events, ElementsAre("step"));
     EXPECT_NE(FindPart(figure, "legLeft")->LocalRotation(), Quat(1, 0, 0, 0));
 
+    // The legs ease back together over the quarter of a second that the source gives.
+    const Quat striding = FindPart(figure, "legLeft")->LocalRotation();
     animator.SetFloat("Speed", 0);
     RunFrames(1);
     EXPECT_EQ(animator.CurrentClip(), "idle");
+    const float stride = glm::angle(striding);
+    EXPECT_NEAR(glm::angle(FindPart(figure, "legLeft")->LocalRotation()), stride * (1 - 1 / 15.0f), 1e-3f);
+    RunSeconds(0.25f);
     EXPECT_EQ(FindPart(figure, "legLeft")->LocalRotation(), Quat(1, 0, 0, 0)) << "back at rest";
     animator.SetTrigger("Wave");
     RunSeconds(1.3f);
