@@ -1,5 +1,7 @@
 #include "engine/model/model_instance.h"
 
+#include <map>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 
@@ -27,6 +29,28 @@ void AddAnimator(const Model& model, Object& root, const std::vector<Object*>& p
     for (const Animator::Transition& transition : model.Transitions()) animator.AddTransition(transition);
     for (const auto& [name, value] : model.Parameters()) animator.SetFloat(name, value);
     animator.Play(model.FirstClip());
+}
+
+MeshPtr Recoloured(const MeshPtr& mesh, std::span<const ColourSwap> swaps) {
+    std::string key;
+    for (const ColourSwap& swap : swaps) key += swap.from.ToHex() + swap.to.ToHex();
+    // The source mesh is kept with its copies, so that no other mesh can come to have its address.
+    static std::map<std::pair<const Mesh*, std::string>, std::pair<MeshPtr, MeshPtr>> made;
+    auto& [source, copy] = made[{mesh.get(), key}];
+    if (copy) return copy;
+    std::vector<MeshPart> parts = mesh->Parts();
+    bool changed = false;
+    for (MeshPart& part : parts) {
+        for (MeshVertex& vertex : part.vertices) {
+            const auto swap = std::ranges::find(swaps, vertex.color, &ColourSwap::from);
+            if (swap == swaps.end()) continue;
+            vertex.color = swap->to;
+            changed = true;
+        }
+    }
+    source = mesh;
+    copy = changed ? MakeMesh(std::move(parts)) : mesh;
+    return copy;
 }
 
 Object& Build(const Model& model, Object& root) {
@@ -57,6 +81,14 @@ Object* FindPart(Object& root, std::string_view name) {
         if (Object* found = FindPart(*child, name)) return found;
     }
     return nullptr;
+}
+
+void RecolourModel(const Model& model, Object& root, std::span<const ColourSwap> swaps) {
+    for (const ModelPart& part : model.Parts()) {
+        Object* object = part.mesh ? FindPart(root, part.name) : nullptr;
+        MeshRenderer* renderer = object ? object->Get<MeshRenderer>() : nullptr;
+        if (renderer) renderer->mesh = swaps.empty() ? part.mesh : Recoloured(part.mesh, swaps);
+    }
 }
 
 } // namespace engine

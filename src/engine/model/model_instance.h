@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/model/model.h"
@@ -20,5 +21,16 @@ Object& InstantiateModel(const Model& model, Scene& scene, std::string name = {}
 
 /// The object of the part of that name anywhere below `root`, or null.
 Object* FindPart(Object& root, std::string_view name);
+
+/// A colour of the source, and what to show in its place.
+struct ColourSwap {
+    Color from;
+    Color to;
+};
+
+/// Shows the parts below `root`, which InstantiateModel made of `model`, with these colours of the source
+/// swapped and the others as authored: a person in a shirt of another colour. Each time starts from the
+/// source, so a second call undoes the first. Every instance with the same swaps shares one mesh a part.
+void RecolourModel(const Model& model, Object& root, std::span<const ColourSwap> swaps);
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/frames.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -75,6 +77,33 @@ TEST(ModelInstanceTest, AFigureWalksAtItsSpeedWhileTheSpeedIsAboveItsThreshold) 
     RunSeconds(1.3f);
     EXPECT_THAT(events, ElementsAre("step", "wave"));
     EXPECT_EQ(animator.CurrentClip(), "idle");
+}
+
+TEST(ModelInstanceTest, ARecolouredFigureSharesItsMeshesWithOthersInTheSameColours) {
+    const auto toy = Model::Load("people/toy");
+    Object& first = InstantiateModel(*toy, ActiveScene());
+    Object& second = InstantiateModel(*toy, ActiveScene());
+    const Color orange = Color::Hex(0xFF7305);
+    const Color green = Color::Hex(0x21B67D);
+    const ColourSwap greenShirt[] = {{orange, green}};
+    RecolourModel(*toy, first, greenShirt);
+    RecolourModel(*toy, second, greenShirt);
+
+    const auto meshOf = [](Object& root, const char* part) {
+        return FindPart(root, part)->Get<MeshRenderer>()->mesh;
+    };
+    const auto colours = [](const MeshPtr& mesh) {
+        std::set<std::string> found;
+        for (const MeshVertex& vertex : mesh->Parts().front().vertices) found.insert(vertex.color.ToHex());
+        return found;
+    };
+    EXPECT_EQ(colours(meshOf(first, "armLeft")), (std::set<std::string>{"21B67D", "F7C59C"}))
+        << "the hand keeps its skin";
+    EXPECT_EQ(meshOf(first, "armLeft"), meshOf(second, "armLeft"));
+    EXPECT_EQ(meshOf(first, "head"), toy->FindPart("head")->mesh) << "nothing orange in it";
+
+    RecolourModel(*toy, second, {});
+    EXPECT_EQ(meshOf(second, "armLeft"), toy->FindPart("armLeft")->mesh);
 }
 
 } // namespace
