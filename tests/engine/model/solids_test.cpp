@@ -119,6 +119,8 @@ const SolidCase kSolids[] = {
     {"extrusion", [] { return solid::Extrusion(kEll, 0.5f); }, 0.64 * 0.5, 1e-4},
     {"bevelledExtrusion", [] { return solid::Extrusion(kSquareClockwise, 0.5f, 0.1f, 4); },
      0.5 - 2 * 4 * 0.01 * (1 - kPiD / 4), 0.01},
+    {"bevelledConcaveExtrusion", [] { return solid::Extrusion(kEll, 0.5f, 0.05f, 3); },
+     0.64 * 0.5 - 4.0 * 2 * 0.0025 * (1 - kPiD / 4), 0.01},
     {"stretchedAndTurned",
      [] {
          return solid::Placed(solid::Sphere(0.5f, 32), {3, 1, 2}, FromEuler({30, 40, 50}), {1, 3, 0.5f});
