@@ -11,6 +11,16 @@ AnimationClip& AnimationClip::Looping() {
     return *this;
 }
 
+AnimationClip& AnimationClip::SetSpeed(float factor) {
+    speed = factor;
+    return *this;
+}
+
+AnimationClip& AnimationClip::SetSpeedParameter(std::string parameter) {
+    speedParameter = std::move(parameter);
+    return *this;
+}
+
 AnimationClip& AnimationClip::Then(std::string nextClip) {
     next = std::move(nextClip);
     return *this;

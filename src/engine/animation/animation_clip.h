@@ -21,6 +21,13 @@ public:
 
     const std::string& Name() const { return name; }
     float Length() const { return length; }
+    /// How fast it plays, times the animator's own speed: 2 plays it in half its length.
+    float Speed() const { return speed; }
+    AnimationClip& SetSpeed(float factor);
+    /// A float parameter of the animator that multiplies the speed as well, such as an attack speed;
+    /// empty for none. A parameter never set is 0 and holds the clip still.
+    const std::string& SpeedParameter() const { return speedParameter; }
+    AnimationClip& SetSpeedParameter(std::string parameter);
 
     AnimationClip& Looping();
     /// The clip that follows when this one has been played once.
@@ -76,6 +83,8 @@ private:
 
     std::string name;
     float length; ///< s
+    float speed = 1;
+    std::string speedParameter;
     bool loops = false;
     std::string next;
     std::vector<TransformTrack> transformTracks;

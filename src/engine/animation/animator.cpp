@@ -56,7 +56,25 @@ void Animator::Play(std::string_view clipName, bool loop) {
     onClipStarted.Raise(*found);
 }
 
+void Animator::CrossFade(std::string_view clipName, float seconds) {
+    std::vector<BlendStart> start;
+    for (const Bone& bone : bones) {
+        if (bone.target) {
+            const Object& part = *bone.target;
+            start.push_back({bone.target, part.LocalPosition(), part.LocalRotation(), part.LocalScale()});
+        }
+    }
+    Play(clipName);
+    const int play = playCount;
+    if (!clip || seconds <= 0) return;
+    blendStart = std::move(start);
+    blendSeconds = blendLeft = seconds;
+    Blend(0);
+    if (!IsStillOn(play)) blendStart.clear();
+}
+
 void Animator::Stop() {
+    blendStart.clear();
     if (clip) {
         for (const auto& track : clip->transformTracks) Apply(track, RestValue(track.channel));
     }
@@ -78,6 +96,25 @@ bool Animator::SetSkin(const std::string& name) {
     return true;
 }
 
+bool Animator::Condition::HoldsFor(const Animator& animator) const {
+    const double value = animator.Parameter(parameter);
+    switch (test) {
+        case Test::Above:
+            return value > threshold;
+        case Test::Below:
+            return value < threshold;
+        case Test::Equals:
+            return value == threshold;
+        case Test::NotEquals:
+            return value != threshold;
+        case Test::IsTrue:
+            return value != 0;
+        case Test::IsFalse:
+            return value == 0;
+    }
+    return false;
+}
+
 double Animator::Parameter(const std::string& name) const {
     return parameters.contains(name) ? parameters.at(name) : 0;
 }
@@ -88,21 +125,31 @@ void Animator::AdvanceAll() {
         Animator* animator = animators[i];
         if (!animator || !animator->IsActiveAndEnabled()) continue;
         animator->TakeTransition();
-        const float seconds =
-            (animator->looping ? Ambient::Delta : Time::Delta)(animator->timeMode) * animator->speed;
+        const float delta = (animator->looping ? Ambient::Delta : Time::Delta)(animator->timeMode);
+        const float seconds = delta * animator->ClipSpeed();
         if (animator->IsAlive() && animator->IsPlaying() && seconds > 0) animator->Advance(seconds);
+        if (animator->IsAlive() && delta * animator->speed > 0) animator->Blend(delta * animator->speed);
     }
 }
 
 void Animator::TakeTransition() {
     for (const Transition& transition : transitions) {
         if (!transition.from.empty() && transition.from != CurrentClip()) continue;
+        if (!std::ranges::all_of(transition.conditions,
+                                 [this](const Condition& c) { return c.HoldsFor(*this); }))
+            continue;
         if (transition.when && !transition.when(*this)) continue;
         // Without a trigger, a condition that goes on holding would start its clip again in every frame.
         const bool taken = transition.trigger.empty() ? transition.to != CurrentClip()
                                                       : triggers.erase(transition.trigger) > 0;
-        if (taken) return Play(transition.to);
+        if (taken) return CrossFade(transition.to, transition.blend);
     }
+}
+
+float Animator::ClipSpeed() const {
+    if (!clip) return speed;
+    const float parameter = clip->speedParameter.empty() ? 1 : GetFloat(clip->speedParameter);
+    return speed * clip->speed * parameter;
 }
 
 void Animator::Advance(float seconds) {
@@ -142,6 +189,29 @@ void Animator::ShowPose() {
     for (const auto& track : clip->valueTracks) {
         if (track.owner) track.set(track.keys.Evaluate(at));
     }
+}
+
+void Animator::Blend(float seconds) {
+    if (blendStart.empty() || !clip) return;
+    blendLeft = std::max(blendLeft - seconds, 0.0f);
+    // The clip's own pose, shown from the rest pose up, is where the blend goes.
+    for (Bone& bone : bones) {
+        if (!bone.target) continue;
+        bone.target->SetLocalPosition(bone.restPosition)
+            .SetLocalRotation(bone.restRotation)
+            .SetLocalScale(bone.restScale);
+        bone.turn = Vec3(0);
+    }
+    ShowPose();
+    const float weight = 1 - blendLeft / blendSeconds;
+    for (const BlendStart& start : blendStart) {
+        if (!start.target) continue;
+        Object& part = *start.target;
+        part.SetLocalPosition(glm::mix(start.position, part.LocalPosition(), weight))
+            .SetLocalRotation(glm::slerp(start.rotation, part.LocalRotation(), weight))
+            .SetLocalScale(glm::mix(start.scale, part.LocalScale(), weight));
+    }
+    if (blendLeft <= 0) blendStart.clear();
 }
 
 // Only the track's own channel is written, so that tweens may move the others.

@@ -19,17 +19,34 @@ namespace engine {
 ///     chest.AddClip("idle", 1.2f).Looping().ScaleY(body, {{0, 1}, {0.6f, 1.04f}, {1.2f, 1}});
 ///     chest.AddClip("open", 0.5f).Turn(lid, {{0, 0}, {0.5f, 70}}).Emit(0.3f, "burst").Then("idle");
 ///     chest.AddTransition({.to = "open", .trigger = "Open"});
+///     chest.AddTransition({.from = "idle", .to = "walk", .conditions = {{"Speed", Test::Above, 0.1f}}});
 ///     chest.Play("idle");
 class Animator : public Component {
 public:
+    /// What a condition asks of its parameter.
+    enum class Test { Above, Below, Equals, NotEquals, IsTrue, IsFalse };
+    /// A test of one parameter, such as "Speed" above 0.1.
+    struct Condition {
+        std::string parameter;
+        Test test = Test::IsTrue;
+        /// For Above, Below, Equals and NotEquals.
+        float threshold = 0;
+
+        bool HoldsFor(const Animator& animator) const;
+    };
+
     struct Transition {
         /// Empty for any clip.
         std::string from;
         std::string to;
         /// If named, it must have been set, and is used up.
         std::string trigger;
+        /// Each must hold.
+        std::vector<Condition> conditions;
         /// If given, it must hold.
         std::function<bool(const Animator&)> when;
+        /// Seconds over which the pose eases from where it was into the new clip's; 0 cuts straight to it.
+        float blend = 0;
     };
 
     explicit Animator(TimeMode timeMode = TimeMode::Scaled);
@@ -44,6 +61,8 @@ public:
     void Play(std::string_view clipName);
     /// Whatever the clip says about looping.
     void Play(std::string_view clipName, bool loop);
+    /// Plays it from its start, easing the parts over `seconds` from the pose they have now.
+    void CrossFade(std::string_view clipName, float seconds);
     /// Back to the rest pose.
     void Stop();
     /// The clip that plays or has ended on its last pose; empty when there is none.
@@ -87,13 +106,25 @@ private:
         Vec3 turn{0}; ///< degrees
     };
 
+    /// Where a part was when a cross-fade began.
+    struct BlendStart {
+        Ref<Object> target;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
     static void AdvanceAll();
     void TakeTransition();
+    /// The animator's speed times the clip's.
+    float ClipSpeed() const;
     void Advance(float seconds);
     /// False if a listener changed the clip or ended the animator.
     bool RunCues();
     bool IsStillOn(int play) const { return IsAlive() && playCount == play; }
     void ShowPose();
+    /// Shows the mix of where a cross-fade began and the clip's pose, `seconds` on.
+    void Blend(float seconds);
     void Apply(const AnimationClip::TransformTrack& track, float value);
     Bone& BoneOf(Object& target);
     double Parameter(const std::string& name) const;
@@ -105,6 +136,10 @@ private:
     std::map<std::string, double> parameters;
     std::set<std::string> triggers;
     std::string skin;
+
+    std::vector<BlendStart> blendStart;
+    float blendSeconds = 0;
+    float blendLeft = 0; ///< s
 
     const AnimationClip* clip = nullptr;
     double time = 0; ///< s into the pass

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,7 @@ public:
     Curve() : Curve{{0, 0}, {1, 1}} {}
     /// At least one key, in order of time.
     Curve(std::initializer_list<Key> keys) : keys(keys) {}
+    explicit Curve(std::vector<Key> keys) : keys(std::move(keys)) {}
 
     /// Holds the first and last values outside the keys.
     float Evaluate(float time) const;

@@ -67,5 +67,58 @@ TEST_F(AnimatorTest, OnlyAnUnscaledOneRunsInAPauseAndItMayBeDestroyedByItsOwnEve
     EXPECT_THAT(seen, ElementsAre("burst"));
 }
 
+TEST_F(AnimatorTest, AClipPlaysAtItsOwnSpeedTimesAParameterAndTheAnimators) {
+    animator.AddClip("slide", 0.5f)
+        .SetSpeed(2)
+        .SetSpeedParameter("SlideSpeed")
+        .MoveY(lid, {{0, 0}, {0.5f, 4}});
+    animator.Play("slide");
+    RunFrames(15);
+    EXPECT_EQ(lid.LocalPosition().y, 10) << "a parameter never set holds the clip still";
+    animator.SetFloat("SlideSpeed", 0.5f);
+    animator.speed = 2;
+    RunFrames(6); // 0.1 s at twice the speed
+    EXPECT_NEAR(lid.LocalPosition().y, 11.6f, 1e-3f);
+    RunFrames(9);
+    EXPECT_THAT(seen, ElementsAre("slide"));
+}
+
+TEST_F(AnimatorTest, ParametersAgainstThresholdsChooseTheClip) {
+    using Test = Animator::Test;
+    animator.AddTransition(
+        {.from = "idle", .to = "open", .conditions = {{"Speed", Test::Above, 0.1f}, {"Grounded"}}});
+    animator.AddTransition({.from = "open", .to = "idle", .conditions = {{"Speed", Test::Below, 0.1f}}});
+    animator.AddTransition(
+        {.to = "idle", .conditions = {{"Pose", Test::Equals, 2}, {"Grounded", Test::IsFalse}}});
+    animator.Play("idle");
+    const auto clipAfter = [&](const char* parameter, float value) {
+        animator.SetFloat(parameter, value);
+        RunFrames(1);
+        return std::string(animator.CurrentClip());
+    };
+    EXPECT_EQ(clipAfter("Speed", 0.5f), "idle") << "not grounded";
+    EXPECT_EQ(clipAfter("Grounded", 1), "open");
+    EXPECT_EQ(clipAfter("Speed", 0.1f), "open") << "0.1 is neither above nor below 0.1";
+    EXPECT_EQ(clipAfter("Speed", 0.05f), "idle");
+    EXPECT_EQ(clipAfter("Speed", 0.5f), "open");
+    EXPECT_EQ(clipAfter("Pose", 2), "open");
+    EXPECT_EQ(clipAfter("Grounded", 0), "idle");
+}
+
+TEST_F(AnimatorTest, ACrossFadeEasesFromThePoseItFoundIntoTheNewClip) {
+    animator.AddClip("up", 1).MoveY(lid, {{0, 4}, {1, 4}});
+    animator.AddTransition({.to = "idle", .trigger = "Rest", .blend = 0.5f});
+    animator.Play("up");
+    RunFrames(6);
+    animator.SetTrigger("Rest");
+    RunFrames(15);
+    EXPECT_EQ(animator.CurrentClip(), "idle");
+    EXPECT_NEAR(lid.LocalPosition().y, 12, 1e-3f) << "halfway back to rest";
+    EXPECT_NEAR(lid.LocalScale().x, 1.125f, 1e-3f) << "halfway to the idle's 1.25";
+    RunFrames(15);
+    EXPECT_EQ(lid.LocalPosition().y, 10);
+    EXPECT_NEAR(lid.LocalScale().x, 1.5f, 1e-3f);
+}
+
 } // namespace
 } // namespace engine

@@ -1,0 +1,108 @@
+// quarterturn-models check              reads every model of content/models, and fails on the first fault
+// quarterturn-models picture FILE [KEY]  draws the models (or those named) on a patch of ground into a PNG;
+//                                        KEY:CLIP@SECONDS shows a figure that far into a clip
+
+#include <fmt/core.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/content.h"
+#include "engine/model/model.h"
+#include "engine/model/model_instance.h"
+#include "engine/model/solids.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "platform/window.h"
+
+namespace {
+
+using namespace engine;
+
+int Check() {
+    const std::vector<std::string> keys = Model::Keys();
+    try {
+        for (const std::string& key : keys) {
+            const auto model = Model::Load(key);
+            fmt::print("{}: {} parts, {} triangles{}\n", key, model->Parts().size(), model->TriangleCount(),
+                       model->IsFigure() ? fmt::format(", {} clips", model->Clips().size()) : "");
+        }
+    } catch (const ContentError& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    if (keys.empty()) fmt::print(stderr, "content/models holds no model\n");
+    return keys.empty() ? 1 : 0;
+}
+
+/// The models stand in a row, facing a camera that looks down on them a little from the front.
+int Picture(const std::string& file, std::vector<std::string> keys) {
+    if (keys.empty()) keys = Model::Keys();
+    const platform::ScreenSize size{960, 540};
+    platform::SetScreenSize(size);
+    const auto window = platform::Window::Open({.size = size, .vsync = false, .offscreen = true});
+    if (!window) return 1;
+    Display display(*window);
+
+    Scene& scene = ActiveScene();
+    float spacing = 0;
+    for (const std::string& key : keys) {
+        const Mesh& whole = *Model::Load(key.substr(0, key.find(':')))->WholeMesh();
+        spacing = std::max({spacing, whole.Max().x - whole.Min().x, whole.Max().z - whole.Min().z});
+    }
+    spacing += 0.6f;
+    const float width = spacing * static_cast<float>(keys.size());
+    Object& ground = scene.Create("ground");
+    ground.Add<MeshRenderer>(MakeMesh(
+        {solid::BevelledBox({width + 0.5f, 0.2f, spacing * 1.5f}, 0.08f).Tinted(Color::Hex(0x8FD37A))}));
+    ground.SetLocalPosition({0, -0.1f, 0});
+    std::vector<std::pair<Animator*, float>> posed;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const size_t colon = keys[i].find(':');
+        const size_t at = keys[i].find('@', colon);
+        const auto model = Model::Load(keys[i].substr(0, colon));
+        Object* shown = nullptr;
+        if (colon == std::string::npos) {
+            // One mesh for the model, so that its triangles are sorted together.
+            shown = &scene.Create(keys[i]);
+            shown->Add<MeshRenderer>(model->WholeMesh());
+        } else {
+            shown = &InstantiateModel(*model, scene);
+            Animator& animator = *shown->Get<Animator>();
+            animator.Play(keys[i].substr(colon + 1, at - colon - 1));
+            const std::string& parameter = animator.FindClip(animator.CurrentClip())->SpeedParameter();
+            if (!parameter.empty()) animator.SetFloat(parameter, 1);
+            posed.emplace_back(&animator, at == std::string::npos ? 0 : std::stof(keys[i].substr(at + 1)));
+        }
+        shown->SetLocalPosition({(static_cast<float>(i) + 0.5f) * spacing - width / 2, 0, 0});
+        shown->SetLocalRotation(FromEuler({0, -20, 0}));
+    }
+    // Each figure goes so far into its clip in a single frame.
+    for (auto [animator, seconds] : posed) animator->speed = 0;
+    RunFrame(1.0f / 60);
+    for (auto [animator, seconds] : posed) animator->speed = seconds * 60;
+    Object& eye = scene.Create("camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = 30;
+    camera.background = Tint(Color::Hex(0xBFE8FF), Color::Hex(0xFFF4DD));
+    const float distance = std::max(width, spacing * 2) * 1.25f;
+    eye.SetLocalRotation(FromEuler({22, 180, 0}));
+    eye.SetLocalPosition(Vec3(0, spacing * 0.35f, 0) - eye.LocalRotation() * Vec3(0, 0, distance));
+    RunFrame(1.0f / 60);
+    return display.SaveScreenshot(file) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments[0] == "check") return Check();
+    if (arguments.size() >= 2 && arguments[0] == "picture") {
+        return Picture(arguments[1], std::vector<std::string>(arguments.begin() + 2, arguments.end()));
+    }
+    fmt::print(stderr, "usage: quarterturn-models check | picture FILE [KEY...]\n");
+    return 2;
+}
