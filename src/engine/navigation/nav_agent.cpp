@@ -210,8 +210,13 @@ void NavAgent::Steer(float seconds) {
         }
     }
     const Vec3 current = Flat(s.velocity);
-    Vec3 change = wanted - current;
     const float most = s.acceleration * seconds;
+    // Braking has brought it to the end of its walk slowly enough to halt there.
+    if (wanted == Vec3(0) && glm::length(current) <= 2 * most && s.remaining <= s.stoppingDistance) {
+        s.velocity = Vec3(0);
+        return;
+    }
+    Vec3 change = wanted - current;
     if (glm::length(change) > most) change *= most / glm::length(change);
     s.velocity = current + change;
 }

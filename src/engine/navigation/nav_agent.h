@@ -34,7 +34,7 @@ public:
     /// counts (PathStatus says Partial). While the agent's mesh is still being made, the destination
     /// waits for it, PathPending() is true and the answer is true.
     bool SetDestination(Vec3 target);
-    /// Where the path ends, or the last target asked for while it waits.
+    /// The point of the mesh it was last sent to, or the target itself while it waits for its mesh.
     Vec3 Destination() const;
     /// Forgets the path: the agent brakes to a stop.
     void ResetPath();

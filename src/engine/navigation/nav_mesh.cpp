@@ -7,6 +7,7 @@
 #include <bit>
 
 #include "engine/navigation/nav_native.h"
+#include "platform/log.h"
 
 namespace engine {
 namespace {
@@ -109,7 +110,12 @@ NavMesh::NavMesh(NavGeometry geometry, const NavAgentType& agent, const NavBuild
     params.maxTiles = tiles;
     params.maxPolys = 1 << std::min(22 - tileBits, 16);
     native->mesh.reset(dtAllocNavMesh());
-    native->mesh->init(&params);
+    if (dtStatusFailed(native->mesh->init(&params))) {
+        platform::LogError("A navigation mesh of {} tiles is too large; it is left empty", tiles);
+        native->tilesAcross = native->tilesDown = 0;
+        params.maxTiles = 1;
+        native->mesh->init(&params);
+    }
     native->query.init(native->mesh.get(), kSearchNodes);
     native->filter.setIncludeFlags(detail::kWalkableFlag);
 }
