@@ -10,7 +10,7 @@ namespace engine {
 /// A scene's navigation mesh for one agent type. The scene hands it its walkable geometry; with none,
 /// it takes the meshes of its own object's tree (NavGeometry::AddObjects) once the tree is built. It
 /// makes the mesh from then on, `tilesPerFrame` tiles each frame with the first of them in the frame
-/// it is created, so that the slowest frame of a load stays short; a small arena is whole at once.
+/// it is created, so that the slowest frame of a load stays short; BuildNow finishes it at once.
 /// Agents of its type walk on it once it is whole and for as long as it is enabled.
 class NavMeshSurface final : public Component {
 public:
