@@ -126,6 +126,26 @@ TEST(Navigation, AnAgentOffTheMeshPlansNothingUntilWarpedOntoIt) {
     EXPECT_LT(glm::distance(agent.object.Position(), Vec3(-5, 0, -5)), 0.05f);
 }
 
+TEST(Navigation, AnAgentLeavesAMeshThatGoesAndFindsOneThatComes) {
+    NavMeshSurface& first = Surface(FloorWithWall());
+    NavAgent& agent = Walker({-5, 0, -5});
+    ASSERT_TRUE(agent.SetDestination({5, 0, -5}));
+    RunSeconds(0.5f);
+    first.SetEnabled(false);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.HasPath());
+    const Vec3 left = agent.object.Position();
+    RunSeconds(0.5f);
+    EXPECT_EQ(agent.object.Position(), left);
+
+    first.object.Destroy();
+    RunFrames(1);
+    Surface(FloorWithWall());
+    RunFrames(2);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_TRUE(agent.SetDestination({5, 0, -5}));
+}
+
 TEST(Navigation, ADestinationOffTheMeshIsRefusedAndOneOutOfReachIsComeAsNearAsThereIsFloor) {
     NavGeometry geometry = FloorWithWall();
     geometry.AddFloor({30, 0, 0}, Vec2(4)); // an island
