@@ -5,6 +5,7 @@
 #include "engine/frames.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -97,6 +98,33 @@ TEST(Navigation, NearestPointsLieOnTheFloorWithinTheRadiusAndOutsideObstacles) {
     EXPECT_NEAR(glm::distance(Vec2(beside->x, beside->z), Vec2(5, 5)), 1.5f, 0.2f);
     EXPECT_NEAR(std::abs(beside->x - 5), std::abs(beside->z - 5), 0.3f);
     EXPECT_FALSE(Navigation::SamplePosition({2, 0, -3}, 1, 7));
+}
+
+TEST(Navigation, ASurfaceGivenNoGeometryTakesTheMeshesOfItsTreeWhereTheyStand) {
+    MeshPart tile;
+    for (const Vec3 corner : {Vec3(-4, 0, -4), Vec3(4, 0, -4), Vec3(4, 0, 4), Vec3(-4, 0, 4)}) {
+        tile.vertices.push_back({.position = corner});
+    }
+    tile.indices = {0, 1, 2, 0, 2, 3};
+    const MeshPtr mesh = MakeMesh({tile});
+    Object& map = ActiveScene().Create("Map").SetPosition({100, 2, 0});
+    // Turned a quarter about y, the second place lies 8 m north of the first.
+    Object& ground = map.CreateChild("Ground").SetLocalRotation(glm::angleAxis(Radians(90), Vec3(0, 1, 0)));
+    ground.Add<MeshRenderer>(mesh).places = {Vec3(0), {8, 0, 0}};
+    map.CreateChild("Hidden").SetLayer(3).SetLocalPosition({0, 0, 20}).Add<MeshRenderer>(mesh);
+    map.Add<NavMeshSurface>().BuildNow();
+
+    EXPECT_TRUE(Navigation::SamplePosition({100, 2, 0}, 0.1f));
+    EXPECT_TRUE(Navigation::SamplePosition({100, 2, -8}, 0.1f));
+    EXPECT_FALSE(Navigation::SamplePosition({108, 2, 0}, 1));
+    EXPECT_TRUE(Navigation::SamplePosition({100, 2, 20}, 0.1f));
+
+    NavGeometry shown;
+    shown.AddObjects(map, ~MaskOf(3));
+    NavMesh without(std::move(shown), NavAgentTypes::Get(NavAgentTypes::kHumanoid));
+    EXPECT_TRUE(without.BuildTiles(without.TileCount()));
+    EXPECT_TRUE(without.SamplePosition({100, 2, -8}, 0.1f));
+    EXPECT_FALSE(without.SamplePosition({100, 2, 20}, 1));
 }
 
 TEST(Navigation, AnAgentOffTheMeshPlansNothingUntilWarpedOntoIt) {
