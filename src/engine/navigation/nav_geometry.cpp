@@ -20,7 +20,9 @@ int NavGeometry::AddVertex(Vec3 position) {
 NavGeometry& NavGeometry::AddTriangles(std::span<const Vec3> points, std::span<const int> triangles) {
     const int first = static_cast<int>(vertices.size() / 3);
     for (const Vec3 point : points) AddVertex(point);
+    const auto isInside = [&](int index) { return index >= 0 && index < static_cast<int>(points.size()); };
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        if (!isInside(triangles[i]) || !isInside(triangles[i + 1]) || !isInside(triangles[i + 2])) continue;
         for (size_t corner = 0; corner < 3; ++corner) indices.push_back(first + triangles[i + corner]);
     }
     return *this;
@@ -46,9 +48,10 @@ NavGeometry& NavGeometry::AddBox(Vec3 center, Vec3 size, float yaw) {
 
 NavGeometry& NavGeometry::AddMesh(const Mesh& mesh, const Mat4& toWorld) {
     for (const MeshPart& part : mesh.Parts()) {
-        const int first = static_cast<int>(vertices.size() / 3);
-        for (const MeshVertex& vertex : part.vertices) AddVertex(Vec3(toWorld * Vec4(vertex.position, 1)));
-        for (const int index : part.indices) indices.push_back(first + index);
+        std::vector<Vec3> points;
+        for (const MeshVertex& vertex : part.vertices)
+            points.emplace_back(toWorld * Vec4(vertex.position, 1));
+        AddTriangles(points, part.indices);
     }
     return *this;
 }

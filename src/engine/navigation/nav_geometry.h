@@ -22,11 +22,12 @@ public:
         float yaw = 0;
     };
 
-    /// Three indices into `vertices` for each triangle.
+    /// Three indices into `vertices` for each triangle; a triangle with an index outside them is left out.
     NavGeometry& AddTriangles(std::span<const Vec3> vertices, std::span<const int> indices);
     /// A level rectangle centred on `center`, `size` along x and z.
     NavGeometry& AddFloor(Vec3 center, Vec2 size);
-    /// A solid box: its top is walkable if an agent can climb onto it, its sides are in the way.
+    /// A solid box: its sides are in the way and its top is floor, which is reached from the floor
+    /// around only if it is no higher than a climb.
     NavGeometry& AddBox(Vec3 center, Vec3 size, float yaw = 0);
     /// Every part of the mesh, placed by `toWorld`.
     NavGeometry& AddMesh(const Mesh& mesh, const Mat4& toWorld);

@@ -105,7 +105,7 @@ TEST(Navigation, ASurfaceGivenNoGeometryTakesTheMeshesOfItsTreeWhereTheyStand) {
     for (const Vec3 corner : {Vec3(-4, 0, -4), Vec3(4, 0, -4), Vec3(4, 0, 4), Vec3(-4, 0, 4)}) {
         tile.vertices.push_back({.position = corner});
     }
-    tile.indices = {0, 1, 2, 0, 2, 3};
+    tile.indices = {0, 1, 2, 0, 2, 3, 0, 1, 9}; // the last is spoilt
     const MeshPtr mesh = MakeMesh({tile});
     Object& map = ActiveScene().Create("Map").SetPosition({100, 2, 0});
     // Turned a quarter about y, the second place lies 8 m north of the first.
