@@ -4,6 +4,7 @@
 #include <map>
 
 #include "driven.h"
+#include "navigation.h"
 #include "process.h"
 #include "windowed.h"
 
@@ -102,9 +103,25 @@ void Idle() {
     }
 }
 
+void Navigation() {
+    const Json mesh = BuildTownMesh();
+    const float slowest = mesh["slowestFrameMs"].Float();
+    Row("a town's navigation mesh, 80 m square",
+        fmt::format("{:.1f} ms a frame at most; {} tiles, {} polygons, {:.0f} ms over {} frames", slowest,
+                    mesh["tiles"].Int(), mesh["polygons"].Int(), mesh["totalMs"].Float(),
+                    mesh["frames"].Int()),
+        "16 ms", slowest <= kLongestFrameMs);
+    const Json agents = StepTownAgents();
+    const float step = agents["slowestStepMs"].Float();
+    Row("20 agents walking the town",
+        fmt::format("{:.3f} ms a physics step at most, {:.3f} ms on average", step,
+                    agents["meanStepMs"].Float()),
+        "1 ms", step <= 1);
+}
+
 constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
     {"play", Play}, {"draw", Draw},       {"start", Start}, {"memory", Memory},
-    {"load", Load}, {"screens", Screens}, {"idle", Idle}};
+    {"load", Load}, {"screens", Screens}, {"idle", Idle},   {"navigation", Navigation}};
 
 } // namespace
 } // namespace bench
