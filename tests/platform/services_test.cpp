@@ -20,7 +20,7 @@ class LocalServices : public testing::Test {
 protected:
     void SetUp() override {
         Clock::SetManual(DateTime(2026, 3, 10));
-        OpenStorage(folder.Path());
+        OpenStorage(folder.Path(), {});
     }
 
     static LastFetchStatus FetchAndActivate() {

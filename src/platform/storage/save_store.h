@@ -15,7 +15,7 @@ class SaveStore {
 public:
     static SaveStore& Shared();
 
-    StorageStatus Open(const std::string& path);
+    StorageStatus Open(const std::string& path, StagedFileNames ownFiles);
     bool Commit();
     void Close();
     const std::string& Folder() const { return folder; }
@@ -31,12 +31,15 @@ public:
 private:
     StorageStatus LockFolder();
     void Load(SaveDatabase::Access access);
+    /// Logs and removes the pending writes of files that are not the game's own.
+    void DropForeignFiles(FileMap& pending);
     void Connect();
     void SetDamagedDatabaseAside(const DatabaseError& error);
     bool TrySave();
     std::string DatabasePath() const;
 
     std::string folder;
+    StagedFileNames ownFiles;
     int folderLock = -1;
     std::unique_ptr<SaveDatabase> database;
 
@@ -46,6 +49,8 @@ private:
 
     /// A save exists that could not be read. Writing this run's defaults over it would destroy it.
     bool protectingUnreadSave = false;
+    /// The database holds pending writes that are not finished, and that must go.
+    bool droppedPendingFiles = false;
     bool failing = false;
     int commitsUntilRetry = 0;
 };
