@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "platform/log.h"
 #include "platform/storage/files.h"
@@ -157,6 +158,37 @@ TEST_F(Storage, ADamagedDatabaseIsSetAside) {
     OpenStorage(folder.Path(), kOwnFiles);
     EXPECT_EQ(ReadDataFile("preferences.db.damaged"), junk);
     EXPECT_EQ(ReadDataFile("preferences.db.damaged2"), "more " + junk);
+}
+
+TEST_F(Storage, AFolderRemovedWhileTheGameRunsGetsANewDatabaseWithEveryValue) {
+    const std::string data = folder.Path() + "/data";
+    OpenStorage(data, kOwnFiles);
+    Shop(100, 3);
+    CommitStorage();
+    Preferences::SetString("name", "kept");
+    CommitStorage();
+
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directory(data);
+    Preferences::SetInt("gold", 90);
+    EXPECT_TRUE(CommitStorage());
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(SaveStore().Open(data, kOwnFiles), StorageStatus::InUse);
+
+    // Only the database: a folder that is simply gone is made again.
+    std::filesystem::remove(data + "/preferences.db");
+    Preferences::SetInt("gold", 80);
+    CommitStorage();
+    std::filesystem::remove_all(data);
+    Preferences::SetInt("gold", 70);
+    EXPECT_TRUE(CommitStorage());
+    EXPECT_EQ(warnings, 3);
+
+    ASSERT_EQ(OpenStorage(data, kOwnFiles), StorageStatus::Ready);
+    EXPECT_EQ(Preferences::GetInt("gold"), 70);
+    EXPECT_EQ(Preferences::GetInt("hammers"), 3);
+    EXPECT_EQ(Preferences::GetString("name"), "kept");
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(Storage, FilesNamedInAStrangeSaveCannotLeaveTheFolderOrHoldUpSaving) {

@@ -134,6 +134,7 @@ void SaveStore::Connect() {
         SetDamagedDatabaseAside(error);
         Load(SaveDatabase::Access::ReadWrite);
     }
+    databaseFile = IdentifyFile(DatabasePath());
 }
 
 void SaveStore::SetDamagedDatabaseAside(const DatabaseError& error) {
@@ -146,9 +147,21 @@ void SaveStore::SetDamagedDatabaseAside(const DatabaseError& error) {
     for (const auto& [key, value] : values) changedKeys.insert(key);
 }
 
+void SaveStore::NoticeRemovedDatabase() {
+    if (!databaseFile || IdentifyFile(DatabasePath()) == databaseFile) return;
+    LogWarning("{} has been removed while the game ran; a new one is written", DatabasePath());
+    // What is still open is the deleted file, and perhaps the lock of a deleted folder.
+    database.reset();
+    databaseFile.reset();
+    if (folderLock >= 0) close(folderLock);
+    folderLock = -1;
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+}
+
 bool SaveStore::TrySave() {
     if (protectingUnreadSave) return false;
     try {
+        NoticeRemovedDatabase();
         if (!database) Connect();
         if (!changedKeys.empty() || !stagedFiles.empty()) database->Write(values, changedKeys, stagedFiles);
         changedKeys.clear();

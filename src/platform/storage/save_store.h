@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/storage/files.h"
 #include "platform/storage/save_database.h"
 #include "platform/storage/storage.h"
 
@@ -35,6 +36,9 @@ private:
     void DropForeignFiles(FileMap& pending);
     void Connect();
     void SetDamagedDatabaseAside(const DatabaseError& error);
+    /// When the database file that this run wrote has been deleted or replaced, as by removing the whole
+    /// folder, starts a new one that holds every value.
+    void NoticeRemovedDatabase();
     bool TrySave();
     std::string DatabasePath() const;
 
@@ -42,6 +46,8 @@ private:
     StagedFileNames ownFiles;
     int folderLock = -1;
     std::unique_ptr<SaveDatabase> database;
+    /// The file that `database` opened, or last opened.
+    std::optional<FileIdentity> databaseFile;
 
     PreferenceMap values;
     std::set<std::string> changedKeys;
