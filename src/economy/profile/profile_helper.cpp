@@ -120,7 +120,8 @@ void ProfileHelper::SetOverallScore(int score) {
 }
 
 int ProfileHelper::GetWeekScore() {
-    if (GetSavedDate(kWeekStartKey).value_or(DateTime::Min()) < WeekStart()) SetWeekScore(0);
+    if (GetSavedPastDate(kWeekStartKey, Clock::Now()).value_or(DateTime::Min()) < WeekStart())
+        SetWeekScore(0);
     return Preferences::GetInt(kWeekKey);
 }
 

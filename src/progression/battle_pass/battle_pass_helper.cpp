@@ -61,7 +61,8 @@ DateTime BattlePassHelper::GetParticipatedSeasonStartTime() {
     // A season that went by while the pass was still locked was never played, and has no end to settle.
     const bool hasJoined = GetUnlockBattlePass() || StageData::DisplayStage() >= MIN_LEVEL();
     const auto stored = GetSavedDate(kSeasonStartKey);
-    if (stored && (hasJoined || *stored == start)) return *stored;
+    // A season ahead of the clock (which was ahead, then put right) counts as the present one.
+    if (stored && *stored <= start && (hasJoined || *stored == start)) return *stored;
     SetParticipatedSeasonStartTime(start);
     return start;
 }
