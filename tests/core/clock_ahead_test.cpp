@@ -83,6 +83,13 @@ TEST(ClockPutRight, NoSavedDateAheadOfTheClockHoldsUpWhatCountsFromIt) {
                           BattlePassHelper::GetTimeStartSeason().AddDays(364));
          },
          [] { return BattlePassHelper::CheckParticipateStatus(); }, TimeSpan()},
+        {"the battle pass's end",
+         [] {
+             BattlePassHelper::SetParticipatedSeasonStartTime(BattlePassHelper::GetTimeStartSeason());
+             SetSavedDate("battlepass_claim_end_season", BattlePassHelper::GetTimeStartSeason().AddDays(364));
+         },
+         [] { return !BattlePassHelper::CheckShowPopupEndSeason(); },
+         TimeSpan::FromDays(BattlePassHelper::SEASON_SPAN)},
     };
     for (const auto& c : cases) {
         Clock::SetManual(kNow);

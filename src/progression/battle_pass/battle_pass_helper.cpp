@@ -84,7 +84,9 @@ bool BattlePassHelper::CheckParticipateSeasonEnded() {
 
 bool BattlePassHelper::CheckShowPopupEndSeason() {
     const auto handled = GetSavedDate(kEndHandledKey);
-    return handled && *handled >= GetTimeStartSeason();
+    // Settling stores the new season with it, so one handled after the season played was written while the
+    // clock was ahead; it counts as not handled, or the season's last rewards would go unclaimed.
+    return handled && *handled >= GetTimeStartSeason() && *handled <= GetParticipatedSeasonStartTime();
 }
 
 void BattlePassHelper::SetShowPopupEndSeason() {
