@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/font.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/box.h"
 #include "engine/ui/label.h"
@@ -17,8 +18,9 @@ constexpr double kBlinkSeconds = 1.1;
 
 Ref<TextInput> focused;
 
+/// Only what the fonts draw, so that no name shows as empty boxes.
 bool IsPrintable(char32_t code) {
-    return code >= 0x20 && !(code >= 0x7F && code < 0xA0) && code != 0xFFFD;
+    return CanDraw(code);
 }
 
 } // namespace

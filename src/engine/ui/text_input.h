@@ -19,7 +19,8 @@ public:
 
     /// UTF-8.
     const std::string& Text() const { return text; }
-    /// Cut to the limit, without control characters and bad bytes. The caret goes to the end.
+    /// Cut to the limit, with only what `CanDraw`: no control characters, bad bytes or characters that the
+    /// fonts lack. The caret goes to the end.
     TextInput& SetText(std::string_view value, Notify notify = Notify::Yes);
     /// In characters; 0 for none.
     TextInput& SetLimit(int characters);

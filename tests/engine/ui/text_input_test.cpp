@@ -37,6 +37,14 @@ TEST_F(UiTextInput, EditsWholeCharactersWithinItsLimit) {
     EXPECT_EQ(field.Text(), "éZo本");
 }
 
+TEST_F(UiTextInput, TakesOnlyCharactersThatTheFontsDraw) {
+    field.SetText("A\U0001F600\u200b\u202eB C");
+    EXPECT_EQ(field.Text(), "AB C");
+    Tap({0, 0});
+    Type("\U0001F431é\U00010000日");
+    EXPECT_EQ(field.Text(), "AB Cé日");
+}
+
 TEST_F(UiTextInput, EveryWayOutEndsTheEditButOnlyEnterSubmits) {
     std::string events;
     field.onEndEdit.Add(field, [&] { events += "end "; });
