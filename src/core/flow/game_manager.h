@@ -108,6 +108,9 @@ public:
     // One attempt at a level (game_manager_attempt.cpp).
 
     void StartCurrentLevel();
+    /// Whether the board can be seen and touched: no loading cover hides it, and the view is not sliding
+    /// from one level of a stage to the next. The level's clock runs only then.
+    bool IsBoardInView() const;
     void Pause();
     void Resume();
     void Revive();
