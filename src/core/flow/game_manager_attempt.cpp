@@ -26,7 +26,7 @@ void GameManager::StartCurrentLevel() {
     LogInfo("Start current level");
     // Before the level's own notices open. Whatever led here, a page or an invitation may still be open.
     if (CurrentGameState() == GameState::LOBBY) uiController->CloseLobbyScreens();
-    // Not before now: the lobby that follows a special level or a challenge still asks for the old mode.
+    // The campaign's stage was loaded in that mode, but a popup may have set another since.
     if (isCampaignStage) gameMode = GameMode::Campain;
 
     currentLevelManager->StartLevel();
