@@ -84,6 +84,11 @@ TEST_F(WinStreakTest, TwoWinsAfterTheIntroductionOpenTheFirstChestOnce) {
     Wait(1.5);
     EXPECT_EQ(TextOf("popupOpenChestWinstreak/m_text"), "+30");
     TapRepeatedly("popupOpenChestWinstreak/btnClaim");
+    // While the coins fly the balances lie over the page, whose heading keeps clear of them.
+    WaitUntil([this] { return Sees("txtGold"); }, 2);
+    const UiItem pill = *FindItem("txtGold");
+    const UiItem title = *FindItem("winStreakPanel/txtTitle");
+    EXPECT_GT(title.center.y - title.size.y / 2, pill.center.y + pill.size.y / 2);
     Tap("closeBtn");
 
     bool hasReward = true;

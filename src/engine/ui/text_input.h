@@ -12,7 +12,8 @@ class Box;
 class Label;
 
 /// One line of text that the player edits. It draws no background. A tap gives it the focus; Enter,
-/// Escape or a press elsewhere takes it away.
+/// Escape or a press elsewhere takes it away. Taking the focus selects the whole text, so that typing
+/// replaces it; a caret key or a second tap places the caret instead.
 class TextInput : public Placed<TextInput>, public PointerHandler {
 public:
     explicit TextInput(float fontSize = 48, Color color = kBlack);
@@ -34,6 +35,8 @@ public:
     /// The one field that has the focus, or null.
     static TextInput* Focused();
     bool IsFocused() const { return Focused() == this; }
+    /// The whole text is selected.
+    bool IsSelected() const { return isSelected; }
     void Focus();
     void Unfocus();
 
@@ -60,6 +63,8 @@ private:
     float WidthUpTo(int index) const;
     void Show();
 
+    /// Behind the text, so declared before it.
+    Box& selectionMark;
     Label& label;
     Label& placeholder;
     Box& caretMark;
@@ -69,6 +74,7 @@ private:
     int limit = 0;
     bool centered = false;
     bool interactable = true;
+    bool isSelected = false;
     /// Unscaled time at which the caret last moved: it blinks from then.
     double caretMovedAt = 0;
 };
