@@ -1,10 +1,15 @@
 #include "core/config/constants.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/level_manager.h"
+#include "economy/city/building_ui_control.h"
+#include "economy/city/city_builder_tutorial.h"
 #include "economy/city/city_map_save.h"
 #include "economy/city/city_maps.h"
 #include "economy/city/city_navigation.h"
 #include "economy/city/map_select_ui.h"
 #include "economy/city/map_unlock_announcement.h"
 #include "engine/ui/canvas_space.h"
+#include "screens/base/screen_layers.h"
 #include "screens/kit/feature_button.h"
 #include "screens/router/ui_controller.h"
 #include "support/journey.h"
@@ -146,6 +151,55 @@ TEST_F(CityScreensTest, TheEnterButtonsLoadTheirMapAndALockedOneIsRefused) {
     EXPECT_FALSE(CityNavigation::Get().LoadMap(2));
     EXPECT_EQ(CityMaps::Get().currentMapIndex, 0);
     EXPECT_FALSE(select.IsShow());
+}
+
+// The map's scene is still to come; a level's scene stands in for it here.
+TEST_F(CityScreensTest, AMapsInterfaceCountsAnnouncesHidesItsWayOutForTheHintAndGoesWithItsScene) {
+    StartInLobby(20);
+    LayerRoot(ScreenLayer::Lobby).SetActive(false);
+    BuildingUIControl& ui = BuildingUIControl::Create(Manager().CurrentLevelManager()->object.GetScene());
+    ui.mapInfo->UpdateMapName(Town(0).name);
+    ui.mapInfo->UpdateBuildingProgress(6, 6);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("BuildingUIControl/nameDisplay"), Town(0).name);
+    EXPECT_EQ(TextOf("BuildingUIControl/buildingProgressDisplay"), "6 / 6");
+    EXPECT_TRUE(BuildingUIControl::IsShown());
+
+    // The next town as CityMaps opens it, then its card and its notice.
+    ASSERT_EQ(CityMaps::Get().UnlockNextMap(0), 1);
+    ui.AnnounceUnlock(1);
+    WaitForScreen("MapUnlockAnnouncement");
+    Wait(0.6);
+    EXPECT_EQ(TextOf("MapUnlockAnnouncement/mapName"), Town(1).name);
+    Tap("MapUnlockAnnouncement/closeBtn");
+    WaitForScreenGone("MapUnlockAnnouncement");
+    Tap("BuildingUIControl/openBtn");
+    WaitForScreen("MapSelectUI");
+    Screens().MapSelectUI->SnapToElement(1);
+    Settle();
+    EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "ENTER");
+    Tap("MapSelectUI/returnBtn");
+    WaitForScreenGone("MapSelectUI");
+
+    ui.tutorial->ShowInteraction(false);
+    ui.tutorial->StartTutorial();
+    ui.tutorial->PlayHint();
+    Wait(0.5);
+    EXPECT_FALSE(Sees("BuildingUIControl/backButton"));
+    EXPECT_FALSE(Sees("BuildingUIControl/openBtn"));
+    const Vec2 focus = ui.tutorial->FocusPoint();
+    EXPECT_NEAR(focus.x, 270, 1) << "in the middle of a window 540 wide";
+    EXPECT_GT(focus.y, 480) << "below the middle, where the town is";
+    ui.tutorial->EndTutorial();
+    EXPECT_TRUE(Sees("BuildingUIControl/backButton"));
+
+    // Escape presses the back button, which leaves for the game: the level is loaded again, and the map's
+    // scene, here the level's, takes its interface with it.
+    Do("key Escape");
+    WaitUntil([] { return !BuildingUIControl::IsShown(); });
+    LayerRoot(ScreenLayer::Lobby).SetActive(true);
+    WaitUntil([this] { return Manager().CurrentLevelManager() != nullptr; });
+    EXPECT_EQ(Manager().CurrentGameState(), GameState::LOBBY);
 }
 
 } // namespace

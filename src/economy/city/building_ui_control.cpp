@@ -21,11 +21,11 @@ Ref<BuildingUIControl> shown;
 MapInfoUI::MapInfoUI() {
     Slab& plate = AddChild<Slab>(this, "plate", palette::kPanel, 40, 12).SetGlossy(false).Stretch();
     AddChild<Image>(plate, "picture", "features/city").Pin(Anchor::Left, {10, 6}).Sized(140, 140);
-    nameDisplay = AddHeading(plate, "nameDisplay", "", 54).Pin(Anchor::Top, {70, -14}).Sized(440, 70);
-    bar = AddChild<ProgressBar>(plate, "bar", palette::kConfirm).Pin(Anchor::Bottom, {70, 26}).Sized(420, 52);
+    nameDisplay = AddHeading(plate, "nameDisplay", "", 54).Pin(Anchor::Top, {72, -14}).Sized(410, 70);
+    bar = AddChild<ProgressBar>(plate, "bar", palette::kConfirm).Pin(Anchor::Bottom, {72, 26}).Sized(400, 52);
     buildingProgressDisplay = bar->label;
     buildingProgressDisplay->object.name = "buildingProgressDisplay";
-    Sized(640, 170);
+    Sized(600, 170);
 }
 
 void MapInfoUI::UpdateBuildingProgress(int finished, int total) {
@@ -38,23 +38,25 @@ void MapInfoUI::UpdateMapName(std::string name) {
 }
 
 BuildingUIControl& BuildingUIControl::Create(Scene& mapScene) {
-    auto& ui = AddChild<BuildingUIControl>(LayerRoot(ScreenLayer::Hud), "BuildingUIControl");
-    GiveTo(mapScene, ui.object);
+    Object& root = AddChild(LayerRoot(ScreenLayer::Hud), "BuildingUIControl").Stretch().object;
+    root.SetActive(false);
+    auto& ui = root.Add<BuildingUIControl>();
+    GiveTo(mapScene, root);
+    ui.Show(true);
     return ui;
 }
 
 bool BuildingUIControl::IsShown() {
-    return shown && shown->object.IsActiveInTree();
+    return shown && shown->IsShow() && shown->object.IsActiveInTree();
 }
 
 BuildingUIControl::BuildingUIControl() {
     shown = *this;
-    Stretch();
-    mapInfo = AddChild<MapInfoUI>(this, "mapInfo").Pin(Anchor::Top, {50, -kTopBarHeight - 20});
+    mapInfo = AddChild<MapInfoUI>(this, "mapInfo").Pin(Anchor::Top, {0, -kTopBarHeight - 20});
     backButton = AddPageBackButton(this).PinCenter(Anchor::TopLeft, {90, -kTopBarHeight - 105});
     backButton->object.name = "backButton";
     openBtn = AddChild<FeatureButton>(this, "openBtn", "features/city", "Towns")
-                  .Pin(Anchor::BottomRight, {-30, 60});
+                  .Pin(Anchor::TopRight, {-22, -kTopBarHeight - 12});
     tutorial = AddChild<CityBuilderTutorial>(this, "tutorial").Stretch();
     tutorial->hideElement = {backButton->object, openBtn->object};
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
+#include "screens/base/ui_canvas.h"
 #include "screens/kit/widgets_fwd.h"
 
 namespace game {
@@ -27,13 +28,14 @@ public:
 };
 
 /// The interface of a map: the back button, the info panel, the button that opens the selector, and the
-/// tutorial's hint. The selector and the unlock notice are the router's screens, which the lobby shares.
+/// tutorial's hint, shown from its making until its map's scene goes. The selector and the unlock notice are
+/// the router's screens, which the lobby shares.
 ///
 ///     ui = BuildingUIControl::Create(mapScene);  // in the map scene's set-up
 ///     ui->mapInfo->UpdateMapName(map.name);
 ///     ui->mapInfo->UpdateBuildingProgress(state.FinishedCount(), state.TotalCount());
 ///     if (progress.unlockedMap) ui->AnnounceUnlock(*progress.unlockedMap);
-class BuildingUIControl : public Placed<BuildingUIControl> {
+class BuildingUIControl : public UICanvas {
 public:
     /// On the main scene's Hud canvas, and destroyed with `mapScene`.
     static BuildingUIControl& Create(Scene& mapScene);
@@ -54,7 +56,7 @@ public:
 
     Ref<MapInfoUI> mapInfo;
     Ref<CityBuilderTutorial> tutorial;
-    Ref<Button> backButton;
+    // The back button is the screen's `backButton`, which Escape also presses.
     /// Opens the selector.
     Ref<Button> openBtn;
 
