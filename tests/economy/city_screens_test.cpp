@@ -1,9 +1,11 @@
 #include "core/config/constants.h"
 #include "core/flow/game_manager.h"
-#include "core/flow/level_manager.h"
+#include "core/scene/camera_controller.h"
 #include "economy/city/building_ui_control.h"
 #include "economy/city/city_builder_tutorial.h"
 #include "economy/city/city_map_save.h"
+#include "economy/city/city_map_scene.h"
+#include "economy/city/city_map_state.h"
 #include "economy/city/city_maps.h"
 #include "economy/city/city_navigation.h"
 #include "economy/city/map_select_ui.h"
@@ -153,34 +155,35 @@ TEST_F(CityScreensTest, TheEnterButtonsLoadTheirMapAndALockedOneIsRefused) {
     EXPECT_FALSE(select.IsShow());
 }
 
-// The map's scene is still to come; a level's scene stands in for it here.
-TEST_F(CityScreensTest, AMapsInterfaceCountsAnnouncesHidesItsWayOutForTheHintAndGoesWithItsScene) {
+TEST_F(CityScreensTest, AMapIsEnteredAndLeftByTapsAndFinishingItAnnouncesTheNextTown) {
     StartInLobby(20);
-    LayerRoot(ScreenLayer::Lobby).SetActive(false);
-    BuildingUIControl& ui = BuildingUIControl::Create(Manager().CurrentLevelManager()->object.GetScene());
-    ui.mapInfo->UpdateMapName(Town(0).name);
-    ui.mapInfo->UpdateBuildingProgress(6, 6);
-    Wait(0.1);
+    Object& camera = Manager().MainCamera()->object;
+    const Vec3 lobbyCamera = camera.Position();
+    OpenSelector();
+    Tap("MapSelectUI/selectBtn");
+    WaitForScreen("BuildingUIControl");
+    EXPECT_FALSE(Screens().MapSelectUI.IsActive());
+    EXPECT_FALSE(LayerRoot(ScreenLayer::Lobby).IsActive());
     EXPECT_EQ(TextOf("BuildingUIControl/nameDisplay"), Town(0).name);
-    EXPECT_EQ(TextOf("BuildingUIControl/buildingProgressDisplay"), "6 / 6");
-    EXPECT_TRUE(BuildingUIControl::IsShown());
+    EXPECT_EQ(TextOf("BuildingUIControl/buildingProgressDisplay"),
+              fmt::format("0 / {}", Town(0).plots.size()));
+    EXPECT_TRUE(CityMapSave::IsEntered(Town(0)));
 
-    // The next town as CityMaps opens it, then its card and its notice.
-    ASSERT_EQ(CityMaps::Get().UnlockNextMap(0), 1);
-    ui.AnnounceUnlock(1);
+    // As the plots will when they are paid for.
+    CityBuilderManager& manager = *CityBuilderManager::Instance();
+    for (PlotPayment& plot : manager.state->buildingPlots) plot.paid = plot.cost;
+    manager.UpdateProgressDisplay();
     WaitForScreen("MapUnlockAnnouncement");
     Wait(0.6);
     EXPECT_EQ(TextOf("MapUnlockAnnouncement/mapName"), Town(1).name);
-    Tap("MapUnlockAnnouncement/closeBtn");
-    WaitForScreenGone("MapUnlockAnnouncement");
-    Tap("BuildingUIControl/openBtn");
-    WaitForScreen("MapSelectUI");
-    Screens().MapSelectUI->SnapToElement(1);
-    Settle();
-    EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "ENTER");
-    Tap("MapSelectUI/returnBtn");
-    WaitForScreenGone("MapSelectUI");
+    Tap("MapUnlockAnnouncement/enterBtn");
+    WaitUntil([] {
+        return CityBuilderManager::Instance() && CityBuilderManager::Instance()->state->mapIndex == 1;
+    });
+    EXPECT_EQ(TextOf("BuildingUIControl/nameDisplay"), Town(1).name);
 
+    // The hint hides the way out until it ends.
+    BuildingUIControl& ui = *CityBuilderManager::Instance()->UIControl;
     ui.tutorial->ShowInteraction(false);
     ui.tutorial->StartTutorial();
     ui.tutorial->PlayHint();
@@ -191,15 +194,18 @@ TEST_F(CityScreensTest, AMapsInterfaceCountsAnnouncesHidesItsWayOutForTheHintAnd
     EXPECT_NEAR(focus.x, 270, 1) << "in the middle of a window 540 wide";
     EXPECT_GT(focus.y, 480) << "below the middle, where the town is";
     ui.tutorial->EndTutorial();
-    EXPECT_TRUE(Sees("BuildingUIControl/backButton"));
 
-    // Escape presses the back button, which leaves for the game: the level is loaded again, and the map's
-    // scene, here the level's, takes its interface with it.
+    // Escape presses the back button, once the loading cover has lifted off the map.
+    WaitUntil([] { return !Screens().Loading->IsActive(); });
     Do("key Escape");
     WaitUntil([] { return !BuildingUIControl::IsShown(); });
-    LayerRoot(ScreenLayer::Lobby).SetActive(true);
-    WaitUntil([this] { return Manager().CurrentLevelManager() != nullptr; });
-    EXPECT_EQ(Manager().CurrentGameState(), GameState::LOBBY);
+    WaitForLobby();
+    EXPECT_TRUE(LayerRoot(ScreenLayer::Lobby).IsActive());
+    EXPECT_EQ(camera.Position(), lobbyCamera);
+    ClearPopupsUntil();
+    MapSelectUI& select = OpenSelector();
+    EXPECT_EQ(select.currentMap(), 1);
+    EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "ENTER");
 }
 
 } // namespace

@@ -1,14 +1,13 @@
-#include "core/flow/game_manager.h"
 #include "core/save/saved_values.h"
 #include "drive/ui_search.h"
 #include "economy/city/building_ui_control.h"
 #include "economy/city/city_builder_tutorial.h"
 #include "economy/city/city_map_save.h"
+#include "economy/city/city_map_scene.h"
 #include "economy/city/city_maps.h"
 #include "economy/city/map_select_ui.h"
 #include "economy/city/map_unlock_announcement.h"
 #include "gallery/gallery.h"
-#include "screens/base/screen_layers.h"
 #include "screens/router/ui_controller.h"
 
 namespace game {
@@ -23,15 +22,21 @@ void OpenHarborLane() {
     CityMapSave::Unlock(CityMapTable::Maps()[1]);
 }
 
-/// A map's interface as its scene shows it, with the lobby put away.
-BuildingUIControl& ShowMapInterface() {
-    LayerRoot(ScreenLayer::Lobby).SetActive(false);
-    LayerRoot(ScreenLayer::TabBar).SetActive(false);
-    auto& ui = BuildingUIControl::Create(GameManager::Instance()->object.GetScene());
-    const CityBuilderMap& map = CityMaps::Get().currentMap();
-    ui.mapInfo->UpdateMapName(map.name);
-    ui.mapInfo->UpdateBuildingProgress(2, static_cast<int>(map.plots.size()));
-    return ui;
+/// Two buildings of the first town up.
+void BuildTwo() {
+    const CityBuilderMap& first = CityMapTable::Maps()[0];
+    std::vector<int> paid(first.plots.size(), 0);
+    for (int i = 0; i < 2; ++i) paid[i] = first.plots[i].cost;
+    CityMapSave::WritePaid(first, paid);
+}
+
+/// Into the current town by taps, until the cover has lifted.
+BuildingUIControl& EnterTown(Driver& driver) {
+    Click(driver, "btnCity");
+    Click(driver, "MapSelectUI/selectBtn");
+    driver.Wait(1.5);
+    if (!CityBuilderManager::Instance()) throw std::runtime_error("the town did not load");
+    return *CityBuilderManager::Instance()->UIControl;
 }
 
 const GalleryEntry selector({.name = "MapSelectUI",
@@ -48,9 +53,11 @@ const GalleryEntry notice({.name = "MapUnlockAnnouncement", .prepare = OpenHarbo
                                Screens().MapUnlockAnnouncement->Open(1);
                            }});
 
-const GalleryEntry info({.name = "BuildingUIControl", .open = [](Driver&) { ShowMapInterface(); }});
-const GalleryEntry tutorial({.name = "CityBuilderTutorial", .open = [](Driver&) {
-                                 BuildingUIControl& ui = ShowMapInterface();
+const GalleryEntry info({.name = "BuildingUIControl", .prepare = BuildTwo, .open = [](Driver& driver) {
+                             EnterTown(driver);
+                         }});
+const GalleryEntry tutorial({.name = "CityBuilderTutorial", .open = [](Driver& driver) {
+                                 BuildingUIControl& ui = EnterTown(driver);
                                  ui.tutorial->ShowInteraction(false);
                                  ui.tutorial->StartTutorial();
                                  ui.tutorial->PlayHint();
