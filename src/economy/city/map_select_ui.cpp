@@ -101,6 +101,10 @@ void MapSelectUI::Init() {
         card.SetUp(maps[i]);
         elements.emplace_back(card);
     }
+    auto& row = AddChild<RowLayout>(scrollRect->object.Parent(), "dots", 20).At(0, -338);
+    for (size_t i = 0; i < maps.size(); ++i)
+        dots.emplace_back(
+            AddChild<Box>(row, fmt::format("dot{}", i), palette::kTray, Box::kRound).Sized(28, 28));
 }
 
 void MapSelectUI::OnCreate() {
@@ -179,6 +183,8 @@ void MapSelectUI::UpdateSelectStatus() {
     const bool canEnter = model.CanEnter();
     selectBtn->SetInteractable(canEnter);
     selectMsg->SetText(model.SelectMessage());
+    for (int i = 0; i < std::ssize(dots); ++i)
+        dots[i]->SetColor(i == model.currentMap ? palette::kNeutral : palette::kTray.WithAlpha(0.55f));
     for (int i = 0; i < std::ssize(elements); ++i) {
         if (i == model.currentMap) {
             elements[i]->Select();

@@ -80,6 +80,8 @@ public:
     Ref<Label> selectMsg;
     Ref<MapSelectScroll> scrollRect;
     std::vector<Ref<MapSelectElementUI>> elements;
+    /// One a card, the middle one lit.
+    std::vector<Ref<Box>> dots;
 
 private:
     void OnCreate() override;
