@@ -1,0 +1,32 @@
+#pragma once
+
+namespace game {
+
+/// What the city's screens ask of the maps: entering one and leaving the city. The game's own,
+/// CityBuilderMapManager, loads the scenes; a test or the gallery may put another in its place.
+class CityNavigation {
+public:
+    virtual ~CityNavigation() = default;
+
+    /// Enters an open map; false for a locked one or one outside the list, which stays where it is.
+    virtual bool LoadMap(int index) = 0;
+    /// Leaves the city for the game, as it was before the first map was entered.
+    virtual void ReturnToMenu() = 0;
+
+    /// The one that the screens call: the game's, unless another has been set.
+    static CityNavigation& Get();
+    /// Null gives the game's back.
+    static void Set(CityNavigation* replacement);
+};
+
+/// The game's: records the game camera's pose on the first entry, makes the map current through CityMaps,
+/// and loads its scene in the level's place; leaving puts the pose back and loads the level again.
+class CityBuilderMapManager final : public CityNavigation {
+public:
+    static CityBuilderMapManager& Instance();
+
+    bool LoadMap(int index) override;
+    void ReturnToMenu() override;
+};
+
+} // namespace game
