@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <set>
 
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_3d_sweep.h"
 #include "engine/scene/frame.h"
 
 namespace engine {
@@ -24,17 +26,43 @@ btTransform PoseOf(const Object& object) {
     return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToNative(object.Position()));
 }
 
+Vec3 FromNative(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
 std::unique_ptr<btCollisionShape> MakeShape(const Collider3D::Shape& shape) {
-    const float radius = shape.size.x / 2;
     if (shape.kind == Collider3D::Kind::Box) return std::make_unique<btBoxShape>(ToNative(shape.size / 2.0f));
-    if (shape.kind == Collider3D::Kind::Sphere) return std::make_unique<btSphereShape>(radius);
-    return std::make_unique<btCapsuleShape>(radius, std::max(shape.size.y - shape.size.x, 0.0f));
+    if (shape.kind == Collider3D::Kind::Sphere) return std::make_unique<btSphereShape>(shape.size.x / 2);
+    const int along = static_cast<int>(shape.axis);
+    const float radius = shape.size[(along + 1) % 3] / 2;
+    const float between = std::max(shape.size[along] - 2 * radius, 0.0f);
+    if (shape.axis == Collider3D::Axis::X) return std::make_unique<btCapsuleShapeX>(radius, between);
+    if (shape.axis == Collider3D::Axis::Z) return std::make_unique<btCapsuleShapeZ>(radius, between);
+    return std::make_unique<btCapsuleShape>(radius, between);
+}
+
+/// Pairs of colliders that do not touch, smaller address first.
+std::set<std::pair<const Collider3D*, const Collider3D*>>& IgnoredPairs() {
+    static auto* const pairs = new std::set<std::pair<const Collider3D*, const Collider3D*>>;
+    return *pairs;
+}
+
+bool AreIgnoring(const Collider3D* a, const Collider3D* b) {
+    const auto& pairs = IgnoredPairs();
+    return !pairs.empty() && pairs.contains(std::minmax(a, b));
+}
+
+int Depth(const Object& object) {
+    int depth = 0;
+    for (const Object* above = object.Parent(); above; above = above->Parent()) ++depth;
+    return depth;
 }
 
 /// One object as the simulation knows it: its collider, its body or both.
 struct Actor {
     explicit Actor(Object& object) : object(object) { native.setUserPointer(this); }
     bool IsDynamic() const { return body && !body->IsKinematic(); }
+    bool Detects() const { return !body || body->DetectCollisions(); }
 
     Object& object;
     Collider3D* collider = nullptr;
@@ -51,6 +79,10 @@ struct Actor {
 Actor& ActorOf(const void* native) {
     return *static_cast<Actor*>(static_cast<const btCollisionObject*>(native)->getUserPointer());
 }
+
+} // namespace
+
+namespace detail {
 
 /// Keeps the simulation in step with the components.
 class World3D final : btOverlapFilterCallback {
@@ -125,10 +157,69 @@ public:
 
     int ActorCount() const { return static_cast<int>(actors.size()); }
 
+    /// Null when the body is not simulated.
+    Actor* Find(const Body3D* body) {
+        const auto actor =
+            std::find_if(actors.begin(), actors.end(), [&](Actor& a) { return a.body == body; });
+        return body && actor != actors.end() ? &*actor : nullptr;
+    }
+
+    Actor* Find(const Collider3D* collider) {
+        const auto actor =
+            std::find_if(actors.begin(), actors.end(), [&](Actor& a) { return a.collider == collider; });
+        return collider && actor != actors.end() ? &*actor : nullptr;
+    }
+
+    /// Makes the actor anew at its next refresh, with the body's velocities as they are now.
+    void Renew(Actor& actor) {
+        if (actor.isInWorld && actor.IsDynamic()) {
+            actor.body->velocity = FromNative(actor.native.getLinearVelocity());
+            actor.body->angularVelocity = FromNative(actor.native.getAngularVelocity());
+        }
+        Withdraw(actor);
+    }
+
+    /// The push that takes the probe out of the actor along the deepest contact, or zero.
+    Vec3 PushOut(btCollisionObject& probe, Actor& actor) {
+        struct Deepest : btCollisionWorld::ContactResultCallback {
+            btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                                     const btCollisionObjectWrapper*, int, int) override {
+                if (point.getDistance() >= depth) return 0;
+                depth = point.getDistance();
+                // The normal points from the second object toward the first.
+                out = first->getCollisionObject() == probe ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+                return 0;
+            }
+            const btCollisionObject* probe = nullptr;
+            btScalar depth = 0;
+            btVector3 out{0, 0, 0};
+        } result;
+        result.probe = &probe;
+        world.contactPairTest(&probe, &actor.native, result);
+        return FromNative(result.out * -result.depth);
+    }
+
+    /// The colliders that a mover on this layer runs into, each where its object now stands.
+    template <class Visit>
+    void ForEachObstacle(const Collider3D& mover, Visit&& visit) {
+        for (Actor& actor : actors) {
+            Refresh(actor);
+            if (!actor.collider || actor.collider == &mover || actor.collider->isTrigger ||
+                !actor.Detects() || !LayersCollide(mover.object.Layer(), actor.object.Layer()) ||
+                AreIgnoring(&mover, actor.collider)) {
+                continue;
+            }
+            visit(actor);
+        }
+    }
+
 private:
     struct Link {
         HingeJoint3D* hinge;
         std::unique_ptr<btHingeConstraint> native;
+        /// The limits given to the native one, in degrees; lower above upper for none.
+        float lower = 1;
+        float upper = 0;
     };
 
     World3D() {
@@ -141,7 +232,8 @@ private:
         const Actor& a = ActorOf(first->m_clientObject);
         const Actor& b = ActorOf(second->m_clientObject);
         return a.collider && b.collider && !a.collider->isTrigger && !b.collider->isTrigger &&
-               (a.IsDynamic() || b.IsDynamic()) && LayersCollide(a.object.Layer(), b.object.Layer());
+               (a.IsDynamic() || b.IsDynamic()) && a.Detects() && b.Detects() &&
+               LayersCollide(a.object.Layer(), b.object.Layer()) && !AreIgnoring(a.collider, b.collider);
     }
 
     void Withdraw(Actor& actor) {
@@ -176,19 +268,21 @@ private:
         actor.native.updateInertiaTensor();
         actor.native.setLinearVelocity({0, 0, 0});
         actor.native.setAngularVelocity({0, 0, 0});
+        if (actor.IsDynamic()) {
+            actor.native.setDamping(actor.body->drag, actor.body->angularDrag);
+            actor.native.setLinearVelocity(ToNative(std::exchange(actor.body->velocity, Vec3(0))));
+            actor.native.setAngularVelocity(ToNative(std::exchange(actor.body->angularVelocity, Vec3(0))));
+        }
         world.addRigidBody(&actor.native);
         actor.native.forceActivationState(DISABLE_DEACTIVATION);
     }
 
-    Actor* Find(const Body3D* body) {
-        const auto actor =
-            std::find_if(actors.begin(), actors.end(), [&](Actor& a) { return a.body == body; });
-        return body && actor != actors.end() ? &*actor : nullptr;
-    }
-
     void Refresh(Link& link) {
         const HingeJoint3D& hinge = *link.hinge;
-        if (link.native && ActorOf(&link.native->getRigidBodyB()).body == hinge.connectedBody.Get()) return;
+        if (link.native && ActorOf(&link.native->getRigidBodyB()).body == hinge.connectedBody.Get()) {
+            Limit(link);
+            return;
+        }
         Cut(link);
         Actor* own = Find(hinge.object.Get<Body3D>());
         Actor* other = Find(hinge.connectedBody);
@@ -198,7 +292,20 @@ private:
         const btVector3 axis = ToNative(glm::normalize(hinge.axis));
         link.native = std::make_unique<btHingeConstraint>(own->native, other->native, pivot, toOther * pivot,
                                                           axis, toOther.getBasis() * axis);
+        link.lower = 1;
+        link.upper = 0;
+        Limit(link);
         world.addConstraint(link.native.get(), true);
+    }
+
+    void Limit(Link& link) {
+        const HingeJoint3D& hinge = *link.hinge;
+        const float lower = hinge.useLimits ? hinge.lowerLimit : 1;
+        const float upper = hinge.useLimits ? hinge.upperLimit : 0;
+        if (lower == link.lower && upper == link.upper) return;
+        link.lower = lower;
+        link.upper = upper;
+        link.native->setLimit(Radians(lower), Radians(upper));
     }
 
     void Step() {
@@ -213,36 +320,53 @@ private:
             }
         }
         world.stepSimulation(Time::kFixedStep, 0);
+        // Holders first, so that placing a body does not move one placed before it.
+        moved.clear();
         for (Actor& actor : actors) {
-            if (!actor.IsDynamic()) continue;
-            const btVector3 position = actor.native.getCenterOfMassPosition();
-            const btQuaternion rotation = actor.native.getOrientation();
-            actor.object.SetPosition({position.x(), position.y(), position.z()});
-            actor.object.SetRotation({rotation.w(), rotation.x(), rotation.y(), rotation.z()});
-            actor.seenVersion = actor.object.TransformVersion();
+            if (actor.IsDynamic()) moved.emplace_back(Depth(actor.object), &actor);
         }
+        std::ranges::stable_sort(moved, {}, &std::pair<int, Actor*>::first);
+        for (const auto& [depth, actor] : moved) {
+            const btVector3 position = actor->native.getCenterOfMassPosition();
+            const btQuaternion rotation = actor->native.getOrientation();
+            actor->object.SetPosition(FromNative(position));
+            actor->object.SetRotation({rotation.w(), rotation.x(), rotation.y(), rotation.z()});
+        }
+        for (const auto& [depth, actor] : moved) actor->seenVersion = actor->object.TransformVersion();
         ReportTriggers();
     }
 
     void ReportTriggers() {
-        std::vector<std::pair<Ref<Collider3D>, Ref<Collider3D>>> entries;
+        struct Crossing {
+            Ref<Collider3D> trigger;
+            Ref<Collider3D> other;
+            bool in;
+        };
+        std::vector<Crossing> crossings;
         for (Actor& trigger : actors) {
             if (!trigger.collider || !trigger.collider->isTrigger) continue;
             const std::vector<Ref<Collider3D>> before = std::exchange(trigger.inside, {});
             for (Actor& other : actors) {
-                if (&other == &trigger || !other.body || !other.collider ||
-                    !LayersCollide(trigger.object.Layer(), other.object.Layer()) ||
+                if (&other == &trigger || !other.collider || !(other.body || other.collider->IsMover()) ||
+                    !other.Detects() || !LayersCollide(trigger.object.Layer(), other.object.Layer()) ||
                     !Touches(trigger.native, other)) {
                     continue;
                 }
                 trigger.inside.emplace_back(other.collider);
-                if (std::find(before.begin(), before.end(), other.collider) == before.end()) {
-                    entries.emplace_back(trigger.collider, other.collider);
+                if (std::find(before.begin(), before.end(), trigger.inside.back()) == before.end()) {
+                    crossings.push_back({trigger.collider, other.collider, true});
+                }
+            }
+            for (const Ref<Collider3D>& was : before) {
+                if (was &&
+                    std::find(trigger.inside.begin(), trigger.inside.end(), was) == trigger.inside.end()) {
+                    crossings.push_back({trigger.collider, was, false});
                 }
             }
         }
-        for (const auto& [trigger, other] : entries) {
-            if (trigger && other) trigger->onTriggerEnter.Raise(*other);
+        for (const auto& [trigger, other, in] : crossings) {
+            if (!trigger || !other) continue;
+            (in ? trigger->onTriggerEnter : trigger->onTriggerExit).Raise(*other);
         }
     }
 
@@ -253,7 +377,14 @@ private:
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::list<Actor> actors;
     std::list<Link> links;
+    std::vector<std::pair<int, Actor*>> moved;
 };
+
+} // namespace detail
+
+namespace {
+
+using detail::World3D;
 
 /// Asking how many bodies there are must not start a world that no level uses.
 int actorCount = 0;
@@ -264,6 +395,11 @@ void Edit(Object& object, const std::function<void(Actor&)>& change) {
 }
 
 } // namespace
+
+Collider3D::~Collider3D() {
+    std::erase_if(IgnoredPairs(),
+                  [this](const auto& pair) { return pair.first == this || pair.second == this; });
+}
 
 void Collider3D::OnEnable() {
     Edit(object, [this](Actor& actor) { actor.collider = this; });
@@ -279,6 +415,63 @@ void Body3D::OnEnable() {
 
 void Body3D::OnDisable() {
     Edit(object, [](Actor& actor) { actor.body = nullptr; });
+}
+
+Vec3 CapsuleCollider3D::SizeOf(float radius, float height, Axis axis) {
+    Vec3 size(2 * radius);
+    size[static_cast<int>(axis)] = std::max(height, 2 * radius);
+    return size;
+}
+
+float CapsuleCollider3D::Radius() const {
+    return shape.size[(static_cast<int>(shape.axis) + 1) % 3] / 2;
+}
+
+float CapsuleCollider3D::Height() const {
+    return shape.size[static_cast<int>(shape.axis)];
+}
+
+Vec3 Body3D::Velocity() const {
+    const auto* actor = World3D::Get().Find(this);
+    return actor && actor->isInWorld && actor->IsDynamic() ? FromNative(actor->native.getLinearVelocity())
+                                                           : velocity;
+}
+
+void Body3D::SetVelocity(Vec3 metresPerSecond) {
+    velocity = metresPerSecond;
+    auto* actor = World3D::Get().Find(this);
+    if (actor && actor->isInWorld && actor->IsDynamic()) {
+        actor->native.setLinearVelocity(ToNative(std::exchange(velocity, Vec3(0))));
+    }
+}
+
+Vec3 Body3D::AngularVelocity() const {
+    const auto* actor = World3D::Get().Find(this);
+    return actor && actor->isInWorld && actor->IsDynamic() ? FromNative(actor->native.getAngularVelocity())
+                                                           : angularVelocity;
+}
+
+void Body3D::SetAngularVelocity(Vec3 radiansPerSecond) {
+    angularVelocity = radiansPerSecond;
+    auto* actor = World3D::Get().Find(this);
+    if (actor && actor->isInWorld && actor->IsDynamic()) {
+        actor->native.setAngularVelocity(ToNative(std::exchange(angularVelocity, Vec3(0))));
+    }
+}
+
+void Body3D::SetDrag(float value) {
+    drag = std::clamp(value, 0.0f, 1.0f);
+    if (auto* actor = World3D::Get().Find(this)) actor->native.setDamping(drag, angularDrag);
+}
+
+void Body3D::SetAngularDrag(float value) {
+    angularDrag = std::clamp(value, 0.0f, 1.0f);
+    if (auto* actor = World3D::Get().Find(this)) actor->native.setDamping(drag, angularDrag);
+}
+
+void Body3D::SetDetectCollisions(bool value) {
+    if (std::exchange(detectCollisions, value) == value) return;
+    if (auto* actor = World3D::Get().Find(this)) World3D::Get().Renew(*actor);
 }
 
 void HingeJoint3D::OnEnable() {
@@ -349,6 +542,92 @@ bool Physics3D::CheckCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask) {
                            ToNative((from + to) / 2.0f));
     return !World3D::Get().Overlap(capsule, pose, mask).empty();
 }
+
+void Physics3D::IgnoreCollision(const Collider3D& a, const Collider3D& b, bool ignore) {
+    if (&a == &b) return;
+    const auto pair = std::minmax(&a, &b);
+    if (ignore == IgnoredPairs().contains(pair)) return;
+    if (ignore) {
+        IgnoredPairs().insert(pair);
+    } else {
+        IgnoredPairs().erase(pair);
+    }
+    // The pair is judged again when the two meet anew.
+    for (const Collider3D* collider : {&a, &b}) {
+        if (auto* actor = World3D::Get().Find(collider)) World3D::Get().Renew(*actor);
+    }
+}
+
+bool Physics3D::IsIgnoringCollision(const Collider3D& a, const Collider3D& b) {
+    return AreIgnoring(&a, &b);
+}
+
+namespace detail {
+
+std::optional<SweepHit> SweepCapsule(const Collider3D& mover, float radius, float height, Vec3 from,
+                                     Vec3 direction, float distance) {
+    if (!(distance > 0)) return std::nullopt;
+    btCapsuleShape capsule(radius, std::max(height - 2 * radius, 0.0f));
+    const btTransform start(btQuaternion::getIdentity(), ToNative(from));
+    const btTransform end(btQuaternion::getIdentity(), ToNative(from + direction * distance));
+    btVector3 low, high, endLow, endHigh;
+    capsule.getAabb(start, low, high);
+    capsule.getAabb(end, endLow, endHigh);
+    low.setMin(endLow);
+    high.setMax(endHigh);
+
+    struct Nearest : btCollisionWorld::ConvexResultCallback {
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normalInWorldSpace) override {
+            const btVector3 normal =
+                normalInWorldSpace
+                    ? hit.m_hitNormalLocal
+                    : hit.m_hitCollisionObject->getWorldTransform().getBasis() * hit.m_hitNormalLocal;
+            if (normal.dot(direction) >= 0 || hit.m_hitFraction >= m_closestHitFraction)
+                return m_closestHitFraction;
+            m_closestHitFraction = hit.m_hitFraction;
+            nearest = normal;
+            return hit.m_hitFraction;
+        }
+        btVector3 direction{0, 0, 0};
+        btVector3 nearest{0, 0, 0};
+    };
+
+    std::optional<SweepHit> found;
+    btScalar reach = 1;
+    World3D::Get().ForEachObstacle(mover, [&](Actor& actor) {
+        btVector3 actorLow, actorHigh;
+        actor.shape.getAabb(actor.native.getWorldTransform(), actorLow, actorHigh);
+        if (!TestAabbAgainstAabb2(low, high, actorLow, actorHigh)) return;
+        Nearest result;
+        result.direction = ToNative(direction);
+        result.m_closestHitFraction = reach;
+        btCollisionWorld::objectQuerySingle(&capsule, start, end, &actor.native, &actor.shape,
+                                            actor.native.getWorldTransform(), result, 0);
+        if (result.m_closestHitFraction >= reach) return;
+        reach = result.m_closestHitFraction;
+        found = SweepHit{actor.collider, FromNative(result.nearest.safeNormalize()), reach * distance};
+    });
+    return found;
+}
+
+Vec3 PushOut(const Collider3D& mover, float radius, float height, Vec3 at) {
+    btCapsuleShape capsule(radius, std::max(height - 2 * radius, 0.0f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&capsule);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToNative(at)));
+    btVector3 low, high;
+    probe.getCollisionShape()->getAabb(probe.getWorldTransform(), low, high);
+    Vec3 push(0);
+    World3D& world = World3D::Get();
+    world.ForEachObstacle(mover, [&](Actor& actor) {
+        btVector3 actorLow, actorHigh;
+        actor.shape.getAabb(actor.native.getWorldTransform(), actorLow, actorHigh);
+        if (TestAabbAgainstAabb2(low, high, actorLow, actorHigh)) push += world.PushOut(probe, actor);
+    });
+    return push;
+}
+
+} // namespace detail
 
 int Physics3D::BodyCount() {
     return actorCount;
