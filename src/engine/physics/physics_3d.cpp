@@ -17,6 +17,9 @@
 namespace engine {
 namespace {
 
+/// Of each surface; two that touch resist rolling by the product.
+constexpr float kRollingFriction = 0.3f;
+
 btVector3 ToNative(Vec3 v) {
     return {v.x, v.y, v.z};
 }
@@ -268,6 +271,9 @@ private:
         actor.native.updateInertiaTensor();
         actor.native.setLinearVelocity({0, 0, 0});
         actor.native.setAngularVelocity({0, 0, 0});
+        // Round things come to rest: a capsule on the ground would otherwise rock for ever.
+        actor.native.setRollingFriction(kRollingFriction);
+        actor.native.setSpinningFriction(kRollingFriction);
         if (actor.IsDynamic()) {
             actor.native.setDamping(actor.body->drag, actor.body->angularDrag);
             actor.native.setLinearVelocity(ToNative(std::exchange(actor.body->velocity, Vec3(0))));
