@@ -75,6 +75,10 @@ struct Actor {
     btRigidBody native{0, nullptr, &shape};
     bool isInWorld = false;
     bool wasDynamic = false;
+    /// The world box about its shape, while `boundsKnown`.
+    btVector3 low{0, 0, 0};
+    btVector3 high{0, 0, 0};
+    bool boundsKnown = false;
     uint32_t seenVersion = 0;
     std::vector<Ref<Collider3D>> inside; // Of a trigger.
 };
@@ -124,13 +128,24 @@ public:
     /// The actors that a query on these layers can find, each where its object now stands.
     std::vector<Actor*> Solids(LayerMask mask, QueryTriggers triggers = QueryTriggers::Include) {
         std::vector<Actor*> found;
+        ForEachSolid(mask, triggers, [&](Actor& actor) { found.push_back(&actor); });
+        return found;
+    }
+
+    template <class Visit>
+    void ForEachSolid(LayerMask mask, QueryTriggers triggers, Visit&& visit) {
         for (Actor& actor : actors) {
             Refresh(actor);
             if (!actor.collider || !(mask & MaskOf(actor.object.Layer()))) continue;
             if (triggers == QueryTriggers::Ignore && actor.collider->isTrigger) continue;
-            found.push_back(&actor);
+            visit(actor);
         }
-        return found;
+    }
+
+    /// The actor's box in the world, as it now stands.
+    static void Bound(Actor& actor) {
+        if (std::exchange(actor.boundsKnown, true)) return;
+        actor.shape.getAabb(actor.native.getWorldTransform(), actor.low, actor.high);
     }
 
     bool Touches(btCollisionObject& probe, Actor& actor) {
@@ -253,6 +268,7 @@ private:
         const uint32_t version = actor.object.TransformVersion();
         if (std::exchange(actor.seenVersion, version) != version) {
             actor.native.setCenterOfMassTransform(PoseOf(actor.object));
+            actor.boundsKnown = false;
         }
         if (std::exchange(actor.isInWorld, true)) return;
 
@@ -262,6 +278,7 @@ private:
                                             : Collider3D::Shape{Collider3D::Kind::Sphere, Vec3(0.1f), {}};
         if (actor.solid) actor.shape.removeChildShape(actor.solid.get());
         actor.solid = MakeShape(shape);
+        actor.boundsKnown = false;
         actor.shape.addChildShape(btTransform(btQuaternion::getIdentity(), ToNative(shape.center)),
                                   actor.solid.get());
         const float mass = actor.IsDynamic() ? actor.body->mass : 0;
@@ -337,6 +354,7 @@ private:
             const btQuaternion rotation = actor->native.getOrientation();
             actor->object.SetPosition(FromNative(position));
             actor->object.SetRotation({rotation.w(), rotation.x(), rotation.y(), rotation.z()});
+            actor->boundsKnown = false;
         }
         for (const auto& [depth, actor] : moved) actor->seenVersion = actor->object.TransformVersion();
         ReportTriggers();
@@ -507,12 +525,13 @@ std::optional<RaycastHit> Physics3D::Raycast(const Ray& ray, float distance, Lay
     const btVector3 from = ToNative(ray.origin);
     const btVector3 to = ToNative(ray.origin + ray.direction / length * distance);
     std::optional<RaycastHit> nearest;
-    for (Actor* actor : World3D::Get().Solids(mask, triggers)) {
+    World3D::Get().ForEachSolid(mask, triggers, [&](Actor& found) {
+        Actor* actor = &found;
         // Most colliders are far from the ray, and their boxes say so cheaply.
-        btVector3 low, high, side;
+        btVector3 side;
         btScalar reach = nearest ? nearest->distance / distance : 1;
-        actor->shape.getAabb(actor->native.getWorldTransform(), low, high);
-        if (!btRayAabb(from, to, low, high, reach, side)) continue;
+        World3D::Bound(*actor);
+        if (!btRayAabb(from, to, actor->low, actor->high, reach, side)) return;
 
         btCollisionWorld::ClosestRayResultCallback result(from, to);
         // Each of the two casts is exact for its own shapes: the other rounds a box's edges, or misses a
@@ -523,14 +542,14 @@ std::optional<RaycastHit> Physics3D::Raycast(const Ray& ray, float distance, Lay
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                         btTransform(btQuaternion::getIdentity(), to), &actor->native,
                                         &actor->shape, actor->native.getWorldTransform(), result);
-        if (!result.hasHit()) continue;
+        if (!result.hasHit()) return;
         const float along = result.m_closestHitFraction * distance;
-        if (nearest && along >= nearest->distance) continue;
+        if (nearest && along >= nearest->distance) return;
         const btVector3 point = result.m_hitPointWorld;
         const btVector3 normal = result.m_hitNormalWorld.safeNormalize();
         nearest = RaycastHit{
             actor->collider, {point.x(), point.y(), point.z()}, {normal.x(), normal.y(), normal.z()}, along};
-    }
+    });
     return nearest;
 }
 
@@ -601,9 +620,8 @@ std::optional<SweepHit> SweepCapsule(const Collider3D& mover, float radius, floa
     std::optional<SweepHit> found;
     btScalar reach = 1;
     World3D::Get().ForEachObstacle(mover, [&](Actor& actor) {
-        btVector3 actorLow, actorHigh;
-        actor.shape.getAabb(actor.native.getWorldTransform(), actorLow, actorHigh);
-        if (!TestAabbAgainstAabb2(low, high, actorLow, actorHigh)) return;
+        World3D::Bound(actor);
+        if (!TestAabbAgainstAabb2(low, high, actor.low, actor.high)) return;
         Nearest result;
         result.direction = ToNative(direction);
         result.m_closestHitFraction = reach;
@@ -626,9 +644,8 @@ Vec3 PushOut(const Collider3D& mover, float radius, float height, Vec3 at) {
     Vec3 push(0);
     World3D& world = World3D::Get();
     world.ForEachObstacle(mover, [&](Actor& actor) {
-        btVector3 actorLow, actorHigh;
-        actor.shape.getAabb(actor.native.getWorldTransform(), actorLow, actorHigh);
-        if (TestAabbAgainstAabb2(low, high, actorLow, actorHigh)) push += world.PushOut(probe, actor);
+        World3D::Bound(actor);
+        if (TestAabbAgainstAabb2(low, high, actor.low, actor.high)) push += world.PushOut(probe, actor);
     });
     return push;
 }
