@@ -16,8 +16,13 @@ namespace engine {
 class ControllerStepper {
 public:
     static ControllerStepper& Get() {
-        static auto* const instance = new ControllerStepper; // Never freed: controllers may outlast statics.
+        if (!instance) instance = new ControllerStepper; // Never freed: controllers may outlast statics.
         return *instance;
+    }
+
+    /// Without starting one.
+    static void Forget(CharacterController3D& controller) {
+        if (instance) instance->Remove(controller);
     }
 
     void Add(CharacterController3D& controller) { walkers.push_back(&controller); }
@@ -33,6 +38,7 @@ private:
         });
     }
 
+    static inline ControllerStepper* instance = nullptr;
     std::vector<CharacterController3D*> walkers;
     std::vector<CharacterController3D*> stepping;
 };
@@ -57,7 +63,7 @@ CharacterController3D::CharacterController3D(float radius, float height, Vec3 ce
 }
 
 CharacterController3D::~CharacterController3D() {
-    ControllerStepper::Get().Remove(*this);
+    ControllerStepper::Forget(*this);
 }
 
 void CharacterController3D::SetSlopeLimit(float degrees) {
@@ -71,7 +77,7 @@ void CharacterController3D::OnEnable() {
 }
 
 void CharacterController3D::OnDisable() {
-    ControllerStepper::Get().Remove(*this);
+    ControllerStepper::Forget(*this);
     Collider3D::OnDisable();
 }
 

@@ -52,7 +52,7 @@ std::set<std::pair<const Collider3D*, const Collider3D*>>& IgnoredPairs() {
 
 bool AreIgnoring(const Collider3D* a, const Collider3D* b) {
     const auto& pairs = IgnoredPairs();
-    return !pairs.empty() && pairs.contains(std::minmax(a, b));
+    return !pairs.empty() && pairs.contains(std::minmax({a, b}));
 }
 
 int Depth(const Object& object) {
@@ -66,6 +66,8 @@ struct Actor {
     explicit Actor(Object& object) : object(object) { native.setUserPointer(this); }
     bool IsDynamic() const { return body && !body->IsKinematic(); }
     bool Detects() const { return !body || body->DetectCollisions(); }
+    /// In the world as a dynamic body, and staying one.
+    bool IsSimulated() const { return isInWorld && wasDynamic && IsDynamic(); }
 
     Object& object;
     Collider3D* collider = nullptr;
@@ -190,7 +192,7 @@ public:
 
     /// Makes the actor anew at its next refresh, with the body's velocities as they are now.
     void Renew(Actor& actor) {
-        if (actor.isInWorld && actor.IsDynamic()) {
+        if (actor.IsSimulated()) {
             actor.body->velocity = FromNative(actor.native.getLinearVelocity());
             actor.body->angularVelocity = FromNative(actor.native.getAngularVelocity());
         }
@@ -457,28 +459,26 @@ float CapsuleCollider3D::Height() const {
 
 Vec3 Body3D::Velocity() const {
     const auto* actor = World3D::Get().Find(this);
-    return actor && actor->isInWorld && actor->IsDynamic() ? FromNative(actor->native.getLinearVelocity())
-                                                           : velocity;
+    return actor && actor->IsSimulated() ? FromNative(actor->native.getLinearVelocity()) : velocity;
 }
 
 void Body3D::SetVelocity(Vec3 metresPerSecond) {
     velocity = metresPerSecond;
     auto* actor = World3D::Get().Find(this);
-    if (actor && actor->isInWorld && actor->IsDynamic()) {
+    if (actor && actor->IsSimulated()) {
         actor->native.setLinearVelocity(ToNative(std::exchange(velocity, Vec3(0))));
     }
 }
 
 Vec3 Body3D::AngularVelocity() const {
     const auto* actor = World3D::Get().Find(this);
-    return actor && actor->isInWorld && actor->IsDynamic() ? FromNative(actor->native.getAngularVelocity())
-                                                           : angularVelocity;
+    return actor && actor->IsSimulated() ? FromNative(actor->native.getAngularVelocity()) : angularVelocity;
 }
 
 void Body3D::SetAngularVelocity(Vec3 radiansPerSecond) {
     angularVelocity = radiansPerSecond;
     auto* actor = World3D::Get().Find(this);
-    if (actor && actor->isInWorld && actor->IsDynamic()) {
+    if (actor && actor->IsSimulated()) {
         actor->native.setAngularVelocity(ToNative(std::exchange(angularVelocity, Vec3(0))));
     }
 }
@@ -570,7 +570,7 @@ bool Physics3D::CheckCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask) {
 
 void Physics3D::IgnoreCollision(const Collider3D& a, const Collider3D& b, bool ignore) {
     if (&a == &b) return;
-    const auto pair = std::minmax(&a, &b);
+    const std::pair<const Collider3D*, const Collider3D*> pair = std::minmax({&a, &b});
     if (ignore == IgnoredPairs().contains(pair)) return;
     if (ignore) {
         IgnoredPairs().insert(pair);

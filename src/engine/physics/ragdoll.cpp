@@ -48,7 +48,7 @@ Ragdoll::Ragdoll(const Model& model, float limitDegrees, float density) {
         Bone bone;
         bone.part = object;
         bone.body = object->Add<Body3D>(std::max(volume * density, 0.01f), true);
-        bone.body->SetDrag(0.05f);
+        bone.body->SetDrag(0.3f);
         bone.body->SetAngularDrag(0.8f);
         bone.collider = object->Add<CapsuleCollider3D>(radius, size[along], (low + high) / 2.0f,
                                                        static_cast<Collider3D::Axis>(along));
