@@ -94,6 +94,8 @@ Json RebuildFans() {
         std::vector<Vec3> vertices(kRays + 1);
         std::vector<Vec2> uv(kRays + 1);
         std::vector<int> triangles(3 * kRays);
+        std::vector<Vec3> directions(kRays);
+        std::vector<std::optional<RaycastHit>> hits(kRays);
         MeshPtr shown[kFigures];
 
         constexpr float kFov = 75;
@@ -108,10 +110,12 @@ Json RebuildFans() {
                 const float facing = 0.05f * frame + i;
                 for (int k = 0; k < kRays; ++k) {
                     const float angle = Radians(90 + kFov / 2 - kFov / (kRays - 1) * k) + facing;
-                    const Vec3 direction(std::cos(angle), 0, std::sin(angle));
-                    const auto hit =
-                        Physics3D::Raycast({cone.apex, direction}, kReach, kAllLayers, QueryTriggers::Ignore);
-                    vertices[k + 1] = direction * (hit ? hit->distance : kReach);
+                    directions[k] = {std::cos(angle), 0, std::sin(angle)};
+                }
+                Physics3D::RaycastFrom(cone.apex, directions, kReach, kAllLayers, QueryTriggers::Ignore,
+                                       hits);
+                for (int k = 0; k < kRays; ++k) {
+                    vertices[k + 1] = directions[k] * (hits[k] ? hits[k]->distance : kReach);
                     uv[k + 1] = Vec2(1);
                     triangles[3 * k] = 0;
                     triangles[3 * k + 1] = k;

@@ -518,6 +518,36 @@ Collider3D* Physics3D::Raycast(const Ray& ray, float distance, LayerMask mask) {
     return result.hasHit() ? ActorOf(result.m_collisionObject).collider : nullptr;
 }
 
+namespace {
+
+/// Whether the ray from `from` to `to`, `distance` long, meets the actor nearer than `nearest`, which it
+/// then becomes.
+void TestRay(Actor& actor, const btVector3& from, const btVector3& to, float distance,
+             std::optional<RaycastHit>& nearest) {
+    // Most colliders are far from the ray, and their boxes say so cheaply.
+    btVector3 side;
+    btScalar reach = nearest ? nearest->distance / distance : 1;
+    World3D::Bound(actor);
+    if (!btRayAabb(from, to, actor.low, actor.high, reach, side)) return;
+
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    // Each of the two casts is exact for its own shapes: the other rounds a box's edges, or misses a
+    // capsule's side by millimetres.
+    result.m_flags |= actor.collider->shape.kind == Collider3D::Kind::Box
+                          ? btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest
+                          : btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), &actor.native, &actor.shape,
+                                    actor.native.getWorldTransform(), result);
+    if (!result.hasHit()) return;
+    const float along = result.m_closestHitFraction * distance;
+    if (nearest && along >= nearest->distance) return;
+    nearest = RaycastHit{actor.collider, FromNative(result.m_hitPointWorld),
+                         FromNative(result.m_hitNormalWorld.safeNormalize()), along};
+}
+
+} // namespace
+
 std::optional<RaycastHit> Physics3D::Raycast(const Ray& ray, float distance, LayerMask mask,
                                              QueryTriggers triggers) {
     const float length = glm::length(ray.direction);
@@ -525,32 +555,32 @@ std::optional<RaycastHit> Physics3D::Raycast(const Ray& ray, float distance, Lay
     const btVector3 from = ToNative(ray.origin);
     const btVector3 to = ToNative(ray.origin + ray.direction / length * distance);
     std::optional<RaycastHit> nearest;
-    World3D::Get().ForEachSolid(mask, triggers, [&](Actor& found) {
-        Actor* actor = &found;
-        // Most colliders are far from the ray, and their boxes say so cheaply.
-        btVector3 side;
-        btScalar reach = nearest ? nearest->distance / distance : 1;
-        World3D::Bound(*actor);
-        if (!btRayAabb(from, to, actor->low, actor->high, reach, side)) return;
-
-        btCollisionWorld::ClosestRayResultCallback result(from, to);
-        // Each of the two casts is exact for its own shapes: the other rounds a box's edges, or misses a
-        // capsule's side by millimetres.
-        result.m_flags |= actor->collider->shape.kind == Collider3D::Kind::Box
-                              ? btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest
-                              : btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                        btTransform(btQuaternion::getIdentity(), to), &actor->native,
-                                        &actor->shape, actor->native.getWorldTransform(), result);
-        if (!result.hasHit()) return;
-        const float along = result.m_closestHitFraction * distance;
-        if (nearest && along >= nearest->distance) return;
-        const btVector3 point = result.m_hitPointWorld;
-        const btVector3 normal = result.m_hitNormalWorld.safeNormalize();
-        nearest = RaycastHit{
-            actor->collider, {point.x(), point.y(), point.z()}, {normal.x(), normal.y(), normal.z()}, along};
-    });
+    World3D::Get().ForEachSolid(mask, triggers,
+                                [&](Actor& actor) { TestRay(actor, from, to, distance, nearest); });
     return nearest;
+}
+
+void Physics3D::RaycastFrom(Vec3 origin, std::span<const Vec3> directions, float distance, LayerMask mask,
+                            QueryTriggers triggers, std::span<std::optional<RaycastHit>> hits) {
+    const size_t count = std::min(directions.size(), hits.size());
+    for (size_t i = 0; i < count; ++i) hits[i].reset();
+    if (!(distance > 0) || !std::isfinite(distance)) return;
+    // Only what lies within reach of the origin, found once for all the rays.
+    static std::vector<Actor*> near;
+    near.clear();
+    const btVector3 from = ToNative(origin);
+    const btVector3 low = from - btVector3(distance, distance, distance);
+    const btVector3 high = from + btVector3(distance, distance, distance);
+    World3D::Get().ForEachSolid(mask, triggers, [&](Actor& actor) {
+        World3D::Bound(actor);
+        if (TestAabbAgainstAabb2(low, high, actor.low, actor.high)) near.push_back(&actor);
+    });
+    for (size_t i = 0; i < count; ++i) {
+        const float length = glm::length(directions[i]);
+        if (!(length > 0)) continue;
+        const btVector3 to = ToNative(origin + directions[i] / length * distance);
+        for (Actor* actor : near) TestRay(*actor, from, to, distance, hits[i]);
+    }
 }
 
 std::vector<Collider3D*> Physics3D::OverlapSphere(Vec3 center, float radius, LayerMask mask,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/ray.h"
@@ -154,6 +155,10 @@ public:
     /// the ray starts inside is not met; of two met at the same distance, the one enabled first is.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float distance, LayerMask mask,
                                              QueryTriggers triggers);
+    /// The same for many rays from one point, as a view cone casts, into `hits` (one a direction), more
+    /// cheaply than one by one: what lies beyond `distance` of the origin is set aside once.
+    static void RaycastFrom(Vec3 origin, std::span<const Vec3> directions, float distance, LayerMask mask,
+                            QueryTriggers triggers, std::span<std::optional<RaycastHit>> hits);
     static std::vector<Collider3D*> OverlapSphere(Vec3 center, float radius, LayerMask mask,
                                                   QueryTriggers triggers = QueryTriggers::Include);
     /// Whether anything comes within `radius` of the line between two points.

@@ -80,6 +80,34 @@ TEST(Physics3D, RaysReportTheNearestSurfaceWithItsPointNormalAndDistance) {
     EXPECT_TRUE(Physics3D::OverlapSphere({0, 0, 2}, 0.5f, kAllLayers, Ignore).empty());
 }
 
+TEST(Physics3D, ManyRaysFromOnePointMeetWhatEachWouldAlone) {
+    At({0, 0, 3}).Add<BoxCollider3D>(Vec3(2, 2, 0.5f));
+    At({-3, 0, 2}).Add<CapsuleCollider3D>(0.3f, 2.0f);
+    At({2, 0, -2}, 1).Add<SphereCollider3D>(0.5f);
+    At({0, 0, 20}).Add<BoxCollider3D>(Vec3(50, 2, 1)); // beyond reach
+    Collider3D& zone = At({0, 0, 1}).Add<SphereCollider3D>(0.4f);
+    zone.isTrigger = true;
+
+    std::vector<Vec3> directions;
+    for (int k = 0; k < 72; ++k)
+        directions.push_back({std::cos(Radians(5.0f * k)), 0, std::sin(Radians(5.0f * k))});
+    directions.push_back(Vec3(0));
+    std::vector<std::optional<RaycastHit>> hits(directions.size());
+    for (const LayerMask mask : {kAllLayers, MaskOf(0)}) {
+        Physics3D::RaycastFrom(Vec3(0), directions, 7, mask, QueryTriggers::Ignore, hits);
+        int met = 0;
+        for (size_t k = 0; k < directions.size(); ++k) {
+            const auto alone = Physics3D::Raycast({Vec3(0), directions[k]}, 7, mask, QueryTriggers::Ignore);
+            ASSERT_EQ(hits[k].has_value(), alone.has_value()) << k;
+            if (!alone) continue;
+            ++met;
+            EXPECT_EQ(hits[k]->collider, alone->collider) << k;
+            EXPECT_EQ(hits[k]->distance, alone->distance) << k;
+        }
+        EXPECT_EQ(met, mask == kAllLayers ? 14 : 9); // the ball on layer 1 meets five
+    }
+}
+
 TEST(Physics3D, AChainHangsFromAKinematicRingAndFallsThroughATriggerWhenFreed) {
     Collider3D& plane = At({0, -5, 0}).Add<BoxCollider3D>(Vec3(20, 1, 20));
     plane.isTrigger = true;
