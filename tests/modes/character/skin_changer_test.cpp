@@ -172,6 +172,12 @@ TEST_F(SkinChangerTest, BodyEffectsTweenTheMaterialAndTintTheBody) {
     EXPECT_EQ(part.material.GetFloat("_Speed"), 0);
     RunSeconds(1);
     EXPECT_EQ(bursts(), 0) << "each burst goes once it has played";
+
+    // A part that goes in the middle of an effect is left out of the rest of it.
+    figure.GetDamageFX();
+    figure.BodyRenderers().back()->object.Destroy();
+    RunSeconds(0.5f);
+    EXPECT_EQ(transparent(), 0);
 }
 
 TEST_F(SkinChangerTest, APetIsMadeOnlyForAnIdOfTheTable) {

@@ -111,19 +111,10 @@ void SkinChanger::SetLayerRecursively(Object& target, int layer) {
 void SkinChanger::GetDamageFX() {
     const float amount = Random::Shared().Range(0.3f, 0.6f);
     for (size_t i = 0; i < bodyRenderers.size(); ++i) {
-        if (!bodyRenderers[i]) continue;
-        MeshRenderer& renderer = *bodyRenderers[i];
-        const auto paint = [this, i](float value) {
-            Paint(i, kTransparent, value, body_effects::kHurt, value);
-        };
-        TweenProperty(
-            renderer, [&renderer] { return renderer.material.GetFloat(kTransparent); }, amount, 0.12f, paint)
+        TweenPart(i, kTransparent, amount, 0.12f, body_effects::kHurt, 1)
             .SetEase(Ease::InQuad)
-            .OnComplete([this, &renderer, paint] {
-                TweenProperty(
-                    renderer, [&renderer] { return renderer.material.GetFloat(kTransparent); }, 0, 0.12f,
-                    paint)
-                    .SetEase(Ease::OutQuad);
+            .OnComplete([this, i] {
+                TweenPart(i, kTransparent, 0, 0.12f, body_effects::kHurt, 1).SetEase(Ease::OutQuad);
             });
     }
     body_effects::Burst(object, body_effects::Hurt(), kChestHeight);
@@ -131,28 +122,22 @@ void SkinChanger::GetDamageFX() {
 
 void SkinChanger::GetFreezeFX() {
     IceShell();
-    TweenBody(kTransparent, 1, 0.12f, Ease::InQuad, body_effects::kIce, 1);
+    TweenBody(kTransparent, 1, 0.12f, Ease::InQuad, body_effects::kIce);
     body_effects::Burst(object, body_effects::Frost(), kChestHeight);
 }
 
 void SkinChanger::GetUnfreezeFX() {
-    TweenBody(kTransparent, 0, 0.12f, Ease::InQuad, body_effects::kIce, 1);
+    TweenBody(kTransparent, 0, 0.12f, Ease::InQuad, body_effects::kIce);
     body_effects::Burst(object, body_effects::Thaw(), kChestHeight);
 }
 
 void SkinChanger::GetElectricShockFX() {
-    TweenBody(kTransparent, 1, 0.1f, Ease::InQuad, std::nullopt, 1);
+    TweenBody(kTransparent, 1, 0.1f, Ease::InQuad, std::nullopt);
     // The jolt's colour follows the flicker, which ends 2.6 s later.
     constexpr float kFlicker = 0.25f;
     for (size_t i = 0; i < bodyRenderers.size(); ++i) {
-        if (!bodyRenderers[i]) continue;
-        MeshRenderer& renderer = *bodyRenderers[i];
-        const auto paint = [this, i](float value) {
-            Paint(i, kSpeed, value, body_effects::kShock, value / kFlicker);
-        };
-        const auto get = [&renderer] { return renderer.material.GetFloat(kSpeed); };
-        TweenProperty(renderer, get, kFlicker, 0.1f, paint).OnComplete([&renderer, get, paint] {
-            TweenProperty(renderer, get, 0, 0.1f, paint).SetDelay(2.5f);
+        TweenPart(i, kSpeed, kFlicker, 0.1f, body_effects::kShock, kFlicker).OnComplete([this, i] {
+            TweenPart(i, kSpeed, 0, 0.1f, body_effects::kShock, kFlicker).SetDelay(2.5f);
         });
     }
     body_effects::Burst(object, body_effects::Sparks(), kChestHeight);
@@ -180,16 +165,21 @@ MeshRenderer& SkinChanger::IceShell() {
 }
 
 void SkinChanger::TweenBody(std::string_view property, float to, float seconds, Ease ease,
-                            std::optional<Color> tint, float peak, float delay) {
-    for (size_t i = 0; i < bodyRenderers.size(); ++i) {
-        if (!bodyRenderers[i]) continue;
-        MeshRenderer& renderer = *bodyRenderers[i];
-        TweenProperty(
-            renderer, [&renderer, property] { return renderer.material.GetFloat(property); }, to, seconds,
-            [this, i, property, tint, peak](float value) { Paint(i, property, value, tint, value / peak); })
-            .SetEase(ease)
-            .SetDelay(delay);
-    }
+                            std::optional<Color> tint) {
+    for (size_t i = 0; i < bodyRenderers.size(); ++i)
+        TweenPart(i, property, to, seconds, tint, 1).SetEase(ease);
+}
+
+Tween SkinChanger::TweenPart(size_t index, std::string_view property, float to, float seconds,
+                             std::optional<Color> tint, float peak) {
+    // Made in the changer's name, so that a tween never outlives it; a part that has gone is left alone.
+    const Ref<MeshRenderer> part = bodyRenderers[index];
+    return TweenProperty(
+        this, [part, property] { return part ? part->material.GetFloat(property) : 0.0f; }, to, seconds,
+        [this, index, part, property, tint, peak](float value) {
+            if (index < bodyRenderers.size() && bodyRenderers[index] == part)
+                Paint(index, property, value, tint, value / peak);
+        });
 }
 
 void SkinChanger::Paint(size_t index, std::string_view property, float value, std::optional<Color> tint,

@@ -8,7 +8,7 @@
 #include "core/rewards/reward_types.h"
 #include "engine/math/color.h"
 #include "engine/scene/object.h"
-#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class MeshRenderer;
@@ -88,9 +88,11 @@ public:
 private:
     void OnPlayerEquipSkin();
     /// Tweens a float property of every body material from where each stands, tinting the body toward
-    /// `tint` in step with the value over `peak`.
-    void TweenBody(std::string_view property, float to, float seconds, Ease ease, std::optional<Color> tint,
-                   float peak, float delay = 0);
+    /// `tint` in step with the value.
+    void TweenBody(std::string_view property, float to, float seconds, Ease ease, std::optional<Color> tint);
+    /// The same for one body renderer, the tint following the value over `peak`.
+    Tween TweenPart(size_t index, std::string_view property, float to, float seconds,
+                    std::optional<Color> tint, float peak);
     void Paint(size_t index, std::string_view property, float value, std::optional<Color> tint, float amount);
     /// The ice around the body, made when first asked for.
     MeshRenderer& IceShell();
