@@ -15,7 +15,7 @@ namespace game::body_effects {
 /// What the body's colours are multiplied by at the height of each effect.
 inline constexpr Color kHurt = Color::Hex(0xFF8F8F);
 inline constexpr Color kIce = Color::Hex(0xB8E8FF);
-inline constexpr Color kShock = Color::Hex(0xFFF06A);
+inline constexpr Color kShock = Color::Hex(0xFFF5A8);
 
 /// Drops of red and pink paint.
 ParticleEffect Hurt();
