@@ -5,6 +5,7 @@
 
 #include "driven.h"
 #include "process.h"
+#include "solid_scene.h"
 #include "windowed.h"
 
 namespace bench {
@@ -52,6 +53,12 @@ void Draw() {
     };
     report("largest level", DrawLargestLevel());
     report("full lobby", DrawFullLobby());
+    const Json town = DrawPanningTown();
+    const float ms = town["frameMs"].Float();
+    Row(fmt::format("a drawn frame: 3D town of {}k triangles, panning", town["triangles"].Int() / 1000),
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / floorMs, ms, floorMs,
+                    town["drawCalls"].Int()),
+        "3 x", ms <= 3 * floorMs);
 }
 
 void Start() {

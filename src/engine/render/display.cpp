@@ -59,3 +59,11 @@ int Display::DrawCalls() const {
 }
 
 } // namespace engine
+
+namespace engine {
+
+int Display::Triangles() const {
+    return painter->Triangles();
+}
+
+} // namespace engine

@@ -22,6 +22,8 @@ public:
     virtual void Record(DrawList& list, const CameraView& view) const = 0;
     /// In the world.
     virtual Vec3 SortingPoint() const;
+    /// Meshes are cut at a 3D camera's near plane, so it records such a renderer wherever its origin is.
+    virtual bool RecordsOnlyMeshes() const { return false; }
     uint64_t Serial() const { return serial; }
 
     void OnEnable() override;

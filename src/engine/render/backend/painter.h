@@ -23,6 +23,7 @@ public:
 
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
+    int Triangles() const { return triangles; }
 
 private:
     struct Frame;
@@ -37,6 +38,7 @@ private:
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     int drawCalls = 0;
+    int triangles = 0;
     bool atlasReset = false;
     bool rowsFromTop = false;
     std::unique_ptr<Frame> frame;

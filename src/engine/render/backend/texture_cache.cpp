@@ -97,6 +97,18 @@ void TextureCache::LoadPicture(Sprite sprite, int level, bool grey) {
     }
 }
 
+TextureRegion TextureCache::RepeatingPicture(Sprite sprite) {
+    std::unique_ptr<Texture>& texture = repeatingPictures[sprite.Id()];
+    if (!texture) {
+        Bitmap bitmap = Bitmap::LoadPng(PicturePath(sprite, 0)).value_or(Bitmap(1, 1));
+        while (bitmap.width > std::max(1.5f * sprite.Size().x, 2.0f)) bitmap = bitmap.Halved();
+        texture = std::make_unique<Texture>(bitmap.width, bitmap.height);
+        texture->Write(0, 0, bitmap);
+        texture->SetRepeating();
+    }
+    return {texture->Id(), Vec2(0), Vec2(1), false};
+}
+
 const TextureCache::GlyphImage& TextureCache::GlyphField(const Glyph& glyph) {
     const auto [entry, isNew] = glyphs.try_emplace(glyph.index << 1 | static_cast<uint32_t>(glyph.weight));
     if (isNew) {
