@@ -28,7 +28,7 @@ public:
         const Vec3 flat{90, 0, 0}; // a slab's top faces up
         Put(MakeMesh({ExtrudedPolygon(RoundedRectOutline({80, 120}, 3), 1, 0.3f)}), Color::Hex(0x7CCB5E),
             Vec3(0), flat);
-        const MeshPtr tree = MakeMesh({Sphere(0.7f, 12)});
+        const MeshPtr tree = MakeMesh({Sphere(0.7f, 16)});
         const MeshPtr trunk = MakeMesh({Box({0.25f, 1, 0.25f})});
         for (int row = -14; row <= 14; ++row) {
             for (int column = -6; column <= 6; ++column) {
@@ -62,7 +62,7 @@ public:
 
 private:
     static MeshPtr Slab(Vec3 size) {
-        return MakeMesh({ExtrudedPolygon(RoundedRectOutline({size.x, size.z}, 0.3f, 3), size.y, 0.12f)});
+        return MakeMesh({ExtrudedPolygon(RoundedRectOutline({size.x, size.z}, 0.3f, 5), size.y, 0.12f)});
     }
 
     MeshRenderer& Put(MeshPtr mesh, Color color, Vec3 at, Vec3 degrees = Vec3(0)) {

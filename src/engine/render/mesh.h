@@ -30,8 +30,9 @@ struct MeshPart {
     MeshPart Tinted(Color color) const;
 };
 
-/// A shape that never changes, shared by all that show it. There is no depth buffer: a part's triangles
-/// are drawn back to front, and parts in the order given, so a marking comes after what it lies on.
+/// A shape that never changes, shared by all that show it. Outside a 3D camera there is no depth buffer: a
+/// part's triangles are drawn back to front, and parts in the order given, so a marking comes after what it
+/// lies on.
 class Mesh {
 public:
     explicit Mesh(std::vector<MeshPart> parts);

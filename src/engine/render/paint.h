@@ -107,6 +107,9 @@ struct MeshPaint {
     Fill fill;
     /// How far the picture has slid along its width, 0..1; it repeats. Only in a 3D camera.
     float slide = 0;
+    /// In place of a picture, a disc across uv 0..1 that fades from the middle out to clear at its rim, as
+    /// a contact shadow does. Only in a 3D camera.
+    bool softDisc = false;
 
     bool operator==(const MeshPaint&) const = default;
 };

@@ -11,7 +11,8 @@ class DrawList;
 struct CameraView;
 
 /// Something in the world that cameras draw. Renderers are drawn whole, one over another: by sorting
-/// order, then from far to near by their objects' origins, then in the order they were made.
+/// order, then from far to near by their objects' origins, then in the order they were made. A 3D camera
+/// draws their opaque meshes in depth instead (`Camera::is3D`).
 class Renderer : public Component {
 public:
     int sortingOrder = 0;

@@ -105,14 +105,14 @@ void Upload(GLenum target, const std::vector<T>& items) {
 } // namespace
 
 struct Painter::Frame {
-    explicit Frame(platform::ScreenSize size) : size(size) {
+    Frame(platform::ScreenSize size, bool withDepth) : size(size) {
         glGenRenderbuffers(1, &picture);
         glBindRenderbuffer(GL_RENDERBUFFER, picture);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.width, size.height);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, picture);
-        depth = AttachDepth(size);
+        if (withDepth) depth = AttachDepth(size);
     }
     Frame(const Frame&) = delete;
     ~Frame() {
@@ -218,8 +218,13 @@ void Painter::Redraw(const DrawList& list, const platform::Viewport& viewport, c
     }
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!frame || frame->size != viewport.size) {
-        frame = std::make_unique<Frame>(viewport.size);
+    // Only a 3D camera's frame needs the copy to have depth.
+    const bool needsDepth = std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) {
+        const auto* mesh = std::get_if<DrawList::MeshShape>(&command.shape);
+        return mesh && mesh->solid;
+    });
+    if (!frame || frame->size != viewport.size || (needsDepth && !frame->depth)) {
+        frame = std::make_unique<Frame>(viewport.size, needsDepth);
     }
     // The copy's rows start at the top, as the window's do in memory, so that its edges fall on the same
     // pixels as when drawn straight into the window.

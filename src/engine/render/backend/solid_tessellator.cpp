@@ -49,62 +49,74 @@ void SolidTessellator::Add(Geometry& geometry, const Mesh& mesh, const SolidPlac
     for (const MeshPart& part : mesh.Parts()) AddPart(geometry, part, placement);
 }
 
+Vec4 SolidTessellator::ColorOf(const MeshVertex& vertex, const SolidPlacement& placement) {
+    Color color = placement.color * vertex.color;
+    if (placement.lit) {
+        Vec3 normal = placement.toViewNormal * vertex.normal;
+        normal /= std::max(glm::length(normal), 1e-20f);
+        if (placement.doubleSided && normal.z > 0) normal = -normal;
+        color = ShadeInWorld(color, normal, placement.solid.light, placement.gloss, placement.glintNormal);
+    }
+    return Premultiplied(color, placement.additive);
+}
+
 void SolidTessellator::AddPart(Geometry& geometry, const MeshPart& part, const SolidPlacement& placement) {
-    const WorldLight& light = placement.solid.light;
-    corners.clear();
-    for (const MeshVertex& vertex : part.vertices) {
-        Color color = placement.color * vertex.color;
-        if (placement.lit) {
-            Vec3 normal = placement.toViewNormal * vertex.normal;
-            normal /= std::max(glm::length(normal), 1e-20f);
-            if (placement.doubleSided && normal.z > 0) normal = -normal;
-            color = ShadeInWorld(color, normal, light, placement.gloss);
-        }
-        corners.push_back({Vec3(placement.toView * Vec4(vertex.position, 1)),
-                           placement.region.At(vertex.uv + Vec2(placement.slide, 0)),
-                           Premultiplied(color, placement.additive)});
+    const size_t count = part.vertices.size();
+    const Mat4 toClip = placement.projection * placement.toView;
+    // Rows that give a vertex's distance in front of the camera and from the cut, straight from the mesh.
+    const Mat4& toView = placement.toView;
+    const Vec4 ahead(toView[0].z, toView[1].z, toView[2].z, toView[3].z);
+    const Vec4 cut = glm::transpose(toView) * placement.cut;
+    const float near = placement.solid.nearClip;
+    const bool perspective = IsPerspective(placement.projection);
+    seen.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Vec4 point(part.vertices[i].position, 1);
+        const float z = glm::dot(ahead, point);
+        Seen& vertex = seen[i];
+        vertex.inside = z >= near && glm::dot(cut, point) >= 0;
+        if (!vertex.inside) continue;
+        const Vec4 clip = toClip * point;
+        vertex.screen = Vec2(clip) / clip.w;
+        vertex.depth = perspective ? 1 - near / z : Clamp01((z - near) / kOrthographicDepth);
     }
 
     // Counter-clockwise is a negative area on the screen, whose y points down.
     const int frontSign = placement.doubleSided ? 0 : (placement.mirrored ? 1 : -1);
-    const bool cuts = placement.cut != Vec4(0);
-    const auto isInside = [&](const Corner& corner) {
-        return corner.view.z >= placement.solid.nearClip &&
-               (!cuts || glm::dot(placement.cut, Vec4(corner.view, 1)) >= 0);
+    const auto cornerOf = [&](int at) {
+        const MeshVertex& vertex = part.vertices[at];
+        return Corner{Vec3(placement.toView * Vec4(vertex.position, 1)),
+                      placement.region.At(vertex.uv + Vec2(placement.slide, 0)), ColorOf(vertex, placement)};
     };
-    emitted.assign(corners.size(), kNotEmitted);
-    projected.resize(corners.size());
-    isProjected.assign(corners.size(), false);
+    emitted.assign(count, kNotEmitted);
     triangles.clear();
     const std::vector<int>& indices = part.indices;
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-        const Corner* triangle[3] = {&corners[indices[first]], &corners[indices[first + 1]],
-                                     &corners[indices[first + 2]]};
-        const int inside = isInside(*triangle[0]) + isInside(*triangle[1]) + isInside(*triangle[2]);
+        const int* at = &indices[first];
+        const Seen* corners[3] = {&seen[at[0]], &seen[at[1]], &seen[at[2]]};
+        const int inside = corners[0]->inside + corners[1]->inside + corners[2]->inside;
         if (inside == 0) continue;
         if (inside < 3) {
-            AddClipped(geometry, triangle, placement, frontSign);
+            const Corner clipped[3] = {cornerOf(at[0]), cornerOf(at[1]), cornerOf(at[2])};
+            AddClipped(geometry, clipped, placement, frontSign);
             continue;
         }
-        // Projected first, and kept in the geometry only once a triangle that faces the viewer uses it.
-        const Vertex* seen[3];
-        for (int i = 0; i < 3; ++i) {
-            const int at = indices[first + i];
-            if (!isProjected[at]) projected[at] = Project(*triangle[i], placement);
-            isProjected[at] = true;
-            seen[i] = &projected[at];
-        }
-        if (!FacesViewer(seen[0]->position, seen[1]->position, seen[2]->position, frontSign)) continue;
+        if (!FacesViewer(corners[0]->screen, corners[1]->screen, corners[2]->screen, frontSign)) continue;
+        // Lit and kept in the geometry only once a triangle that faces the viewer uses it.
         uint32_t kept[3];
         for (int i = 0; i < 3; ++i) {
-            uint32_t& index = emitted[indices[first + i]];
+            uint32_t& index = emitted[at[i]];
             if (index == kNotEmitted) {
+                const MeshVertex& vertex = part.vertices[at[i]];
                 index = geometry.NextVertex();
-                geometry.vertices.push_back(*seen[i]);
+                geometry.vertices.push_back(
+                    {corners[i]->screen, placement.region.At(vertex.uv + Vec2(placement.slide, 0)),
+                     ColorOf(vertex, placement), placement.contrast, corners[i]->depth});
             }
             kept[i] = index;
         }
-        triangles.push_back({seen[0]->depth + seen[1]->depth + seen[2]->depth, kept[0], kept[1], kept[2]});
+        triangles.push_back(
+            {corners[0]->depth + corners[1]->depth + corners[2]->depth, kept[0], kept[1], kept[2]});
     }
     if (placement.translucent) std::ranges::sort(triangles, std::greater{}, &Triangle::depth);
     for (const Triangle& triangle : triangles) geometry.AddTriangle(triangle.a, triangle.b, triangle.c);
@@ -116,14 +128,14 @@ Vertex SolidTessellator::Project(const Corner& corner, const SolidPlacement& pla
     const float depth = IsPerspective(placement.projection)
                             ? 1 - near / std::max(corner.view.z, near)
                             : Clamp01((corner.view.z - near) / kOrthographicDepth);
-    return {Vec2(point) / point.w, corner.uv, corner.color, {1, 0}, depth};
+    return {Vec2(point) / point.w, corner.uv, corner.color, placement.contrast, depth};
 }
 
-void SolidTessellator::AddClipped(Geometry& geometry, const Corner* triangle[3],
+void SolidTessellator::AddClipped(Geometry& geometry, const Corner triangle[3],
                                   const SolidPlacement& placement, int frontSign) {
     Corner polygon[kMostClippedCorners + 1];
     int count = 3;
-    for (int i = 0; i < 3; ++i) polygon[i] = *triangle[i];
+    for (int i = 0; i < 3; ++i) polygon[i] = triangle[i];
     const auto clip = [&](auto distance) {
         Corner kept[kMostClippedCorners + 1];
         int keptCount = 0;

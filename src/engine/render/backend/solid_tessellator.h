@@ -8,6 +8,7 @@ namespace engine {
 
 class Mesh;
 struct MeshPart;
+struct MeshVertex;
 
 /// Where a solid mesh goes and how it is coloured (`DrawList::Solid`).
 struct SolidPlacement {
@@ -26,10 +27,14 @@ struct SolidPlacement {
     /// Drawn after the opaque, far to near, without writing depth.
     bool translucent = false;
     TextureRegion region;
+    /// As `Vertex::contrast`.
+    Vec2 contrast{1, 0};
     /// Added to u; only for a picture with a texture that repeats.
     float slide = 0;
     Vec4 cut{0};
     DrawList::Solid solid;
+    /// Halfway between the sun and the viewer, in the camera's coordinates.
+    Vec3 glintNormal{0, 0, -1};
 };
 
 /// Projects meshes for the depth buffer: lit for each vertex by the world's light, cut at the near plane
@@ -58,17 +63,23 @@ private:
     };
 
     void AddPart(Geometry& geometry, const MeshPart& part, const SolidPlacement& placement);
+    /// Lit, and premultiplied.
+    static Vec4 ColorOf(const MeshVertex& vertex, const SolidPlacement& placement);
     static Vertex Project(const Corner& corner, const SolidPlacement& placement);
     /// Clips a triangle that crosses the planes, and adds the pieces that face the viewer.
-    void AddClipped(Geometry& geometry, const Corner* triangle[3], const SolidPlacement& placement,
+    void AddClipped(Geometry& geometry, const Corner triangle[3], const SolidPlacement& placement,
                     int frontSign);
     /// Whether a triangle on the screen is seen from the side that `frontSign` asks (either, if zero).
     static bool FacesViewer(Vec2 a, Vec2 b, Vec2 c, int frontSign);
 
     // Kept between calls only for their capacity.
-    std::vector<Corner> corners;
-    std::vector<Vertex> projected;
-    std::vector<bool> isProjected;
+    /// A vertex on the screen, if it is in front of the near plane and on the kept side of the cut.
+    struct Seen {
+        Vec2 screen;
+        float depth;
+        bool inside;
+    };
+    std::vector<Seen> seen;
     /// For each corner, its index in the geometry once it is used, or ~0.
     std::vector<uint32_t> emitted;
     std::vector<Triangle> triangles;

@@ -97,13 +97,18 @@ void Tessellator::AddSolid(const DrawList::MeshShape& shape) {
                              .cut = shape.cut,
                              .solid = *shape.solid};
     placement.translucent = placement.color.a < 1 || paint.additive;
+    placement.glintNormal = glm::normalize(placement.solid.light.towardsSun + Vec3(0, 0, -1));
     if (state->greyscale) {
         const float luma = Luma(placement.color.r, placement.color.g, placement.color.b);
         placement.color = Color{luma, luma, luma, placement.color.a};
     }
     const Mesh& mesh = *shape.mesh;
     if (SolidTessellator::IsOffScreen(mesh.Min(), mesh.Max(), placement, screen)) return;
-    if (paint.picture) {
+    if (paint.softDisc) {
+        // Whole for the middle third of the radius, and fading from there out.
+        placement.region = textures.Cone();
+        placement.contrast = {1.5f, 0};
+    } else if (paint.picture) {
         const Vec2 natural = paint.picture.Size();
         const Bounds2 box =
             BoxOnScreen(mesh, shape.projection * shape.toView).value_or(Bounds2{Vec2(0), screen});
