@@ -1,9 +1,11 @@
 // A 3D camera's path: depth, cuts, the world's light, contact shadows and whole-screen looks.
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include "engine/frames.h"
 #include "engine/render/backend/painter.h"
+#include "engine/render/backend/texture.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -220,6 +222,39 @@ TEST_F(SolidDrawing, ALookTintsTheWholeWorldWhileItsFeatureIsOn) {
     Draw();
     EXPECT_EQ(picture.pixels.size(), plain.pixels.size());
     ExpectColor(At(1, 1), {255, 255, 255}, 0);
+}
+
+TEST_F(SolidDrawing, ASmallChangeOverADepthDrawnWorldIsRedrawnAloneAsTheWholeWould) {
+    MakeCamera();
+    Put(Quad({8, 8}), Material::Unlit({1, 0, 0}), {0, 0, 10}, {0, 30, 0});
+    Put(Quad({8, 8}), Material::Unlit({0, 0, 1}), {0, 0, 10}, {0, -30, 0});
+    const auto record = [&](Color badge) {
+        RecordFrame(list);
+        list.SetTransform(Affine2{.y = {0, -1}, .origin = {100, 100}});
+        list.AddRoundedRect({{-30, -10}, {30, 10}}, {.tint = badge, .radius = 4});
+    };
+    const platform::Viewport viewport{.size = kScreen, .window = kScreen};
+    const Texture shown(kScreen.width, kScreen.height);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shown.Id(), 0);
+    record(kWhite);
+    painter->Redraw(list, viewport, nullptr);
+    painter->Redraw(list, viewport, &list); // keeps a copy, as a small change would
+    const DrawList last = list;
+    record(Color(0, 1, 0, 0.5f));
+    ASSERT_TRUE(ChangedArea(last, list).has_value());
+    painter->Redraw(list, viewport, &last);
+    Bitmap redrawn(kScreen.width, kScreen.height);
+    glReadPixels(0, 0, kScreen.width, kScreen.height, GL_RGBA, GL_UNSIGNED_BYTE, redrawn.pixels.data());
+    glDeleteFramebuffers(1, &framebuffer);
+    picture = painter->DrawToBitmap(list, kScreen);
+    for (const glm::ivec2 at : {glm::ivec2(80, 100), glm::ivec2(120, 100), glm::ivec2(60, 100)}) {
+        const Bitmap::Pixel a = redrawn.At(at.x, kScreen.height - 1 - at.y); // GL's rows start at the bottom
+        ExpectColor(a, {At(at.x, at.y).r, At(at.x, at.y).g, At(at.x, at.y).b}, 1);
+    }
+    ExpectColor(At(80, 100), {0, 128, 128}); // the blue pane is nearer on the left, under the badge
 }
 
 TEST_F(SolidDrawing, AStillSceneIsNotDrawnAgain) {
