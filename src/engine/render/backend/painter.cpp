@@ -203,26 +203,28 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
 
 void Painter::Redraw(const DrawList& list, const platform::Viewport& viewport, const DrawList* last) {
     const auto [width, height] = viewport.size;
-    std::optional<Bounds2> changed = last ? ChangedArea(*last, list) : std::nullopt;
-    if (changed) {
+    // Whether only a small part changed, and which.
+    bool small = false;
+    Bounds2 area;
+    if (const std::optional<Bounds2> changed = last ? ChangedArea(*last, list) : std::nullopt) {
         const Vec2 size(width, height);
-        changed = Bounds2{glm::clamp(glm::floor(changed->min), Vec2(0), size),
-                          glm::clamp(glm::ceil(changed->max), Vec2(0), size)};
-        if (changed->Size().x * changed->Size().y > kMostRedrawn * size.x * size.y) changed.reset();
+        area = Bounds2{glm::clamp(glm::floor(changed->min), Vec2(0), size),
+                       glm::clamp(glm::ceil(changed->max), Vec2(0), size)};
+        small = area.Size().x * area.Size().y <= kMostRedrawn * size.x * size.y;
     }
+    // The window has no depth buffer, so a 3D camera's frame is always drawn into the copy, which has one.
+    const bool needsDepth = std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) {
+        const auto* mesh = std::get_if<DrawList::MeshShape>(&command.shape);
+        return mesh && mesh->solid;
+    });
     // A frame that changes much is drawn straight into the window, and the copy is made again only once a
     // small change comes, so that a busy screen pays nothing for it.
-    if (!changed) {
+    if (!small && !needsDepth) {
         if (frame) frame->current = false;
         return Draw(list, viewport);
     }
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    // Only a 3D camera's frame needs the copy to have depth.
-    const bool needsDepth = std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) {
-        const auto* mesh = std::get_if<DrawList::MeshShape>(&command.shape);
-        return mesh && mesh->solid;
-    });
     if (!frame || frame->size != viewport.size || (needsDepth && !frame->depth)) {
         frame = std::make_unique<Frame>(viewport.size, needsDepth);
     }
@@ -231,12 +233,12 @@ void Painter::Redraw(const DrawList& list, const platform::Viewport& viewport, c
     glBindFramebuffer(GL_FRAMEBUFFER, frame->framebuffer);
     rowsFromTop = true;
     const platform::Viewport whole{.size = viewport.size, .window = viewport.size};
-    if (!frame->current) {
+    if (!frame->current || !small) {
         Draw(list, whole);
-    } else if (!changed->IsEmpty()) {
+    } else if (!area.IsEmpty()) {
         atlasReset = false;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(changed->min.x, changed->min.y, changed->Size().x, changed->Size().y);
+        glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
         Draw(list, whole);
         glDisable(GL_SCISSOR_TEST);
         // What was kept was placed by the atlas as it was.
