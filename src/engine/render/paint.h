@@ -79,14 +79,14 @@ struct LinePaint {
 /// up. A surface that faces the sun shows about its own colour; the sky keeps the side away from it bright.
 struct WorldLight {
     /// High, and from over the left shoulder of a camera that looks along +z.
-    Vec3 towardsSun = glm::normalize(Vec3(-0.3f, 0.85f, -0.45f));
+    Vec3 towardsSun = glm::normalize(Vec3(-0.3f, 0.75f, -0.6f));
     /// The world's up: the sky lights from there, and the ground from the other way.
     Vec3 up{0, 1, 0};
     /// Each adds light in proportion to the colour: a surface facing the sun gets the sun and nearly all of
-    /// the sky's fill, which comes to about 1, and one facing away keeps about half its colour.
-    Color sun{0.46f, 0.44f, 0.4f};
-    Color sky{0.58f, 0.6f, 0.66f};
-    Color ground{0.52f, 0.49f, 0.45f};
+    /// the sky's fill, which comes to about 1, and one facing away keeps about 0.6 of its colour.
+    Color sun{0.42f, 0.4f, 0.37f};
+    Color sky{0.62f, 0.64f, 0.7f};
+    Color ground{0.56f, 0.53f, 0.49f};
     /// How much a gloss of 1 adds where the sun glints, 0..1.
     float glint = 0.35f;
 
