@@ -212,19 +212,19 @@ void Painter::Redraw(const DrawList& list, const platform::Viewport& viewport, c
                        glm::clamp(glm::ceil(changed->max), Vec2(0), size)};
         small = area.Size().x * area.Size().y <= kMostRedrawn * size.x * size.y;
     }
-    // The window has no depth buffer, so a 3D camera's frame is always drawn into the copy, which has one.
-    const bool needsDepth = std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) {
-        const auto* mesh = std::get_if<DrawList::MeshShape>(&command.shape);
-        return mesh && mesh->solid;
-    });
     // A frame that changes much is drawn straight into the window, and the copy is made again only once a
     // small change comes, so that a busy screen pays nothing for it.
-    if (!small && !needsDepth) {
+    if (!small) {
         if (frame) frame->current = false;
         return Draw(list, viewport);
     }
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    // The copy has depth only once a 3D camera's frame needs it.
+    const bool needsDepth = std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) {
+        const auto* mesh = std::get_if<DrawList::MeshShape>(&command.shape);
+        return mesh && mesh->solid;
+    });
     if (!frame || frame->size != viewport.size || (needsDepth && !frame->depth)) {
         frame = std::make_unique<Frame>(viewport.size, needsDepth);
     }
@@ -233,7 +233,7 @@ void Painter::Redraw(const DrawList& list, const platform::Viewport& viewport, c
     glBindFramebuffer(GL_FRAMEBUFFER, frame->framebuffer);
     rowsFromTop = true;
     const platform::Viewport whole{.size = viewport.size, .window = viewport.size};
-    if (!frame->current || !small) {
+    if (!frame->current) {
         Draw(list, whole);
     } else if (!area.IsEmpty()) {
         atlasReset = false;

@@ -15,12 +15,11 @@ public:
     ~Painter();
 
     /// Into the bound framebuffer, with bars of ink outside the viewport. A 3D camera's frame needs the
-    /// framebuffer to have depth; Redraw sees to that.
+    /// framebuffer to have depth, as the window's has.
     void Draw(const DrawList& list, const platform::Viewport& viewport);
     Bitmap DrawToBitmap(const DrawList& list, platform::ScreenSize size);
     /// As Draw. Given the list that this last drew, when only a small part of the screen changed, it draws
     /// just that part, over a copy of the last frame kept off screen, and copies the whole to the window.
-    /// A frame drawn in depth always goes through that copy, as the window has no depth buffer.
     void Redraw(const DrawList& list, const platform::Viewport& viewport, const DrawList* last);
 
     /// Of the last frame.

@@ -18,6 +18,15 @@ bool IsPerspective(const Mat4& projection) {
     return projection[2].w != 0;
 }
 
+/// Written out, as the library's own product is not inlined and this runs for every vertex.
+Vec4 Transform(const Mat4& m, Vec3 point) {
+    return m[0] * point.x + m[1] * point.y + m[2] * point.z + m[3];
+}
+
+Vec3 Turn(const glm::mat3& m, Vec3 v) {
+    return m[0] * v.x + m[1] * v.y + m[2] * v.z;
+}
+
 float Area(Vec2 a, Vec2 b, Vec2 c) {
     const Vec2 u = b - a;
     const Vec2 v = c - a;
@@ -32,8 +41,8 @@ bool SolidTessellator::IsOffScreen(Vec3 min, Vec3 max, const SolidPlacement& pla
     int outside[5] = {0, 0, 0, 0, 0};
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 local = glm::mix(min, max, glm::bvec3(corner & 1, corner & 2, corner & 4));
-        const Vec4 point = toClip * Vec4(local, 1);
-        const Vec3 view = placement.toView * Vec4(local, 1);
+        const Vec4 point = Transform(toClip, local);
+        const Vec4 view = Transform(placement.toView, local);
         outside[0] += point.x < 0;
         outside[1] += point.x > screen.x * point.w;
         outside[2] += point.y < 0;
@@ -52,7 +61,7 @@ void SolidTessellator::Add(Geometry& geometry, const Mesh& mesh, const SolidPlac
 Vec4 SolidTessellator::ColorOf(const MeshVertex& vertex, const SolidPlacement& placement) {
     Color color = placement.color * vertex.color;
     if (placement.lit) {
-        Vec3 normal = placement.toViewNormal * vertex.normal;
+        Vec3 normal = Turn(placement.toViewNormal, vertex.normal);
         normal /= std::max(glm::length(normal), 1e-20f);
         if (placement.doubleSided && normal.z > 0) normal = -normal;
         color = ShadeInWorld(color, normal, placement.solid.light, placement.gloss, placement.glintNormal);
@@ -71,12 +80,13 @@ void SolidTessellator::AddPart(Geometry& geometry, const MeshPart& part, const S
     const bool perspective = IsPerspective(placement.projection);
     seen.resize(count);
     for (size_t i = 0; i < count; ++i) {
-        const Vec4 point(part.vertices[i].position, 1);
+        const Vec3 position = part.vertices[i].position;
+        const Vec4 point(position, 1);
         const float z = glm::dot(ahead, point);
         Seen& vertex = seen[i];
         vertex.inside = z >= near && glm::dot(cut, point) >= 0;
         if (!vertex.inside) continue;
-        const Vec4 clip = toClip * point;
+        const Vec4 clip = Transform(toClip, position);
         vertex.screen = Vec2(clip) / clip.w;
         vertex.depth = perspective ? 1 - near / z : Clamp01((z - near) / kOrthographicDepth);
     }
@@ -85,7 +95,7 @@ void SolidTessellator::AddPart(Geometry& geometry, const MeshPart& part, const S
     const int frontSign = placement.doubleSided ? 0 : (placement.mirrored ? 1 : -1);
     const auto cornerOf = [&](int at) {
         const MeshVertex& vertex = part.vertices[at];
-        return Corner{Vec3(placement.toView * Vec4(vertex.position, 1)),
+        return Corner{Vec3(Transform(placement.toView, vertex.position)),
                       placement.region.At(vertex.uv + Vec2(placement.slide, 0)), ColorOf(vertex, placement)};
     };
     emitted.assign(count, kNotEmitted);
