@@ -58,10 +58,6 @@ int Display::DrawCalls() const {
     return painter->DrawCalls();
 }
 
-} // namespace engine
-
-namespace engine {
-
 int Display::Triangles() const {
     return painter->Triangles();
 }

@@ -78,10 +78,6 @@ void Tessellator::AddMesh(const DrawList::MeshShape& shape, MeshPlacement placem
     meshes.Add(geometry, *shape.mesh, placement);
 }
 
-} // namespace engine
-
-namespace engine {
-
 void Tessellator::AddSolid(const DrawList::MeshShape& shape) {
     const MeshPaint& paint = shape.paint;
     const MeshPlacement flat = Place(shape, state->alpha);

@@ -30,10 +30,6 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
                     bitmap.pixels.data());
 }
 
-} // namespace engine
-
-namespace engine {
-
 void Texture::SetRepeating() {
     glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
