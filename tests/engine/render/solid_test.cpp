@@ -77,11 +77,13 @@ void ExpectColor(Bitmap::Pixel pixel, glm::ivec3 expected, int tolerance = 2) {
 }
 
 TEST_F(SolidDrawing, DepthDecidesWhatIsInFrontWhateverTheOrderOfRecording) {
-    MakeCamera();
+    MakeCamera().orthographicSize = 5;
     // Two panes that pass through each other, which no order of drawing whole panes could show.
-    for (const glm::ivec2 orders : {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(0, 1)}) {
+    for (const glm::ivec3 orders :
+         {glm::ivec3(0, 0, 0), glm::ivec3(1, 0, 0), glm::ivec3(0, 1, 0), glm::ivec3(0, 0, 1)}) {
+        camera->orthographic = orders.z == 1;
         for (const bool redFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << orders.x << orders.y << redFirst);
+            SCOPED_TRACE(testing::Message() << orders.x << orders.y << orders.z << redFirst);
             const auto red = [] {
                 return &Put(Quad({8, 8}), Material::Unlit({1, 0, 0}), {0, 0, 10}, {0, 30, 0});
             };
@@ -101,6 +103,7 @@ TEST_F(SolidDrawing, DepthDecidesWhatIsInFrontWhateverTheOrderOfRecording) {
     }
 
     // The translucent go after the opaque, far to near, and not where the opaque hide them.
+    camera->orthographic = false;
     for (const bool nearFirst : {true, false}) {
         std::vector<Object*> made;
         const auto put = [&](Color color, float z) {
