@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_feature.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
@@ -225,6 +226,33 @@ TEST_F(SolidDrawing, ALookTintsTheWholeWorldWhileItsFeatureIsOn) {
     Draw();
     EXPECT_EQ(picture.pixels.size(), plain.pixels.size());
     ExpectColor(At(1, 1), {255, 255, 255}, 0);
+}
+
+TEST_F(SolidDrawing, APictureSlidesAcrossItsMeshAtItsSpeedAndRepeats) {
+    MakeCamera().orthographic = true;
+    camera->orthographicSize = 5; // 20 pixels to the unit, so the mesh is 80 across
+    Material coin = Material::Unlit(kWhite);
+    coin.SetPicture(Material::kBaseMap, "icons/gold");
+    coin.SetFloat(Material::kSpeed, 0.125f);
+    Put(Quad({4, 4}), coin, {0, 0, 10});
+    const double start = Time::Elapsed();
+    RunSeconds(2);
+    Draw();
+    const Bitmap quarter = picture;
+    RunSeconds(4);
+    ASSERT_NEAR(Time::Elapsed() - start, 6, 1e-3);
+    Draw();
+    // Half a picture on: what was at u = 0.625 is now at 0.125, and what was at 0.125 has come round to
+    // 0.625.
+    int differences = 0;
+    for (const int y : {75, 90, 100, 115}) {
+        for (const glm::ivec2 pair : {glm::ivec2(70, 110), glm::ivec2(110, 70)}) {
+            const Bitmap::Pixel before = quarter.At(pair.x, y);
+            ExpectColor(At(pair.y, y), {before.r, before.g, before.b}, 3);
+            differences += std::abs(before.r - quarter.At(pair.y, y).r) > 20;
+        }
+    }
+    EXPECT_GT(differences, 0);
 }
 
 TEST_F(SolidDrawing, ASmallChangeOverADepthDrawnWorldIsRedrawnAloneAsTheWholeWould) {

@@ -53,7 +53,8 @@ bool SolidTessellator::IsOffScreen(Vec3 min, Vec3 max, const SolidPlacement& pla
 }
 
 void SolidTessellator::Add(Geometry& geometry, const Mesh& mesh, const SolidPlacement& placement) {
-    geometry.Use(placement.region.texture, placement.translucent,
+    // An opaque mesh whose picture has holes is blended, so that the holes show what was drawn before.
+    geometry.Use(placement.region.texture, placement.translucent || !placement.region.opaque,
                  placement.translucent ? Geometry::Depth::Tested : Geometry::Depth::Written);
     for (const MeshPart& part : mesh.Parts()) AddPart(geometry, part, placement);
 }

@@ -116,7 +116,7 @@ void Tessellator::AddSolid(const DrawList::MeshShape& shape) {
         if (slides) placement.slide = paint.slide;
     } else {
         // Plain colour needs no texture, which saves each pixel a look-up.
-        placement.region = {.size = Vec2(1)};
+        placement.region = {.size = Vec2(1), .opaque = true};
     }
     const Affine2 toScreen = Affine2::OfPlane(shape.projection * shape.toView);
     AddFilled(paint.fill, {mesh.Min(), mesh.Max()}, toScreen, [&] { solids.Add(geometry, mesh, placement); });

@@ -98,15 +98,16 @@ void TextureCache::LoadPicture(Sprite sprite, int level, bool grey) {
 }
 
 TextureRegion TextureCache::RepeatingPicture(Sprite sprite) {
-    std::unique_ptr<Texture>& texture = repeatingPictures[sprite.Id()];
-    if (!texture) {
+    LargePicture& picture = repeatingPictures[sprite.Id()];
+    if (!picture.texture) {
         Bitmap bitmap = Bitmap::LoadPng(PicturePath(sprite, 0)).value_or(Bitmap(1, 1));
         while (bitmap.width > std::max(1.5f * sprite.Size().x, 2.0f)) bitmap = bitmap.Halved();
-        texture = std::make_unique<Texture>(bitmap.width, bitmap.height);
-        texture->Write(0, 0, bitmap);
-        texture->SetRepeating();
+        picture.texture = std::make_unique<Texture>(bitmap.width, bitmap.height);
+        picture.texture->Write(0, 0, bitmap);
+        picture.texture->SetRepeating();
+        picture.region = {picture.texture->Id(), Vec2(0), Vec2(1), bitmap.IsOpaque()};
     }
-    return {texture->Id(), Vec2(0), Vec2(1), false};
+    return picture.region;
 }
 
 const TextureCache::GlyphImage& TextureCache::GlyphField(const Glyph& glyph) {

@@ -56,7 +56,8 @@ private:
     TextureRegion cone;
     std::unordered_map<uint32_t, TextureRegion> pictures;
     std::unordered_map<uint32_t, LargePicture> largePictures;
-    std::unordered_map<int, std::unique_ptr<Texture>> repeatingPictures;
+    /// Kept for as long as the cache.
+    std::unordered_map<int, LargePicture> repeatingPictures;
     std::unordered_map<uint32_t, GlyphImage> glyphs;
     std::unordered_map<uint32_t, TextureRegion> litBalls;
     uint64_t frame = 0;
