@@ -37,12 +37,12 @@ public:
                 if (kind % 3 == 0) {
                     Put(trunk, Color::Hex(0x8A5A33), at + Vec3(0, 0.5f, 0));
                     Put(tree, Color::Hex(0x21B67D), at + Vec3(0, 1.4f, 0))
-                        .object.Add<BlobShadow>(Vec2(1.8f), 0.4f);
+                        .object.Add<BlobShadow>(Vec2(1.5f), 0.4f);
                     continue;
                 }
                 const Vec3 size(2.2f + 0.2f * (kind % 3), 1.4f + 0.5f * (kind % 4), 2.2f);
                 Put(Slab(size), Color::Hex(kColors[kind]), at + Vec3(0, size.y, 0), flat)
-                    .object.Add<BlobShadow>(Vec2(size.x, size.z) * 1.5f, 0.4f);
+                    .object.Add<BlobShadow>(Vec2(size.x, size.z) * 1.25f, 0.45f);
                 Put(MakeMesh({Box({size.x * 1.1f, 0.3f, size.z * 1.1f})}),
                     Color::Hex(kColors[(kind + 3) % 8]), at + Vec3(0, size.y + 0.15f, 0));
             }
