@@ -1,5 +1,6 @@
 #include "engine/model/model_instance.h"
 #include "engine/model/solids.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -17,9 +18,7 @@
 namespace game {
 namespace {
 
-/// The pictures' own layers, so that their cameras show nothing of the main scene. The ground has a
-/// camera of its own that draws first, so that no figure sinks into it.
-constexpr int kGroundLayer = 31;
+/// The pictures' own layer, so that their camera shows nothing of the main scene.
 constexpr int kArenaLayer = 30;
 
 /// The figures of the pictures, in the shirts of the round's opponents.
@@ -34,21 +33,19 @@ void OpenArena() {
     for (Camera* other : Camera::All()) other->SetEnabled(false);
     Scene& scene = ActiveScene();
     scene.Create("ground")
-        .SetLayer(kGroundLayer)
+        .SetLayer(kArenaLayer)
         .SetLocalPosition({0, -0.1f, 0})
         .Add<MeshRenderer>(
             MakeMesh({solid::BevelledBox({16, 0.2f, 16}, 0.08f).Tinted(Color::Hex(0x8FD37A))}));
-    for (const int layer : {kGroundLayer, kArenaLayer}) {
-        Object& eye = scene.Create(fmt::format("camera{}", layer));
-        Camera& camera = eye.Add<Camera>();
-        camera.cullingMask = MaskOf(layer);
-        camera.order = layer == kGroundLayer ? 0 : 1;
-        camera.fieldOfView = 40;
-        camera.minAspect = 1080.0f / 1920;
-        if (layer == kGroundLayer) camera.background = Tint(Color::Hex(0xBFE8FF), Color::Hex(0xFFF4DD));
-        eye.SetLocalRotation(FromEuler({40, 180, 0}));
-        eye.SetLocalPosition(Vec3(0, 0.5f, 0) - eye.LocalRotation() * Vec3(0, 0, 11));
-    }
+    Object& eye = scene.Create("camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.is3D = true;
+    camera.cullingMask = MaskOf(kArenaLayer);
+    camera.fieldOfView = 40;
+    camera.minAspect = 1080.0f / 1920;
+    camera.background = Tint(Color::Hex(0xBFE8FF), Color::Hex(0xFFF4DD));
+    eye.SetLocalRotation(FromEuler({40, 180, 0}));
+    eye.SetLocalPosition(Vec3(0, 0.5f, 0) - eye.LocalRotation() * Vec3(0, 0, 11));
 }
 
 /// A toy figure in the shirt of that opponent.
@@ -58,6 +55,7 @@ Object& Figure(int index, Vec3 at, float yaw) {
     const ColourSwap shirt[] = {{kShirts[0], kShirts[index % 5]}};
     if (index % 5 != 0) RecolourModel(*toy, figure, shirt);
     figure.SetLocalPosition(at).SetLocalRotation(FromEuler({0, yaw, 0}));
+    figure.Add<BlobShadow>(Vec2(0.8f, 0.6f));
     SkinChanger::SetLayerRecursively(figure, kArenaLayer);
     return figure;
 }
