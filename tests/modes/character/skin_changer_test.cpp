@@ -143,8 +143,8 @@ TEST_F(SkinChangerTest, BodyEffectsTweenTheMaterialAndTintTheBody) {
     };
 
     figure.GetDamageFX();
-    RunFrames(7);
-    EXPECT_GE(transparent(), 0.3f - 1e-4f);
+    RunFrames(7); // 0.117 s of the 0.12 s ease in: past 94 % of the way to a depth drawn from 0.3 to 0.6
+    EXPECT_GE(transparent(), 0.94f * 0.3f);
     EXPECT_LE(transparent(), 0.6f + 1e-4f);
     EXPECT_NE(part.material.color, plain);
     EXPECT_EQ(bursts(), 1);
