@@ -2,6 +2,7 @@
 // quarterturn-models picture FILE [KEY]  draws the models (or those named) on a patch of ground into a PNG;
 //                                        KEY:CLIP@SECONDS shows a figure that far into a clip, and
 //                                        KEY+PROP>PART holds the model PROP at the figure's part PART
+// quarterturn-models sight FILE KEY      draws a weapon as seen by the camera at its `sight` pivot, zoomed in
 
 #include <fmt/core.h>
 
@@ -120,19 +121,38 @@ int Picture(const std::string& file, std::vector<std::string> keys) {
     return display.SaveScreenshot(file) ? 0 : 1;
 }
 
+/// On a phone's screen, through the scope's field of view.
+int Sight(const std::string& file, const std::string& key) {
+    const platform::ScreenSize size{540, 960};
+    platform::SetScreenSize(size);
+    const auto window = platform::Window::Open({.size = size, .vsync = false, .offscreen = true});
+    if (!window) return 1;
+    Display display(*window);
+    const auto weapon = Model::Load(key);
+    Object& shown = InstantiateModel(*weapon, ActiveScene());
+    Object* sight = FindPart(shown, "sight");
+    if (!sight) throw ContentError(fmt::format("{}: has no part named 'sight'", key));
+    Camera& camera = sight->Add<Camera>();
+    camera.fieldOfView = 25;
+    camera.nearClip = 0.02f;
+    camera.background = Tint(Color::Hex(0xBFE8FF), Color::Hex(0xFFF4DD));
+    RunFrame(1.0f / 60);
+    return display.SaveScreenshot(file) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "check") return Check();
-    if (arguments.size() >= 2 && arguments[0] == "picture") {
-        try {
+    try {
+        if (arguments.size() == 3 && arguments[0] == "sight") return Sight(arguments[1], arguments[2]);
+        if (arguments.size() >= 2 && arguments[0] == "picture")
             return Picture(arguments[1], std::vector<std::string>(arguments.begin() + 2, arguments.end()));
-        } catch (const ContentError& error) {
-            fmt::print(stderr, "{}\n", error.what());
-            return 1;
-        }
+    } catch (const ContentError& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
     }
-    fmt::print(stderr, "usage: quarterturn-models check | picture FILE [KEY...]\n");
+    fmt::print(stderr, "usage: quarterturn-models check | picture FILE [KEY...] | sight FILE KEY\n");
     return 2;
 }
