@@ -113,6 +113,7 @@ int Picture(const std::string& file, std::vector<std::string> keys) {
     Object& eye = scene.Create("camera");
     Camera& camera = eye.Add<Camera>();
     camera.fieldOfView = 30;
+    camera.is3D = true;
     camera.background = Tint(Color::Hex(0xBFE8FF), Color::Hex(0xFFF4DD));
     const float distance = std::max(width, spacing * 2) * 1.25f;
     eye.SetLocalRotation(FromEuler({22, 180, 0}));
@@ -134,6 +135,7 @@ int Sight(const std::string& file, const std::string& key) {
     if (!sight) throw ContentError(fmt::format("{}: has no part named 'sight'", key));
     Camera& camera = sight->Add<Camera>();
     camera.fieldOfView = 25;
+    camera.is3D = true;
     camera.nearClip = 0.02f;
     camera.background = Tint(Color::Hex(0xBFE8FF), Color::Hex(0xFFF4DD));
     RunFrame(1.0f / 60);
