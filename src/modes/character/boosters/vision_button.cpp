@@ -11,7 +11,7 @@
 namespace game {
 
 ScreenLook VisionButton::EyeLook() {
-    return {.tint = Color::Hex(0x3B2A8C).WithAlpha(0.42f),
+    return {.tint = Color::Hex(0x4A36B0).WithAlpha(0.3f),
             .vignette = Color::Hex(0x150B3A).WithAlpha(0.85f),
             .vignetteWidth = 0.45f};
 }
