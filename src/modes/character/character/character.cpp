@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/physics/physics_3d.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "modes/character/character/health.h"
@@ -184,9 +184,8 @@ NavAgent& Character::NavMeshAgent() {
     NavAgent& agent = object.Add<NavAgent>(NavMeshUti::GetNavMeshAgentID("Humanoid").value_or(0));
     agent.SetAcceleration(50);
     agent.SetAngularSpeed(250);
-    const Vec3 size = characterController ? characterController->shape.size : Vec3(1, 0.5f, 1);
-    agent.SetRadius(characterController ? size.x / 2 : 0.5f);
-    agent.SetHeight(size.y);
+    agent.SetRadius(characterController ? characterController->Radius() : 0.5f);
+    agent.SetHeight(characterController ? characterController->Height() : 0.5f);
     navMeshAgent = &agent;
     return agent;
 }

@@ -12,7 +12,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
-class CapsuleCollider3D;
+class CharacterController3D;
 class NavAgent;
 } // namespace engine
 
@@ -37,7 +37,7 @@ public:
     Ref<Animator> aliveAnimator;
     Ref<Object> aliveCharacter;
     /// The body's collider; its radius and height size an agent made on demand.
-    Ref<CapsuleCollider3D> characterController;
+    Ref<CharacterController3D> characterController;
     Ref<RagdollController> ragdollController;
     Ref<Object> scaleObject;
     Ref<Object> protectionBarrier;

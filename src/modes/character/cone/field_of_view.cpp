@@ -42,6 +42,9 @@ void FieldOfView::SetParameter(std::shared_ptr<const ConeFOVData> value) {
     vertices.assign(rays + 1, Vec3(0));
     uv.assign(rays + 1, Vec2(0));
     triangles.assign(static_cast<size_t>(rays) * 3, 0);
+    directions.assign(rays, Vec3(0));
+    hits.assign(rays, std::nullopt);
+    colors.assign(rays + 1, kWhite);
     loggedTooFewRays = false;
     ShowMesh();
 }
@@ -79,20 +82,23 @@ void FieldOfView::DrawFieldOfView() {
     vertices[0] = Vec3(0);
     uv[0] = Vec2(0);
     for (int k = 0; k < rays; ++k) {
-        const Vec3 local(std::cos(Radians(angle)), 0, std::sin(Radians(angle)));
-        const Ray ray{origin, rotation * local};
-        if (const auto hit =
-                Physics3D::Raycast(ray, distance, character.FOVBlockLayer(), QueryTriggers::Ignore)) {
-            vertices[k + 1] = toLocal * (hit->point - origin);
-            Handle(hit->collider->object);
+        vertices[k + 1] = Vec3(std::cos(Radians(angle)), 0, std::sin(Radians(angle)));
+        directions[k] = rotation * vertices[k + 1];
+        angle -= step;
+    }
+    Physics3D::RaycastFrom(origin, directions, distance, character.FOVBlockLayer(), QueryTriggers::Ignore,
+                           hits);
+    for (int k = 0; k < rays; ++k) {
+        if (hits[k]) {
+            vertices[k + 1] = toLocal * (hits[k]->point - origin);
+            Handle(hits[k]->collider->object);
         } else {
-            vertices[k + 1] = local * distance;
+            vertices[k + 1] *= distance;
         }
         uv[k + 1] = Vec2(1, 1);
         triangles[k * 3] = 0;
         triangles[k * 3 + 1] = k;
         triangles[k * 3 + 2] = k + 1;
-        angle -= step;
     }
     ShowMesh();
 }
@@ -140,19 +146,17 @@ void FieldOfView::ShowMesh() {
     if (!meshFilter || !meshFilter->object.IsActiveInTree() || parameter->rayCount < 2) return;
     // Brightest at the eyes and fading towards the far edge, so the ground shows through.
     const Color tint = character.IsPlayer() ? Color::Hex(0xFFE45C) : Color::Hex(0xFF5A4E);
-    MeshPart part;
-    part.fringed = false;
-    part.vertices.reserve(vertices.size());
     const float distance = std::max(ViewDistance(), 0.001f);
-    for (const Vec3& point : vertices) {
-        const float far = std::min(glm::length(point) / distance, 1.0f);
-        Color color = tint;
-        color.a = 0.42f - 0.3f * far;
-        part.vertices.push_back({.position = point, .normal = {0, 1, 0}, .color = color});
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        colors[i] = tint;
+        colors[i].a = 0.42f - 0.3f * std::min(glm::length(vertices[i]) / distance, 1.0f);
     }
-    // The first triangle joins the apex to itself; the drawn fan leaves it out.
-    part.indices.assign(triangles.begin() + 3, triangles.end());
-    meshFilter->mesh = MakeMesh({std::move(part)});
+    fan.SetVertices(vertices);
+    fan.SetUV(uv);
+    fan.SetColors(colors);
+    fan.SetTriangles(triangles);
+    fan.SetFringed(false);
+    meshFilter->mesh = fan.Rebuild();
 }
 
 } // namespace game

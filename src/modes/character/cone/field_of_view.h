@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "core/prelude.h"
-#include "engine/render/mesh.h"
+#include "engine/physics/physics_3d.h"
+#include "engine/render/procedural_mesh.h"
 #include "engine/scene/object.h"
 #include "modes/character/roles/role_data.h"
 
@@ -65,6 +66,10 @@ private:
     std::vector<Vec3> vertices;
     std::vector<Vec2> uv;
     std::vector<int> triangles;
+    std::vector<Vec3> directions;
+    std::vector<std::optional<RaycastHit>> hits;
+    std::vector<Color> colors;
+    ProceduralMesh fan;
     std::set<const Object*> handled;
     std::vector<Ref<Object>> breakables;
     std::vector<Ref<Character>> characters;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics_3d.h"
+#include "engine/physics/ragdoll.h"
 
 namespace game {
 
@@ -13,11 +14,43 @@ void RagdollController::OnCreate() {
     SetRagdollActive(active);
 }
 
+void RagdollController::UseRagdoll(Ragdoll& ragdoll) {
+    figure = &ragdoll;
+    ragdollRigidbodies.clear();
+    for (const Ragdoll::Bone& bone : ragdoll.Bones()) ragdollRigidbodies.push_back(bone.body);
+    if (!ragdoll.Bones().empty()) hip = ragdoll.Bones().front().body;
+    head = ragdoll.Find("head");
+    if (!animator) animator = ragdoll.object.Get<Animator>();
+}
+
+Animator* RagdollController::GetAnimator() const {
+    return animator.Get();
+}
+
+Body3D* RagdollController::Hip() const {
+    return hip.Get();
+}
+
+Body3D* RagdollController::Head() const {
+    return head.Get();
+}
+
+Ragdoll* RagdollController::FigureRagdoll() const {
+    return figure.Get();
+}
+
 void RagdollController::SetRagdollActive(bool isActive) {
     StopAllRoutines();
     isFrozen = false;
     const bool wasActive = active;
     active = isActive;
+    if (figure) {
+        const bool animated = animator && animator->IsEnabled();
+        figure->SetActive(isActive);
+        if (isActive) StartRoutine(Freeze());
+        if (animator) animator->SetEnabled(wasActive != isActive ? !isActive : animated);
+        return;
+    }
     if (isActive) {
         cachedPositions.assign(ragdollRigidbodies.size(), Vec3(0));
         cachedRotations.assign(ragdollRigidbodies.size(), kNoRotation);
@@ -34,23 +67,23 @@ void RagdollController::SetRagdollActive(bool isActive) {
             bone->object.SetLocalRotation(cachedRotations[i]);
         }
         bone->SetKinematic(!isActive);
-        SetDetectsCollisions(*bone, true);
+        bone->SetDetectCollisions(true);
     }
     if (wasActive != isActive && animator) animator->SetEnabled(!isActive);
 }
 
 Routine RagdollController::Freeze() {
     co_await Seconds(kFreezeSeconds);
+    isFrozen = true;
+    if (figure) {
+        figure->Freeze();
+        co_return;
+    }
     for (const Ref<Body3D>& bone : ragdollRigidbodies) {
         if (!bone) continue;
         bone->SetKinematic(true);
-        SetDetectsCollisions(*bone, false);
+        bone->SetDetectCollisions(false);
     }
-    isFrozen = true;
-}
-
-void RagdollController::SetDetectsCollisions(Body3D& bone, bool value) {
-    if (auto* collider = bone.object.Get<Collider3D>()) collider->SetEnabled(value);
 }
 
 } // namespace game

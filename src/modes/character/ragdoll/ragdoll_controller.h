@@ -10,6 +10,7 @@
 namespace engine {
 class Animator;
 class Body3D;
+class Ragdoll;
 } // namespace engine
 
 namespace game {
@@ -29,9 +30,13 @@ public:
 
     bool Active() const { return active; }
     const std::vector<Ref<Body3D>>& RagdollRigidbodies() const { return ragdollRigidbodies; }
-    Animator* GetAnimator() const { return animator.Get(); }
-    Body3D* Hip() const { return hip.Get(); }
-    Body3D* Head() const { return head.Get(); }
+    Animator* GetAnimator() const;
+    Body3D* Hip() const;
+    Body3D* Head() const;
+    /// A figure's ragdoll, whose parts become the bones: it falls at the speeds the figure moved at.
+    void UseRagdoll(Ragdoll& ragdoll);
+    Ragdoll* FigureRagdoll() const;
+
     /// Whether the freeze has come: the bones are fixed where they fell and collide no more.
     bool IsFrozen() const { return isFrozen; }
 
@@ -45,8 +50,8 @@ public:
 
 private:
     Routine Freeze();
-    static void SetDetectsCollisions(Body3D& bone, bool value);
 
+    Ref<Ragdoll> figure;
     bool active;
     bool isFrozen = false;
     std::vector<Vec3> cachedPositions;

@@ -1,0 +1,261 @@
+#include "modes/character/arena/character_arena.h"
+
+#include "core/scene/layers.h"
+#include "core/scene/simple_pool.h"
+#include "engine/animation/animator.h"
+#include "engine/model/model.h"
+#include "engine/model/model_instance.h"
+#include "engine/model/solids.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "modes/character/character/health.h"
+#include "modes/character/character/player_with_health.h"
+#include "modes/character/cone/field_of_view.h"
+#include "modes/character/ragdoll/blood_controller.h"
+#include "modes/character/ragdoll/ragdoll_controller.h"
+#include "modes/character/roles/role_data.h"
+#include "modes/character/setup/character_level.h"
+#include "modes/character/setup/level_difficulty.h"
+
+namespace game {
+namespace {
+
+constexpr float kWallHeight = 1.2f;
+constexpr float kWallThickness = 0.4f;
+/// Where a cone's rays start: about the waist of a toy figure.
+constexpr float kEyeHeight = 0.6f;
+
+struct Wall {
+    Vec3 centre;
+    Vec3 size;
+};
+
+/// The room's walls, and two low blocks inside to hide behind.
+std::vector<Wall> Walls() {
+    const float w = CharacterArena::kWidth;
+    const float d = CharacterArena::kDepth;
+    const float h = kWallHeight;
+    const float t = kWallThickness;
+    return {
+        {{0, h / 2, d / 2 + t / 2}, {w + 2 * t, h, t}},
+        {{0, h / 2, -d / 2 - t / 2}, {w + 2 * t, h, t}},
+        {{w / 2 + t / 2, h / 2, 0}, {t, h, d}},
+        {{-w / 2 - t / 2, h / 2, 0}, {t, h, d}},
+        {{-3, h / 2, 1}, {0.6f, h, 4}},
+        {{4, h / 2, -1.5f}, {3.5f, h, 0.6f}},
+    };
+}
+
+/// The colour of a role's shirt: hunters in warm colours, the hunted in cool and soft ones.
+Color ShirtOf(Role role) {
+    switch (role) {
+        case Role::Human:
+            return Color::Hex(0xFFB020);
+        case Role::Police:
+            return Color::Hex(0x2F6BFF);
+        case Role::Sword:
+            return Color::Hex(0xC31937);
+        case Role::Bat:
+            return Color::Hex(0x8A4FD8);
+        case Role::Pistol:
+            return Color::Hex(0x3D3D4E);
+        case Role::Sniper:
+            return Color::Hex(0x2E7D4F);
+        case Role::Mommy:
+            return Color::Hex(0xFF7FB0);
+        case Role::Baby:
+            return Color::Hex(0x92E9ED);
+        case Role::Grandpa:
+            return Color::Hex(0x9C7A54);
+        case Role::Grandma:
+            return Color::Hex(0xB9A3E3);
+        case Role::Sister:
+            return Color::Hex(0x21B67D);
+        default:
+            return Color::Hex(0xF2F15C);
+    }
+}
+
+const Template& PaintTemplate() {
+    static const Template paint{"CharacterPaint",
+                                [](Object& object) { BloodController::Build(object, Color::Hex(0xFF4F7B)); }};
+    return paint;
+}
+
+void SetLayerOfTree(Object& root, int layer) {
+    root.SetLayer(layer);
+    for (Object* child : root.Children()) SetLayerOfTree(*child, layer);
+}
+
+} // namespace
+
+LayerMask CharacterArena::ViewBlockers() {
+    return MaskOf(layers::kDefault) | MaskOf(layers::kPlayer);
+}
+
+CharacterArena& CharacterArena::Build(Scene& scene) {
+    Object& root = scene.Create("CharacterArena");
+    root.Add<CharacterLevel>();
+    Object& floor = root.CreateChild("Floor");
+    floor.tag = tags::kFloor;
+    floor.Add<BoxCollider3D>(Vec3(kWidth, 0.2f, kDepth), Vec3(0, -0.1f, 0));
+    floor.Add<MeshRenderer>(MakeMesh({solid::Placed(solid::BevelledBox({kWidth, 0.2f, kDepth}, 0.06f),
+                                                    {0, -0.1f, 0}, kNoRotation, Vec3(1))}),
+                            Material::Lit(Color::Hex(0xDCEFD2), 0.2f));
+    NavGeometry ground;
+    ground.AddFloor(Vec3(0), Vec2(kWidth, kDepth));
+    int index = 0;
+    for (const Wall& wall : Walls()) {
+        Object& block = root.CreateChild("Wall" + std::to_string(index++));
+        block.SetPosition(wall.centre);
+        block.Add<BoxCollider3D>(wall.size);
+        block.Add<MeshRenderer>(MakeMesh({solid::BevelledBox(wall.size, 0.08f)}),
+                                Material::Lit(Color::Hex(0xF4D8A8), 0.3f));
+        ground.AddBox(wall.centre, wall.size);
+    }
+    root.Add<NavMeshSurface>(std::move(ground)).BuildNow();
+
+    Object& eye = scene.Create("ArenaCamera");
+    const Vec3 at(0, 13, -10.5f);
+    eye.SetPosition(at).SetRotation(LookAlong(Vec3(0, 0, -0.5f) - at));
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = 50;
+    camera.background = Color::Hex(0xBFE6F5);
+
+    CharacterArena& arena = root.Add<CharacterArena>();
+    arena.Make(Role::Human, {0, 0, -kDepth / 2 + 1.5f}, 0, true);
+    Character::OnDie().Add(
+        &arena, [&arena](Character& victim, Character* killer) { arena.OnFigureDied(victim, killer); });
+    return arena;
+}
+
+Character& CharacterArena::Spawn(Role role, Vec3 at, float yaw) {
+    return Make(role, at, yaw, false);
+}
+
+Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
+    const RoleEntry* entry = RoleTable::Find(role);
+    if (!entry) throw std::invalid_argument("the role table has no " + EnumName(role));
+    const std::shared_ptr<const Model> model = Model::Load(entry->figure);
+    Object& root = object.CreateChild(EnumName(role) + std::to_string(figures.size()));
+    root.tag = tags::kPlayer;
+    root.SetLayer(layers::kPlayer);
+    root.SetPosition(at).SetRotation(FromEuler({0, yaw, 0}));
+    Character& character = isPlayer ? root.Add<PlayerWithHealth>() : root.Add<Character>();
+    character.characterController = &root.Add<CharacterController3D>(0.3f, 1.1f, Vec3(0, 0.55f, 0));
+    root.Add<Health>();
+
+    Object& body = InstantiateModel(*model, root, "model");
+    const Color shirt = ShirtOf(role);
+    const ColourSwap swaps[] = {{Color::Hex(0xFF7305), shirt},
+                                {Color::Hex(0x2052D1), Lerp(shirt, Color::Hex(0x1A1A2E), 0.45f)}};
+    RecolourModel(*model, body, swaps);
+    SetLayerOfTree(body, layers::kFigureParts);
+    character.aliveCharacter = &body;
+    character.aliveAnimator = body.Get<Animator>();
+    auto& ragdoll = body.Add<Ragdoll>(*model);
+    auto& controller = body.Add<RagdollController>();
+    controller.UseRagdoll(ragdoll);
+    character.ragdollController = &controller;
+
+    Object& eye = root.CreateChild("cone");
+    eye.SetLocalPosition({0, kEyeHeight, 0});
+    character.fovMeshFilter = &eye;
+    character.fovBlockLayer = ViewBlockers();
+    character.SetDataRole(entry->data);
+    character.SetRole(role);
+    character.SetIsPlayer(isPlayer);
+    if (isPlayer) {
+        auto& hero = static_cast<PlayerWithHealth&>(character);
+        Object& splash = root.CreateChild("splash");
+        splash.SetLocalPosition({0, 0.7f, 0});
+        BloodController::Build(splash, Color::Hex(0xFF4F7B));
+        hero.bloodSplashFX = &splash;
+        player = &hero;
+    }
+    NavAgent& agent = character.NavMeshAgent();
+    agent.SetSpeed(isPlayer ? entry->data->Speed() : LevelDifficulty::Default().AISpeed());
+    agent.SetStoppingDistance(0.1f);
+
+    Figure figure{&character, std::make_unique<FieldOfView>(character, &eye)};
+    if (auto cone = std::dynamic_pointer_cast<const ConeFOVData>(entry->data))
+        figure.cone->SetParameter(cone);
+    figures.push_back(std::move(figure));
+    character.Renew();
+    return character;
+}
+
+void CharacterArena::OnUpdate() {
+    for (const Figure& figure : figures) {
+        Character* character = figure.character.Get();
+        if (!character) continue;
+        character->DoRoleAction();
+        if (!character->IsAlive()) continue;
+        if (character->fovMeshFilter && character->fovMeshFilter->IsActiveInTree()) {
+            figure.cone->DrawFieldOfView();
+        }
+        if (Animator* animator = character->AliveAnimator(); animator && character->StoredNavMeshAgent()) {
+            const float speed = glm::length(character->StoredNavMeshAgent()->Velocity());
+            animator->SetFloat("Speed", speed);
+            animator->SetBool(EnumName(CharacterAction::Run), speed > 0.1f);
+        }
+    }
+}
+
+PlayerWithHealth& CharacterArena::Player() const {
+    return *player;
+}
+
+bool CharacterArena::RunTo(Character& character, Vec3 to) {
+    return character.CanMove() && character.NavMeshAgent().SetDestination(to);
+}
+
+FieldOfView& CharacterArena::ConeOf(const Character& character) const {
+    for (const Figure& figure : figures) {
+        if (figure.character.Get() == &character) return *figure.cone;
+    }
+    throw std::invalid_argument("not a figure of the arena");
+}
+
+int CharacterArena::Strike(Character& attacker) {
+    if (!attacker.IsAlive()) return 0;
+    FieldOfView& cone = ConeOf(attacker);
+    cone.DrawFieldOfView();
+    // Listed once for each collider met; each is struck once.
+    std::vector<Ref<Character>> struck;
+    for (const Ref<Character>& seen : cone.Characters()) {
+        if (std::find(struck.begin(), struck.end(), seen) == struck.end()) struck.push_back(seen);
+    }
+    int killed = 0;
+    for (const Ref<Character>& victim : struck) {
+        if (victim && attacker.Kill(*victim)) ++killed;
+    }
+    return killed;
+}
+
+void CharacterArena::OnFigureDied(Character& victim, Character* killer) {
+    if (!victim.object.IsInside(object)) return;
+    // The figure falls where it was struck, away from the one who struck it.
+    if (RagdollController* ragdoll = victim.ragdollController.Get()) {
+        ragdoll->SetRagdollActive(true);
+        Vec3 push = killer ? victim.object.Position() - killer->object.Position() : Vec3(0);
+        push.y = 0;
+        if (Ragdoll* parts = ragdoll->FigureRagdoll(); parts && glm::length(push) > 1e-4f) {
+            for (const Ragdoll::Bone& bone : parts->Bones()) {
+                if (bone.body) bone.body->SetVelocity(glm::normalize(push) * 1.5f + Vec3(0, 1, 0));
+            }
+        }
+    }
+    Object& paint = SimplePool::Spawn(PaintTemplate(), victim.object.Position() + Vec3(0, 0.6f, 0));
+    if (auto* blood = paint.Get<BloodController>()) {
+        blood->SplashBlood();
+        lastStain = blood->decal;
+    }
+}
+
+} // namespace game
