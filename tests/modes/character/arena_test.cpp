@@ -29,7 +29,7 @@ std::vector<std::string> Seen(const CharacterArena& arena, const Character& look
 TEST(CharacterArena, FiguresWalkRoundTheWallsOnTheMesh) {
     CharacterArena& arena = CharacterArena::Build(ActiveScene());
     Character& police = arena.Spawn(Role::Police, {5, 0, 3});
-    const Vec3 goal(-6, 0, 2);
+    const Vec3 goal(-5, 0, 2);
     ASSERT_TRUE(arena.RunTo(police, goal));
     for (int frame = 0; frame < 10 * 60; ++frame) {
         RunFrames(1);

@@ -94,6 +94,17 @@ void SetLayerOfTree(Object& root, int layer) {
 
 } // namespace
 
+namespace {
+Ref<CharacterArena>& LastArena() {
+    static Ref<CharacterArena> arena;
+    return arena;
+}
+} // namespace
+
+CharacterArena* CharacterArena::Instance() {
+    return LastArena().Get();
+}
+
 LayerMask CharacterArena::ViewBlockers() {
     return MaskOf(layers::kDefault) | MaskOf(layers::kPlayer);
 }
@@ -104,9 +115,12 @@ CharacterArena& CharacterArena::Build(Scene& scene) {
     Object& floor = root.CreateChild("Floor");
     floor.tag = tags::kFloor;
     floor.Add<BoxCollider3D>(Vec3(kWidth, 0.2f, kDepth), Vec3(0, -0.1f, 0));
-    floor.Add<MeshRenderer>(MakeMesh({solid::Placed(solid::BevelledBox({kWidth, 0.2f, kDepth}, 0.06f),
-                                                    {0, -0.1f, 0}, kNoRotation, Vec3(1))}),
-                            Material::Lit(Color::Hex(0xDCEFD2), 0.2f));
+    // Until the drawing has depth, what lies on the ground goes first.
+    floor
+        .Add<MeshRenderer>(MakeMesh({solid::Placed(solid::BevelledBox({kWidth, 0.2f, kDepth}, 0.06f),
+                                                   {0, -0.1f, 0}, kNoRotation, Vec3(1))}),
+                           Material::Lit(Color::Hex(0xDCEFD2), 0.2f))
+        .sortingOrder = -2;
     NavGeometry ground;
     ground.AddFloor(Vec3(0), Vec2(kWidth, kDepth));
     int index = 0;
@@ -121,13 +135,16 @@ CharacterArena& CharacterArena::Build(Scene& scene) {
     root.Add<NavMeshSurface>(std::move(ground)).BuildNow();
 
     Object& eye = scene.Create("ArenaCamera");
-    const Vec3 at(0, 13, -10.5f);
-    eye.SetPosition(at).SetRotation(LookAlong(Vec3(0, 0, -0.5f) - at));
+    const Vec3 at(0, 11, -9.5f);
+    eye.SetPosition(at).SetRotation(LookAlong(Vec3(0, 0, -0.8f) - at));
     Camera& camera = eye.Add<Camera>();
-    camera.fieldOfView = 50;
+    camera.fieldOfView = 48;
+    // On a phone held upright the room still fits across.
+    camera.minAspect = 0.8f;
     camera.background = Color::Hex(0xBFE6F5);
 
     CharacterArena& arena = root.Add<CharacterArena>();
+    LastArena() = &arena;
     arena.Make(Role::Human, {0, 0, -kDepth / 2 + 1.5f}, 0, true);
     Character::OnDie().Add(
         &arena, [&arena](Character& victim, Character* killer) { arena.OnFigureDied(victim, killer); });
@@ -246,8 +263,12 @@ void CharacterArena::OnFigureDied(Character& victim, Character* killer) {
         Vec3 push = killer ? victim.object.Position() - killer->object.Position() : Vec3(0);
         push.y = 0;
         if (Ragdoll* parts = ragdoll->FigureRagdoll(); parts && glm::length(push) > 1e-4f) {
+            // The higher a part, the harder it is thrown, so the figure topples at once.
+            const float feet = victim.object.Position().y;
             for (const Ragdoll::Bone& bone : parts->Bones()) {
-                if (bone.body) bone.body->SetVelocity(glm::normalize(push) * 1.5f + Vec3(0, 1, 0));
+                const float height = bone.body ? bone.body->object.Position().y - feet : 0;
+                if (bone.body)
+                    bone.body->SetVelocity(glm::normalize(push) * (0.5f + 3 * height) + Vec3(0, 0.5f, 0));
             }
         }
     }

@@ -29,8 +29,10 @@ class PlayerWithHealth;
 class CharacterArena : public Component {
 public:
     /// Across x and along z, in metres.
-    static constexpr float kWidth = 16;
+    static constexpr float kWidth = 12;
     static constexpr float kDepth = 12;
+    /// The key of the catalogue scene that is the arena.
+    static constexpr const char* kSceneKey = "CharacterArena";
 
     struct Figure {
         Ref<Character> character;
@@ -39,6 +41,8 @@ public:
 
     /// The floor, the walls, the mesh (whole at once) and the camera; the player at the south wall.
     static CharacterArena& Build(Scene& scene);
+    /// The arena that was built last, while it stands.
+    static CharacterArena* Instance();
 
     void OnUpdate() override;
 

@@ -32,6 +32,8 @@ FieldOfView::FieldOfView(Character& character, Object* coneObject)
         Material material = Material::Unlit(kWhite);
         material.doubleSided = true;
         meshFilter = &fan.Add<MeshRenderer>(MeshPtr(), material);
+        // On the ground, under the figures and the walls.
+        meshFilter->sortingOrder = -1;
     }
     SetParameter(std::make_shared<ConeFOVData>());
 }

@@ -62,6 +62,7 @@ void BloodController::Build(Object& object, Color paint) {
     Object& stain = object.CreateChild("stain");
     auto& image = stain.Add<MeshRenderer>(StainMesh(), Material::Unlit(paint));
     image.material.doubleSided = true;
+    image.sortingOrder = -1;
     stain.SetActive(false);
     blood.decal = &stain;
     blood.images.emplace_back(&image);
