@@ -114,6 +114,7 @@ CharacterArena& CharacterArena::Build(Scene& scene) {
     root.Add<CharacterLevel>();
     Object& floor = root.CreateChild("Floor");
     floor.tag = tags::kFloor;
+    floor.SetLayer(layers::kGround);
     floor.Add<BoxCollider3D>(Vec3(kWidth, 0.2f, kDepth), Vec3(0, -0.1f, 0));
     // Until the drawing has depth, what lies on the ground goes first.
     floor
