@@ -10,6 +10,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/ragdoll.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -116,12 +117,9 @@ CharacterArena& CharacterArena::Build(Scene& scene) {
     floor.tag = tags::kFloor;
     floor.SetLayer(layers::kGround);
     floor.Add<BoxCollider3D>(Vec3(kWidth, 0.2f, kDepth), Vec3(0, -0.1f, 0));
-    // Until the drawing has depth, what lies on the ground goes first.
-    floor
-        .Add<MeshRenderer>(MakeMesh({solid::Placed(solid::BevelledBox({kWidth, 0.2f, kDepth}, 0.06f),
-                                                   {0, -0.1f, 0}, kNoRotation, Vec3(1))}),
-                           Material::Lit(Color::Hex(0xDCEFD2), 0.2f))
-        .sortingOrder = -2;
+    floor.Add<MeshRenderer>(MakeMesh({solid::Placed(solid::BevelledBox({kWidth, 0.2f, kDepth}, 0.06f),
+                                                    {0, -0.1f, 0}, kNoRotation, Vec3(1))}),
+                            Material::Lit(Color::Hex(0xDCEFD2), 0.2f));
     NavGeometry ground;
     ground.AddFloor(Vec3(0), Vec2(kWidth, kDepth));
     int index = 0;
@@ -139,6 +137,7 @@ CharacterArena& CharacterArena::Build(Scene& scene) {
     const Vec3 at(0, 11, -9.5f);
     eye.SetPosition(at).SetRotation(LookAlong(Vec3(0, 0, -0.8f) - at));
     Camera& camera = eye.Add<Camera>();
+    camera.is3D = true;
     camera.fieldOfView = 48;
     // On a phone held upright the room still fits across.
     camera.minAspect = 0.8f;
@@ -168,6 +167,7 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
     character.characterController = &root.Add<CharacterController3D>(0.3f, 1.1f, Vec3(0, 0.55f, 0));
     root.Add<Health>();
 
+    root.Add<BlobShadow>(Vec2(0.75f, 0.6f), 0.28f);
     Object& body = InstantiateModel(*model, root, "model");
     const Color shirt = ShirtOf(role);
     const ColourSwap swaps[] = {{Color::Hex(0xFF7305), shirt},

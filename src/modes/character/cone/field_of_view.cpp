@@ -32,7 +32,7 @@ FieldOfView::FieldOfView(Character& character, Object* coneObject)
         Material material = Material::Unlit(kWhite);
         material.doubleSided = true;
         meshFilter = &fan.Add<MeshRenderer>(MeshPtr(), material);
-        // On the ground, under the figures and the walls.
+        // With the shadows, before what else is see-through.
         meshFilter->sortingOrder = -1;
     }
     SetParameter(std::make_shared<ConeFOVData>());
@@ -148,10 +148,13 @@ void FieldOfView::ShowMesh() {
     if (!meshFilter || !meshFilter->object.IsActiveInTree() || parameter->rayCount < 2) return;
     // Brightest at the eyes and fading towards the far edge, so the ground shows through.
     const Color tint = character.IsPlayer() ? Color::Hex(0xFFE45C) : Color::Hex(0xFF5A4E);
+    Color see = tint;
+    see.a = 0.45f;
+    meshFilter->material.color = see;
     const float distance = std::max(ViewDistance(), 0.001f);
     for (size_t i = 0; i < vertices.size(); ++i) {
-        colors[i] = tint;
-        colors[i].a = 0.42f - 0.3f * std::min(glm::length(vertices[i]) / distance, 1.0f);
+        colors[i] = kWhite;
+        colors[i].a = 1 - 0.7f * std::min(glm::length(vertices[i]) / distance, 1.0f);
     }
     fan.SetVertices(vertices);
     fan.SetUV(uv);
