@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/frames.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/scene/scene.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/pet/pet_controller.h"
 #include "modes/character/ragdoll/blood_controller.h"
 #include "modes/character/ragdoll/ragdoll_controller.h"
+#include "modes/character/skins/skin_changer.h"
 
 namespace game {
 namespace {
@@ -96,6 +99,31 @@ TEST(CharacterArena, AHitSplashesThePlayerAndAKillLaysTheVictimDownInPaint) {
     sister.Renew();
     EXPECT_FALSE(ragdoll.Active());
     EXPECT_NEAR(glm::distance(ragdoll.Hip()->object.Position(), standing), 0, 1e-3f);
+}
+
+TEST(CharacterArena, ThePlayerWearsAHatHoldsItsWeaponAndIsTrailedByItsPet) {
+    CharacterArena& arena = CharacterArena::Build(ActiveScene());
+    PlayerWithHealth& player = arena.Player();
+    ASSERT_NE(player.SkinChanger(), nullptr);
+    EXPECT_NE(player.SkinChanger()->WornHat(), nullptr);
+    EXPECT_NE(player.object.Find("model/hips/body/armRight/handRight/weapon"), nullptr);
+    const Ref<PetController> pet = player.PetController();
+    ASSERT_TRUE(pet);
+    ASSERT_TRUE(arena.RunTo(player, {4, 0, 3}));
+    RunSeconds(6);
+    EXPECT_LT(glm::distance(pet->object.Position(), player.object.Position()), 4.5f) << "it keeps up";
+    EXPECT_GT(glm::distance(pet->object.Position(), player.object.Position()), 0.5f) << "from behind";
+
+    // The same id keeps the pet; another that no pet has leaves none; -1 takes it away.
+    player.InitPet(0);
+    EXPECT_EQ(player.PetController(), pet.Get());
+    player.InitPet(1);
+    ASSERT_NE(player.PetController(), nullptr);
+    EXPECT_NE(player.PetController(), pet.Get());
+    player.InitPet(-1);
+    EXPECT_EQ(player.PetController(), nullptr);
+    player.InitPet(9);
+    EXPECT_EQ(player.PetController(), nullptr);
 }
 
 } // namespace

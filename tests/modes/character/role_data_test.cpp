@@ -22,7 +22,7 @@ TEST(RoleData, StartsWithTheDefaultsOfEachKind) {
     EXPECT_EQ(RectangleFOVData().AttackRangeScale(), Vec2(1, 1));
 }
 
-TEST(RoleData, EveryRoleOfTheTableIsReadAndItsFiguresExist) {
+TEST(RoleData, EveryRoleOfTheTableIsReadAndItsFiguresAndWeaponsExist) {
     const auto& roles = RoleTable::All();
     EXPECT_GE(roles.size(), 8u);
     for (const Role role : {Role::Human, Role::Police, Role::Daddy, Role::Baby})

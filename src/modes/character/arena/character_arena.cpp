@@ -1,6 +1,7 @@
 #include "modes/character/arena/character_arena.h"
 
 #include "core/scene/layers.h"
+#include "core/scene/prefab_storage.h"
 #include "core/scene/simple_pool.h"
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
@@ -17,19 +18,23 @@
 #include "modes/character/character/health.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/pet/pet_controller.h"
 #include "modes/character/ragdoll/blood_controller.h"
 #include "modes/character/ragdoll/ragdoll_controller.h"
 #include "modes/character/roles/role_data.h"
 #include "modes/character/setup/character_level.h"
 #include "modes/character/setup/level_difficulty.h"
+#include "modes/character/setup/preset_positioner.h"
+#include "modes/character/skins/skin_changer.h"
 
 namespace game {
 namespace {
 
 constexpr float kWallHeight = 1.2f;
 constexpr float kWallThickness = 0.4f;
-/// Where a cone's rays start: about the waist of a toy figure.
-constexpr float kEyeHeight = 0.6f;
+/// Where a cone's rays start: about the waist of a figure.
+constexpr float kEyeHeight = 1;
+constexpr float kFigureHeight = 1.8f;
 
 struct Wall {
     Vec3 centre;
@@ -52,34 +57,45 @@ std::vector<Wall> Walls() {
     };
 }
 
-/// The colour of a role's shirt: hunters in warm colours, the hunted in cool and soft ones.
-Color ShirtOf(Role role) {
-    switch (role) {
-        case Role::Human:
-            return Color::Hex(0xFFB020);
-        case Role::Police:
-            return Color::Hex(0x2F6BFF);
-        case Role::Sword:
-            return Color::Hex(0xC31937);
-        case Role::Bat:
-            return Color::Hex(0x8A4FD8);
-        case Role::Pistol:
-            return Color::Hex(0x3D3D4E);
-        case Role::Sniper:
-            return Color::Hex(0x2E7D4F);
-        case Role::Mommy:
-            return Color::Hex(0xFF7FB0);
-        case Role::Baby:
-            return Color::Hex(0x92E9ED);
-        case Role::Grandpa:
-            return Color::Hex(0x9C7A54);
-        case Role::Grandma:
-            return Color::Hex(0xB9A3E3);
-        case Role::Sister:
-            return Color::Hex(0x21B67D);
-        default:
-            return Color::Hex(0xF2F15C);
+/// The hats worn by background id, and the pets by pet id, for a scene whose storage has none.
+void StockPrefabs() {
+    PrefabStorage* storage = PrefabStorage::Instance();
+    if (!storage) storage = &ActiveScene().Create("PrefabStorage").Add<PrefabStorage>();
+    if (storage->Hats.empty()) {
+        for (const char* name : {"workshop", "picnic", "sunset", "lagoon", "candy", "twilight"}) {
+            const std::shared_ptr<const Model> hat = Model::Load(std::string("character/hats/") + name);
+            storage->Hats.push_back(
+                {name, [hat](Object& object) { object.Add<MeshRenderer>(hat->WholeMesh()); }});
+        }
     }
+    if (storage->Pets.empty()) {
+        for (const char* name : {"dog", "cat"}) {
+            const std::shared_ptr<const Model> pet = Model::Load(std::string("character/pets/") + name);
+            storage->Pets.push_back({name, [pet](Object& object) {
+                                         Object& body = InstantiateModel(*pet, object, "model");
+                                         object.Add<BlobShadow>(Vec2(0.5f, 0.6f), 0.25f);
+                                         object.Add<PetController>().animator = body.Get<Animator>();
+                                     }});
+        }
+    }
+}
+
+/// In the hand, by the weapon's grip.
+void Arm(Object& body, const std::string& weapon) {
+    Object* hand = FindPart(body, "handRight");
+    if (weapon.empty() || !hand) return;
+    const std::shared_ptr<const Model> model = Model::Load(weapon);
+    const ModelPart* grip = model->FindPart("grip");
+    Object& held = hand->CreateChild("weapon");
+    held.SetActive(false);
+    held.Add<MeshRenderer>(model->WholeMesh());
+    auto& pose = held.Add<PresetPositioner>();
+    pose.canSet = true;
+    if (grip) {
+        pose.presetRotation = glm::inverse(grip->rotation);
+        pose.presetPosition = -(pose.presetRotation * grip->position);
+    }
+    held.SetActive(true);
 }
 
 const Template& PaintTemplate() {
@@ -143,9 +159,10 @@ CharacterArena& CharacterArena::Build(Scene& scene) {
     camera.minAspect = 0.8f;
     camera.background = Color::Hex(0xBFE6F5);
 
+    StockPrefabs();
     CharacterArena& arena = root.Add<CharacterArena>();
     LastArena() = &arena;
-    arena.Make(Role::Human, {0, 0, -kDepth / 2 + 1.5f}, 0, true);
+    arena.Make(Role::Human, {0, 0, -kDepth / 2 + 3.2f}, 0, true).InitPet(0);
     Character::OnDie().Add(
         &arena, [&arena](Character& victim, Character* killer) { arena.OnFigureDied(victim, killer); });
     return arena;
@@ -164,15 +181,13 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
     root.SetLayer(layers::kPlayer);
     root.SetPosition(at).SetRotation(FromEuler({0, yaw, 0}));
     Character& character = isPlayer ? root.Add<PlayerWithHealth>() : root.Add<Character>();
-    character.characterController = &root.Add<CharacterController3D>(0.3f, 1.1f, Vec3(0, 0.55f, 0));
+    character.characterController =
+        &root.Add<CharacterController3D>(0.3f, kFigureHeight, Vec3(0, kFigureHeight / 2, 0));
     root.Add<Health>();
 
     root.Add<BlobShadow>(Vec2(0.75f, 0.6f), 0.28f);
     Object& body = InstantiateModel(*model, root, "model");
-    const Color shirt = ShirtOf(role);
-    const ColourSwap swaps[] = {{Color::Hex(0xFF7305), shirt},
-                                {Color::Hex(0x2052D1), Lerp(shirt, Color::Hex(0x1A1A2E), 0.45f)}};
-    RecolourModel(*model, body, swaps);
+    Arm(body, entry->weapon);
     SetLayerOfTree(body, layers::kFigureParts);
     character.aliveCharacter = &body;
     character.aliveAnimator = body.Get<Animator>();
@@ -180,6 +195,12 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
     auto& controller = body.Add<RagdollController>();
     controller.UseRagdoll(ragdoll);
     character.ragdollController = &controller;
+    auto& changer = body.Add<SkinChanger>();
+    changer.character = &character;
+    changer.isPlayer = [&character] { return character.IsPlayer(); };
+    changer.CollectBodyRenderers(body);
+    if (Object* hat = FindPart(body, "hat")) changer.hatParentPosition = hat;
+    character.skinChanger = &changer;
 
     Object& eye = root.CreateChild("cone");
     eye.SetLocalPosition({0, kEyeHeight, 0});
@@ -191,7 +212,7 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
     if (isPlayer) {
         auto& hero = static_cast<PlayerWithHealth&>(character);
         Object& splash = root.CreateChild("splash");
-        splash.SetLocalPosition({0, 0.7f, 0});
+        splash.SetLocalPosition({0, 1.1f, 0});
         BloodController::Build(splash, Color::Hex(0xFF4F7B));
         hero.bloodSplashFX = &splash;
         player = &hero;
@@ -273,7 +294,7 @@ void CharacterArena::OnFigureDied(Character& victim, Character* killer) {
             }
         }
     }
-    Object& paint = SimplePool::Spawn(PaintTemplate(), victim.object.Position() + Vec3(0, 0.6f, 0));
+    Object& paint = SimplePool::Spawn(PaintTemplate(), victim.object.Position() + Vec3(0, 1, 0));
     if (auto* blood = paint.Get<BloodController>()) {
         blood->SplashBlood();
         lastStain = blood->decal;

@@ -9,9 +9,11 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "modes/character/character/health.h"
+#include "modes/character/pet/pet_controller.h"
 #include "modes/character/ragdoll/ragdoll_controller.h"
 #include "modes/character/roles/role_data.h"
 #include "modes/character/setup/nav_mesh_uti.h"
+#include "modes/character/skins/skin_changer.h"
 #include "modes/character/stats.h"
 
 namespace game {
@@ -63,6 +65,7 @@ void Character::Renew(bool /*isResetCollector*/) {
     canMoveWhileAttack = false;
     isAttacking = false;
     SetRagdollOff();
+    if (skinChanger) skinChanger->Init(isPlayer);
     OnRenew.Raise();
 }
 
@@ -87,6 +90,7 @@ Routine Character::ReviveNextFrame() {
         const float level = static_cast<float>(GameManager::Stats().GetStat(Stats::Type::AtkSpeed));
         animator->SetFloat("AtkSpeed", 1 + 0.0025f * level);
     }
+    if (skinChanger) skinChanger->InitSkill();
     canDie = true;
     SetCanMove(true);
     isAlive = true;
@@ -220,6 +224,32 @@ void Character::Unfreeze() {
     if (navMeshAgent && navMeshAgent->IsOnNavMesh()) navMeshAgent->SetStopped(false);
     ShowCone(true);
     if (aliveAnimator) aliveAnimator->speed = 1;
+    if (skinChanger) skinChanger->GetUnfreezeFX();
+}
+
+void Character::SetSkin() {
+    if (skinChanger) skinChanger->Init(isPlayer);
+}
+
+void Character::InitPet(int id) {
+    const bool replace = petController ? petController->Id() != id : id != -1;
+    if (replace) {
+        if (petController) petController->object.Destroy();
+        petController = nullptr;
+        // An id beyond the pet table gives no pet; Create says so once.
+        if (id != -1) petController = game::PetController::Create(id);
+    }
+    if (!petController) return;
+    petController->Init(*this, [this] { return Speed(); });
+    petController->object.SetActive(object.IsActiveInTree());
+}
+
+game::SkinChanger* Character::SkinChanger() const {
+    return skinChanger.Get();
+}
+
+game::PetController* Character::PetController() const {
+    return petController.Get();
 }
 
 void Character::SetRole(Role value) {

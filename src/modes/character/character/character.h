@@ -20,6 +20,8 @@ namespace game {
 
 class Health;
 class PerspectiveCamera;
+class PetController;
+class SkinChanger;
 class RagdollController;
 class RoleData;
 
@@ -43,6 +45,8 @@ public:
     Ref<Object> protectionBarrier;
     Ref<AudioSource> audioSource;
     Ref<PerspectiveCamera> perspectiveCamera;
+    /// Optional: without one, the figure keeps the look its model has.
+    Ref<game::SkinChanger> skinChanger;
     /// The object that draws the view cone.
     Ref<Object> fovMeshFilter;
     AnimatorSetup firstPersonAnimatorController;
@@ -82,6 +86,11 @@ public:
     bool Kill(Character& victim);
     void Unfreeze();
     void SetRole(Role value);
+    /// Dresses the figure again through its skin changer, if it has one.
+    void SetSkin();
+    /// Gives the figure the pet of that id, -1 for none. A pet of another id is replaced; an id that no pet
+    /// has leaves the figure without one.
+    void InitPet(int id);
     void ShakeFOV();
     /// Does nothing: the camera rig switches the view.
     void SetPerspective(int /*perspective*/) {}
@@ -133,6 +142,8 @@ public:
     Animator* CharacterAnimator() const { return AliveAnimator(); }
     Object* ScaleObject() const { return scaleObject.Get(); }
     Object* SmokeMovementFX() const { return smokeMovementFX.Get(); }
+    game::SkinChanger* SkinChanger() const;
+    game::PetController* PetController() const;
 
 protected:
     void StopFootStep() const;
@@ -147,6 +158,7 @@ private:
     Role role = Role::Baby;
     std::shared_ptr<const RoleData> dataRole;
     Ref<NavAgent> navMeshAgent;
+    Ref<game::PetController> petController;
     Ref<game::Health> health;
     float scaleRatio = 1;
     float canDieRate = 1;
