@@ -7,8 +7,10 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/world_anchor.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/hud/cooldown_sprite.h"
 #include "modes/character/pet/pet_controller.h"
 #include "modes/character/ragdoll/blood_controller.h"
 #include "modes/character/ragdoll/ragdoll_controller.h"
@@ -67,6 +69,9 @@ TEST(CharacterArena, AHitSplashesThePlayerAndAKillLaysTheVictimDownInPaint) {
 
     EXPECT_EQ(arena.Strike(police), 0) << "the player survives a hit";
     EXPECT_EQ(player.CurrentHealth(), 4);
+    ASSERT_NE(player.HeathBar(), nullptr);
+    EXPECT_FLOAT_EQ(player.HeathBar()->Value(), 0.8f);
+    EXPECT_TRUE(player.HeathBar()->Anchor()->IsShown()) << "over the player's head, facing the camera";
     EXPECT_TRUE(player.bloodSplashFX->Get<BloodController>()->IsRunning());
 
     // The player turns round and strikes.

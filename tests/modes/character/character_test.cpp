@@ -113,18 +113,19 @@ TEST(PlayerWithHealth, SurvivesFourHitsEachSplashedAwayFromTheHitterAndFallsAtTh
     player.Renew();
     hunter.Renew();
     std::vector<float> bar;
-    player.OnBarChanged.Add(&player, [&](float ratio) { bar.push_back(ratio); });
     int hits = 0;
     player.OnGetHit.Add(&player, [&] { ++hits; });
 
     for (int hit = 1; hit <= 4; ++hit) {
         EXPECT_FALSE(hunter.Kill(player)) << hit;
+        bar.push_back(player.BarRatio());
         EXPECT_TRUE(splash.Get<BloodController>()->IsRunning());
         EXPECT_TRUE(player.IsAlive());
     }
     // It looks from the hunter, at the player's height, to the player: along +x.
     EXPECT_NEAR(glm::dot(splash.Rotation() * Vec3(0, 0, 1), Vec3(1, 0, 0)), 1, 1e-4f);
     EXPECT_TRUE(hunter.Kill(player));
+    bar.push_back(player.BarRatio());
     EXPECT_FALSE(player.IsAlive());
     EXPECT_EQ(hits, 5);
     EXPECT_EQ(bar, (std::vector<float>{0.8f, 0.6f, 0.4f, 0.2f, 0}));

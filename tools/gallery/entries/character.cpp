@@ -39,7 +39,7 @@ const GalleryEntry midFight({.name = "CharacterArena_fight",
                                      CharacterArena& arena = EnterArena(driver);
                                      Character& police = FigureOf(arena, Role::Police);
                                      police.SetCanKill(true);
-                                     arena.RunTo(police, {0.5f, 0, -3});
+                                     arena.RunTo(police, {1.4f, 0, -0.6f});
                                      arena.RunTo(FigureOf(arena, Role::Mommy), {-4.5f, 0, -2});
                                      arena.RunTo(FigureOf(arena, Role::Baby), {-4.5f, 0, 5});
                                      arena.Player().object.SetRotation(FromEuler({0, 20, 0}));

@@ -15,9 +15,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/world_anchor.h"
 #include "modes/character/character/health.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/hud/cooldown_sprite.h"
 #include "modes/character/pet/pet_controller.h"
 #include "modes/character/ragdoll/blood_controller.h"
 #include "modes/character/ragdoll/ragdoll_controller.h"
@@ -162,6 +165,8 @@ CharacterArena& CharacterArena::Build(Scene& scene) {
     StockPrefabs();
     CharacterArena& arena = root.Add<CharacterArena>();
     LastArena() = &arena;
+    arena.hud = &scene.Create("ArenaHud").Add<Canvas>();
+    arena.camera = &camera;
     arena.Make(Role::Human, {0, 0, -kDepth / 2 + 3.2f}, 0, true).InitPet(0);
     Character::OnDie().Add(
         &arena, [&arena](Character& victim, Character* killer) { arena.OnFigureDied(victim, killer); });
@@ -215,6 +220,10 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
         splash.SetLocalPosition({0, 1.1f, 0});
         BloodController::Build(splash, Color::Hex(0xFF4F7B));
         hero.bloodSplashFX = &splash;
+        // Over the head, facing the camera whatever it does.
+        CooldownSprite& bar = CooldownSprite::Follow(*hud, root, {0, kFigureHeight + 0.35f, 0});
+        if (bar.Anchor()) bar.Anchor()->camera = camera;
+        hero.heathBar = &bar;
         player = &hero;
     }
     NavAgent& agent = character.NavMeshAgent();

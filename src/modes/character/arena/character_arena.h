@@ -9,8 +9,10 @@
 #include "modes/character/character/character_types.h"
 
 namespace engine {
+class Camera;
+class Canvas;
 class Scene;
-}
+} // namespace engine
 
 namespace game {
 
@@ -67,6 +69,9 @@ private:
 
     std::vector<Figure> figures;
     Ref<PlayerWithHealth> player;
+    /// What the health bar stands on, and the camera it faces.
+    Ref<Canvas> hud;
+    Ref<Camera> camera;
     Ref<Object> lastStain;
 };
 

@@ -1,6 +1,7 @@
 #include "modes/character/character/player_with_health.h"
 
 #include "engine/render/particle_emitter.h"
+#include "modes/character/hud/cooldown_sprite.h"
 #include "modes/character/ragdoll/blood_controller.h"
 
 namespace game {
@@ -20,9 +21,13 @@ void PlayerWithHealth::SetCurrentHealth(int value) {
     SetBar(maxHealth > 0 ? static_cast<float>(currentHealth) / static_cast<float>(maxHealth) : 0);
 }
 
+CooldownSprite* PlayerWithHealth::HeathBar() const {
+    return heathBar.Get();
+}
+
 void PlayerWithHealth::SetBar(float ratio) {
     barRatio = ratio;
-    OnBarChanged.Raise(ratio);
+    if (heathBar) heathBar->SetValue(ratio);
 }
 
 bool PlayerWithHealth::Die(Character* killer) {

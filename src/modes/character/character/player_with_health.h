@@ -4,6 +4,8 @@
 
 namespace game {
 
+class CooldownSprite;
+
 /// The player: survives `maxHealth` hits each life, each shown by a paint splash turned away from the
 /// one who hit; the last hit kills.
 class PlayerWithHealth : public Character {
@@ -20,11 +22,12 @@ public:
     void SetCurrentHealth(int value);
     /// What the health bar shows, 0..1.
     float BarRatio() const { return barRatio; }
+    CooldownSprite* HeathBar() const;
 
     /// Played at each hit that does not kill, turned to look away from the killer.
     Ref<Object> bloodSplashFX;
-    /// Told the bar's new fill whenever the health changes.
-    Event<float> OnBarChanged;
+    /// The bar over the player; may be empty.
+    Ref<CooldownSprite> heathBar;
     Event<PlayerWithHealth&> OnGetHit;
 
 private:
