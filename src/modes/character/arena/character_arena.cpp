@@ -64,17 +64,19 @@ std::vector<Wall> Walls() {
 void StockPrefabs() {
     PrefabStorage* storage = PrefabStorage::Instance();
     if (!storage) storage = &ActiveScene().Create("PrefabStorage").Add<PrefabStorage>();
+    // Each model is read when first worn or followed, so that the arena loads only what it shows.
     if (storage->Hats.empty()) {
         for (const char* name : {"workshop", "picnic", "sunset", "lagoon", "candy", "twilight"}) {
-            const std::shared_ptr<const Model> hat = Model::Load(std::string("character/hats/") + name);
-            storage->Hats.push_back(
-                {name, [hat](Object& object) { object.Add<MeshRenderer>(hat->WholeMesh()); }});
+            storage->Hats.push_back({name, [name](Object& object) {
+                                         const auto hat = Model::Load(std::string("character/hats/") + name);
+                                         object.Add<MeshRenderer>(hat->WholeMesh());
+                                     }});
         }
     }
     if (storage->Pets.empty()) {
         for (const char* name : {"dog", "cat"}) {
-            const std::shared_ptr<const Model> pet = Model::Load(std::string("character/pets/") + name);
-            storage->Pets.push_back({name, [pet](Object& object) {
+            storage->Pets.push_back({name, [name](Object& object) {
+                                         const auto pet = Model::Load(std::string("character/pets/") + name);
                                          Object& body = InstantiateModel(*pet, object, "model");
                                          object.Add<BlobShadow>(Vec2(0.5f, 0.6f), 0.25f);
                                          object.Add<PetController>().animator = body.Get<Animator>();
