@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "core/start/loading_start_manager.h"
+#include "economy/city/city_map_scene.h"
 #include "engine/assets/json.h"
 #include "modes/chain_sort/chain_builder.h"
 #include "modes/chain_sort/chain_level.h"
@@ -19,6 +20,7 @@ void StartGame() {
 }
 
 void BuildCatalogueScene(Scene& scene) {
+    if (IsCityMapScene(scene.Key())) return BuildCityMapScene(scene);
     BuildLevelScene(scene, Json::Load(fmt::format("levels/{}.json", scene.Key())));
 }
 

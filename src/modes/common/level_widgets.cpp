@@ -21,12 +21,12 @@ private:
     Ref<Object> widget;
 };
 
+} // namespace
+
 Object& GiveTo(Scene& level, Object& widget) {
     level.Create(widget.name).Add<WidgetOwner>(widget);
     return widget;
 }
-
-} // namespace
 
 Object& AddInputSurface(Scene& level) {
     Object& puzzleInput = *PlayerController::Instance()->PlayerInteractor[PlayerController::kPuzzleInput];

@@ -13,6 +13,9 @@ namespace game {
 inline constexpr Vec2 kTaskLineOffset{0, -212};
 inline constexpr Vec2 kTaskLineSize{980, 140};
 
+/// Makes the widget, made on the main scene's canvases, go with the level's scene.
+Object& GiveTo(Scene& level, Object& widget);
+
 /// A view-filling object for the level's pointer handler, in front of the main puzzle's input.
 Object& AddInputSurface(Scene& level);
 

@@ -1,0 +1,217 @@
+#include "economy/city/city_map_scene.h"
+
+#include <algorithm>
+
+#include "economy/city/building_plot.h"
+#include "economy/city/city_builder_camera.h"
+#include "economy/city/city_builder_interactor.h"
+#include "economy/city/city_builder_manager.h"
+#include "economy/city/city_maps.h"
+#include "engine/model/model.h"
+#include "engine/model/model_instance.h"
+#include "engine/model/solids.h"
+#include "engine/physics/physics_3d.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/world_anchor.h"
+#include "modes/common/level_widgets.h"
+#include "screens/base/screen_layers.h"
+#include "screens/kit/kit.h"
+
+namespace game {
+namespace {
+
+// A town laid out in rows of plots along streets that run across the view, the camera looking north (+z)
+// and down. Metres.
+constexpr float kPlotSpacing = 4.6f;
+constexpr float kRowSpacing = 7;
+constexpr int kPlotsPerRow = 5;
+constexpr float kPadSize = 3.4f;
+constexpr float kFirstRow = 2.5f;
+/// From a row of plots to the middle of the street in front of it.
+constexpr float kStreetBefore = 3.4f;
+constexpr Vec3 kCameraOffset{0, 23, -19.3f};
+constexpr float kCameraPitch = 50; // degrees down
+constexpr float kFieldOfView = 50;
+
+constexpr Color kGrass = Color::Hex(0x7ED46A);
+constexpr Color kGrassLip = Color::Hex(0x4FA55A);
+constexpr Color kStreet = Color::Hex(0x8C8FB8);
+constexpr Color kKerb = Color::Hex(0xFFEFD0);
+constexpr Color kPad = Color::Hex(0xD9A566);
+constexpr Color kCone = Color::Hex(0xFF7305);
+constexpr Color kRoofs[] = {Color::Hex(0xC31937), Color::Hex(0x2052D1), Color::Hex(0x21B67D),
+                            Color::Hex(0x491E83), Color::Hex(0xFF7305), Color::Hex(0xD87FDA)};
+constexpr Color kWalls[] = {Color::Hex(0xFFEFD0), Color::Hex(0xF2F15C), Color::Hex(0x92E9ED),
+                            Color::Hex(0xFFEFD0), Color::Hex(0xFFD6C2)};
+
+struct TownLayout {
+    std::vector<Vec3> plots;
+    Vec3 center{0};
+    Vec2 size{0};
+    int rows = 1;
+};
+
+TownLayout LayOut(int plotCount) {
+    TownLayout town;
+    const int rows = std::max(1, (plotCount + kPlotsPerRow - 1) / kPlotsPerRow);
+    for (int i = 0; i < plotCount; ++i) {
+        const int row = i / kPlotsPerRow;
+        const int inRow = std::min(kPlotsPerRow, plotCount - row * kPlotsPerRow);
+        const float x =
+            (static_cast<float>(i % kPlotsPerRow) - static_cast<float>(inRow - 1) / 2) * kPlotSpacing;
+        town.plots.push_back({x, 0, kFirstRow + kRowSpacing * static_cast<float>(row)});
+    }
+    town.size = {kPlotSpacing * kPlotsPerRow + 8, kRowSpacing * static_cast<float>(rows) + 8};
+    town.center = {0, 0, kFirstRow + kRowSpacing * static_cast<float>(rows - 1) / 2};
+    town.rows = rows;
+    return town;
+}
+
+/// Until the world is drawn in depth, what lies flat on the ground is drawn before what stands on it.
+constexpr int kGroundOrder = -2;
+constexpr int kStreetOrder = -1;
+
+Object& AddMesh(Object& parent, std::string name, engine::MeshPart part, Color color, Vec3 at,
+                int order = 0) {
+    Object& child = parent.CreateChild(std::move(name)).SetLocalPosition(at);
+    child.Add<engine::MeshRenderer>(MakeMesh({part.Tinted(color)}), engine::Material::Lit(color))
+        .sortingOrder = order;
+    return child;
+}
+
+void AddGround(Object& town, const TownLayout& layout) {
+    Object& ground = town.CreateChild("ground").SetLocalPosition(layout.center);
+    ground.tag = CityBuilderManager::kFloorTag;
+    const Vec3 size{layout.size.x + 2, 0.6f, layout.size.y + 2};
+    ground.Add<BoxCollider3D>(size, Vec3(0, -0.3f, 0));
+    AddMesh(ground, "lip", solid::BevelledBox(size + Vec3(0.4f, 0, 0.4f), 0.25f), kGrassLip, {0, -0.4f, 0},
+            kGroundOrder);
+    AddMesh(ground, "grass", solid::BevelledBox(size, 0.25f), kGrass, {0, -0.3f, 0}, kGroundOrder);
+    for (int row = 0; row < layout.rows; ++row) {
+        const float z = kFirstRow + kRowSpacing * static_cast<float>(row) - kStreetBefore - layout.center.z;
+        AddMesh(ground, fmt::format("kerb{}", row), solid::BevelledBox({size.x - 1, 0.1f, 2.6f}, 0.04f),
+                kKerb, {0, 0.03f, z}, kStreetOrder);
+        AddMesh(ground, fmt::format("street{}", row), solid::BevelledBox({size.x - 1, 0.12f, 2.0f}, 0.04f),
+                kStreet, {0, 0.05f, z}, kStreetOrder);
+    }
+}
+
+void AddSite(Object& plot) {
+    Object& site = plot.CreateChild("site");
+    AddMesh(site, "pad", solid::BevelledBox({kPadSize, 0.16f, kPadSize}, 0.06f), kPad, {0, 0.08f, 0},
+            kStreetOrder);
+    const float corner = kPadSize / 2 - 0.3f;
+    int cone = 0;
+    for (const float x : {-corner, corner}) {
+        for (const float z : {-corner, corner}) {
+            AddMesh(site, fmt::format("cone{}", cone++), solid::Cone(0.16f, 0.45f, 12), kCone, {x, 0.38f, z});
+        }
+    }
+    AddMesh(site, "planks", solid::BevelledBox({1.2f, 0.18f, 0.5f}, 0.05f), Color::Hex(0xB9773F),
+            {0.4f, 0.25f, 0.3f});
+    AddMesh(site, "bricks", solid::BevelledBox({0.6f, 0.4f, 0.6f}, 0.06f), Color::Hex(0xE5304F),
+            {-0.5f, 0.36f, -0.4f});
+}
+
+Object& AddBuilding(Object& plot, int index, BuildingPlot& component) {
+    static const std::shared_ptr<const Model> house = Model::Load("town/house");
+    Object& building = InstantiateModel(*house, plot, "building");
+    const float grow = 1.1f + 0.12f * static_cast<float>(index % 3);
+    building.SetLocalScale(Vec3(1));
+    FindPart(building, "house")->SetLocalScale(Vec3(1.35f, grow * 1.35f, 1.35f));
+    const ColourSwap swaps[] = {{Color::Hex(0xC31937), kRoofs[index % std::size(kRoofs)]},
+                                {palette::kPanel, kWalls[index % std::size(kWalls)]}};
+    RecolourModel(*house, building, swaps);
+    for (engine::MeshRenderer* renderer : building.GetAllInChildren<engine::MeshRenderer>()) {
+        component.targetRenderers.emplace_back(*renderer);
+    }
+    return building;
+}
+
+void AddLabel(Scene& scene, BuildingPlot& plot) {
+    auto& anchor =
+        AddChild<engine::WorldAnchor>(LayerRoot(ScreenLayer::Hud), fmt::format("price{}", plot.index));
+    anchor.target = plot.object;
+    anchor.offset = {0, 3.4f, 0};
+    anchor.Sized(240, 120);
+    Pill& price = AddChild<Pill>(anchor, "price", "", "icons/gold").Pin(Anchor::Top).Sized(200, 64);
+    plot.priceDisplay = price.label;
+    plot.progressDisplay =
+        AddChild<ProgressBar>(anchor, "fill", palette::kConfirm).Pin(Anchor::Bottom, {0, 4}).Sized(200, 36);
+    plot.label = anchor;
+    GiveTo(scene, anchor.object);
+}
+
+void AddScenery(Object& town, const TownLayout& layout) {
+    static const std::shared_ptr<const Model> tree = Model::Load("town/tree");
+    static const std::shared_ptr<const Model> lamp = Model::Load("town/lamp");
+    Object& trees = town.CreateChild("trees");
+    std::vector<Vec3> treePlaces;
+    for (size_t i = 0; i + 1 < layout.plots.size(); ++i) {
+        if (layout.plots[i + 1].z != layout.plots[i].z) continue;
+        treePlaces.push_back((layout.plots[i] + layout.plots[i + 1]) / 2.0f + Vec3(0, 0, 1.2f));
+    }
+    const float edge = layout.size.x / 2 + 1;
+    for (float z = layout.center.z - layout.size.y / 2; z <= layout.center.z + layout.size.y / 2; z += 3.5f) {
+        treePlaces.push_back({-edge, 0, z});
+        treePlaces.push_back({edge, 0, z + 1.7f});
+    }
+    trees.Add<engine::MeshRenderer>(tree->WholeMesh()).places = treePlaces;
+    Object& lamps = town.CreateChild("lamps");
+    std::vector<Vec3> lampPlaces;
+    for (const Vec3 plot : layout.plots) lampPlaces.push_back(plot + Vec3(kPadSize / 2 + 0.2f, 0, -2.3f));
+    lamps.Add<engine::MeshRenderer>(lamp->WholeMesh()).places = lampPlaces;
+}
+
+} // namespace
+
+bool IsCityMapScene(std::string_view key) {
+    return std::ranges::any_of(CityMaps::Get().maps,
+                               [key](const CityBuilderMap& map) { return map.scene == key; });
+}
+
+void BuildCityMapScene(Scene& scene) {
+    CityMaps& maps = CityMaps::Get();
+    const CityBuilderMap& map = maps.currentMap();
+    const TownLayout layout = LayOut(static_cast<int>(map.plots.size()));
+
+    Object& town = scene.Create("Town");
+    AddGround(town, layout);
+    AddScenery(town, layout);
+
+    Object& root = scene.Create("CityBuilderManager");
+    auto& manager = root.Add<CityBuilderManager>();
+    for (int i = 0; i < static_cast<int>(map.plots.size()); ++i) {
+        Object& plotObject = town.CreateChild(map.plots[i].name).SetLocalPosition(layout.plots[i]);
+        plotObject.SetRotation(FromEuler({0, 180, 0}));
+        plotObject.Add<BoxCollider3D>(Vec3(kPadSize, 3.2f, kPadSize), Vec3(0, 1.6f, 0));
+        auto& plot = plotObject.Add<BuildingPlot>(i);
+        AddSite(plotObject);
+        plot.plot = *plotObject.Find("site");
+        plot.building = AddBuilding(plotObject, i, plot);
+        AddLabel(scene, plot);
+        manager.buildingPlots.emplace_back(plot);
+    }
+
+    const Vec3 start = Vec3(0, 0, layout.center.z) + kCameraOffset;
+    Object& rig =
+        scene.Create("CityBuilderCamera").SetPosition(start).SetRotation(FromEuler({kCameraPitch, 0, 0}));
+    auto& camera = rig.CreateChild("camera").Add<engine::Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.minAspect = 1080.0f / 1920;
+    camera.background = Tint(Color::Hex(0xBFE7FF), Color::Hex(0xFFF4DA));
+    auto& cityCamera = rig.Add<CityBuilderCamera>(CityCameraRig::Settings{
+        .speedModifier = -0.03f,
+        .defaultPos = start,
+        .areaSize = {layout.size.x - 6, layout.size.y - 4},
+        .limitOffset = {0, 0},
+    });
+    cityCamera.cam = camera.object;
+    manager.cityBuilderCamera = cityCamera;
+
+    auto& interactor = root.Add<CityBuilderInteractor>();
+    interactor.cityBuilderCamera = cityCamera;
+}
+
+} // namespace game
