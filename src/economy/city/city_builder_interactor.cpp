@@ -10,10 +10,22 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/canvas_space.h"
+#include "engine/ui/hit_test.h"
 #include "platform/input.h"
+#include "screens/base/screen_layers.h"
 
 namespace game {
+namespace {
+
+/// Whether a finger came down on a widget rather than on the town. The surface that takes the presses meant
+/// for a board lies behind the whole interface, and counts as the town.
+bool IsOnInterface(platform::ScreenPoint position) {
+    const Object* hit = engine::HitTest(engine::ScreenToCanvas(Vec2(position.x, position.y)));
+    return hit && !hit->IsInside(LayerRoot(ScreenLayer::Interactor));
+}
+
+} // namespace
 
 void CityBuilderInteractor::OnUpdate() {
     CityBuilderManager* manager = CityBuilderManager::Instance();
@@ -27,14 +39,11 @@ void CityBuilderInteractor::OnUpdate() {
 }
 
 void CityBuilderInteractor::ReadTouches(CityBuilderManager& manager) {
-    const platform::InputState& input = platform::Input();
-    for (const platform::Touch& touch : input.touches) {
+    for (const platform::Touch& touch : platform::Input().touches) {
         const auto finger = std::ranges::find(fingers, touch.fingerId, &Finger::id);
         switch (touch.phase) {
             case platform::TouchPhase::Began: {
-                const bool isPrimary =
-                    touch.position.x == input.pointer.x && touch.position.y == input.pointer.y;
-                if (finger != fingers.end() || (isPrimary && engine::IsPointerOverUi())) break;
+                if (finger != fingers.end() || IsOnInterface(touch.position)) break;
                 fingers.push_back({touch.fingerId, 0});
                 hold.Press(touch.fingerId);
                 break;

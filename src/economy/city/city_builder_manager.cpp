@@ -154,8 +154,11 @@ void CityBuilderManager::ShowMenuUI(bool shown) {
         (lobby.Parent() ? *lobby.Parent() : lobby).SetActive(shown);
     }
     if (ui.BGControl) ui.BGControl->object.SetActive(shown);
-    // The lobby's tabs lead nowhere from a town.
-    LayerRoot(ScreenLayer::TabBar).SetActive(shown);
+    // The lobby's tabs lead nowhere from a town. They are asked for while the interface stands, and found
+    // again by reference, since the run may be ending when the map goes.
+    static Ref<Object> tabs;
+    if (!shown) tabs = LayerRoot(ScreenLayer::TabBar);
+    if (tabs) tabs->SetActive(shown);
 }
 
 } // namespace game
