@@ -30,6 +30,8 @@ constexpr float kPadSize = 3.4f;
 constexpr float kFirstRow = 2.5f;
 /// From a row of plots to the middle of the street in front of it.
 constexpr float kStreetBefore = 3.4f;
+/// Grass between the town and the camera, which sees far down past the first street.
+constexpr float kGroundFront = 14;
 constexpr Vec3 kCameraOffset{0, 23, -19.3f};
 constexpr float kCameraPitch = 50; // degrees down
 constexpr float kFieldOfView = 50;
@@ -81,15 +83,18 @@ Object& AddMesh(Object& parent, std::string name, engine::MeshPart part, Color c
 }
 
 void AddGround(Object& town, const TownLayout& layout) {
-    Object& ground = town.CreateChild("ground").SetLocalPosition(layout.center);
+    // It reaches further toward the camera, which looks at the town from the south.
+    Object& ground =
+        town.CreateChild("ground").SetLocalPosition(layout.center - Vec3(0, 0, kGroundFront / 2));
     ground.tag = CityBuilderManager::kFloorTag;
-    const Vec3 size{layout.size.x + 2, 0.6f, layout.size.y + 2};
+    const Vec3 size{layout.size.x + 2, 0.6f, layout.size.y + 2 + kGroundFront};
     ground.Add<BoxCollider3D>(size, Vec3(0, -0.3f, 0));
     AddMesh(ground, "lip", solid::BevelledBox(size + Vec3(0.4f, 0, 0.4f), 0.25f), kGrassLip, {0, -0.4f, 0},
             kGroundOrder);
     AddMesh(ground, "grass", solid::BevelledBox(size, 0.25f), kGrass, {0, -0.3f, 0}, kGroundOrder);
     for (int row = 0; row < layout.rows; ++row) {
-        const float z = kFirstRow + kRowSpacing * static_cast<float>(row) - kStreetBefore - layout.center.z;
+        const float z =
+            kFirstRow + kRowSpacing * static_cast<float>(row) - kStreetBefore - ground.Position().z;
         AddMesh(ground, fmt::format("kerb{}", row), solid::BevelledBox({size.x - 1, 0.1f, 2.6f}, 0.04f),
                 kKerb, {0, 0.03f, z}, kStreetOrder);
         AddMesh(ground, fmt::format("street{}", row), solid::BevelledBox({size.x - 1, 0.12f, 2.0f}, 0.04f),

@@ -7,6 +7,7 @@
 #include "core/player/player_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/profile.h"
+#include "economy/city/city_builder_manager.h"
 #include "economy/lives/lives_badge.h"
 #include "economy/lives/lives_helper.h"
 #include "economy/profile/profile_lobby.h"
@@ -115,7 +116,9 @@ void UiTop::OnLateUpdate() {
 
     lobbyItems->SetActive(isLobby && !showsTokens);
     tokens->SetActive(showsTokens);
-    wallet->object.SetActive(isLobby || isLifted);
+    // In a town the gold is what is being spent.
+    const bool inTown = CityBuilderManager::Instance() != nullptr;
+    wallet->object.SetActive(isLobby || isLifted || inTown);
     wallet->SetSortOrder(isLifted ? kOverPopups : kUnderPopups);
     moreGoldObj->object.SetActive(offersMore && !isLifted && !screens.ShopIap.IsActive());
     moreLiveObj->object.SetActive(offersMore);
