@@ -18,7 +18,9 @@ bool OpenDataFolder(const std::string& folder) {
         return false;
     }
     // A folder that cannot be written has been reported, and the game is played while saving is retried.
-    if (platform::OpenStorage(folder) != platform::StorageStatus::InUse) return true;
+    const platform::StagedFileNames ownFiles = {std::string(SaveProgressHelper::kFileName),
+                                                std::string(PrefsManager::kFileName)};
+    if (platform::OpenStorage(folder, ownFiles) != platform::StorageStatus::InUse) return true;
     LogError("Quarter Turn is already running on {}", folder);
     return false;
 }

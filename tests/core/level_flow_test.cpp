@@ -99,7 +99,8 @@ TEST_F(LevelFlow, TheCampaignAfterAnotherModeStartsAsTheCampaign) {
     Manager().SetGameMode(GameMode::Daily);
     Manager().LoadStage(false);
     WaitForLevel();
-    EXPECT_EQ(Manager().GameMode(), GameMode::Daily);
+    // Set as the campaign's stage loads, so the lobby under it is the campaign's too.
+    EXPECT_EQ(Manager().GameMode(), GameMode::Campain);
 
     WinStage([] {
         EXPECT_TRUE(

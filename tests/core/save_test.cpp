@@ -76,7 +76,7 @@ TEST(SaveProgressHelper, ReplacesAnUnreadableFileWithTheNextFrame) {
     const platform::TempFolder folder;
     const std::string path = folder.Path() + "/backup.dat";
     platform::ReplaceFile(path, "not a backup");
-    platform::OpenStorage(folder.Path());
+    platform::OpenStorage(folder.Path(), {"backup.dat"});
     EXPECT_FALSE(SaveProgressHelper::GetValue("GOLD"));
 
     SaveProgressHelper::AddOrUpdateKey("GOLD", 100);

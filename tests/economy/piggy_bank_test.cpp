@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "core/events/event_broker.h"
+#include "core/save/saved_values.h"
 #include "economy/piggy_bank/btn_video_add_gold.h"
 #include "economy/piggy_bank/piggy_data_controller.h"
 #include "support/journey.h"
@@ -94,6 +95,21 @@ TEST_F(PiggyBankTest, OnlyALargerPigIsLostAfterADayFull) {
     EXPECT_EQ(after(0), 80);
     EXPECT_EQ(after(100), 0);
     EXPECT_EQ(TextOf("btnPiggyBank/txtCoin"), "0/30");
+}
+
+TEST_F(PiggyBankTest, AFullStampAheadOfTheClockCountsFromNow) {
+    StartInLobby(13);
+    Bank::IncreasePigLevel();
+    Bank::AddBankValue(400);
+    SetSavedDate("PiggyFullTimeStamp", Clock::Now().AddDays(365));
+    const auto after = [&](int seconds) {
+        Do(fmt::format("skip {}", seconds));
+        Wait(1);
+        return Bank::GetCurrentBankValue();
+    };
+    EXPECT_EQ(after(0), 80);
+    EXPECT_EQ(after(86300), 80);
+    EXPECT_EQ(after(200), 0);
 }
 
 TEST_F(PiggyBankTest, EachOpeningShowsOneSetOfMarks) {

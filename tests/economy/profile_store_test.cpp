@@ -7,6 +7,24 @@
 namespace game {
 namespace {
 
+TEST(ProfileStore, AStoredNameIsCutAndCleanedAsATypedOneIs) {
+    const struct {
+        std::string stored;
+        std::string shown;
+    } cases[] = {{std::string(100'000, 'A'), std::string(16, 'A')},
+                 {"\n\n\nBob\tby\x7F the\r sea", "Bobby the sea"},
+                 {"Zoë 日本語\xff\u202e\U0001F600!", "Zoë 日本語!"},
+                 {"\n\n", "YOU"},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        Preferences::SetString("_PlayerName", c.stored);
+        EXPECT_EQ(ProfileHelper::GetPlayerName(), c.shown) << c.stored.substr(0, 40);
+        EXPECT_EQ(Preferences::GetString("_PlayerName"), c.shown);
+    }
+    ProfileHelper::SetPlayerName("\nEverybody's favourite player");
+    EXPECT_EQ(Preferences::GetString("_PlayerName"), "Everybody's favo");
+}
+
 TEST(ProfileStore, PacksTwoLevelsIntoADigit) {
     StageData::SetDisplayStage(3);
     Preferences::SetString("LevelScore100", "3" + std::string(49, '0'));

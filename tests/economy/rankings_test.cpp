@@ -187,7 +187,7 @@ TEST_F(ChartsTest, EachTabFindsThePlayerAndBackLeadsToALobbyThatPlays) {
     EXPECT_EQ(*RanksInView().begin(), 1);
     Tap("ProfileLobby");
     Tap("UiProfile/btnEditName");
-    Game().Type("NG");
+    Game().Type("YOUNG"); // In place of the name, which opening the field selects.
     Tap("btnSave");
     EXPECT_EQ(TextOf("place1/nameRankText"), "YOUNG");
 
@@ -275,7 +275,8 @@ TEST_F(ChartsTest, OnlySaveKeepsANameAndAFlag) {
 
         Tap("ProfileLobby");
         Tap("UiProfile/btnEditName");
-        Game().Type("NG Ida");
+        Shot("profile_name_selected");
+        Game().Type("YOUNG Ida");
         Tap("btnFlag");
         Wait(1);
         const int objects = ObjectCount();

@@ -132,6 +132,31 @@ TEST_F(SkinShopTest, SkinsThatAreBoughtOrEarnedDressTheBoardAtOnceAndAfterAResta
     ExpectBoardWears(0, 5, 3);
 }
 
+TEST_F(SkinShopTest, AVideoButtonWithNoVideoClicksAndVibratesOnce) {
+    Do("service ads none");
+    StartInLobby(13);
+    Tap("btnTaskShopSkin");
+    Tap("btnTabPanels");
+    Tap("btnArrowRight");
+    Wait(1);
+    Do("events");
+    Tap("PANEL3/btnVideo");
+    WaitUntil([this] { return FindButton("PopupDialogCanvas/btnClose").has_value(); }, 1);
+    Wait(0.5);
+    Shot("skin_shop_no_video");
+    const auto takeFeedback = [this] {
+        std::vector<std::string> feedback;
+        for (const Json& event : Do("events")["events"].Items()) {
+            if (event["service"] == Json("sound") || event["service"] == Json("vibration"))
+                feedback.push_back(event["name"].String());
+        }
+        return feedback;
+    };
+    EXPECT_THAT(takeFeedback(), testing::UnorderedElementsAre("vibrate", "click"));
+    Tap("PopupDialogCanvas/btnClose");
+    EXPECT_THAT(takeFeedback(), testing::UnorderedElementsAre("vibrate", "click"));
+}
+
 TEST_F(SkinShopTest, TheGachaStaysOpenUntilNoKindHasASkinLeft) {
     for (int id = 0; id < 12; ++id) {
         if (id != 9) PlayerDataManager::SetUnlockSkin(BOLT, id);

@@ -1,4 +1,6 @@
 #include "platform/storage/storage.h"
+#include "puzzle/board/brox_controller.h"
+#include "puzzle/board/brox_screw.h"
 #include "support/journey.h"
 
 namespace game {
@@ -22,6 +24,31 @@ TEST_F(AnalyticsJourney, AWinAndAQuitAreReported) {
     PressPlay();
     GoHome();
     ExpectInJournal({"level_lose", "level_quit", "lose_streak"});
+}
+
+TEST_F(AnalyticsJourney, AQuitReportsTheScrewsTakenAsEveryLossDoes) {
+    StartInLobby(13);
+    PressPlay();
+    const auto takeFirstScrew = [this] {
+        const BroxController& board = *BroxController::Instance();
+        const int screw = board.PostitonScrew(*board.solution.front());
+        TakeScrew(screw);
+        return fmt::format("{},", screw);
+    };
+    // By the replay button, and then by the way home.
+    std::string taken = takeFirstScrew();
+    TakeParams();
+    Tap("ReplayButton");
+    ConfirmQuit();
+    WaitForPlay();
+    EXPECT_EQ(TakeParams()["level_lose"]["sequence_screw"].String(), taken);
+
+    DismissPopups();
+    taken = takeFirstScrew();
+    GoHome();
+    const Json loss = TakeParams()["level_lose"];
+    EXPECT_EQ(loss["sequence_screw"].String(), taken);
+    EXPECT_EQ(loss["reason_lose"].String(), std::to_string(static_cast<int>(ReasonLose::QUIT)));
 }
 
 TEST_F(AnalyticsJourney, AReplayHasEventsOfItsOwn) {

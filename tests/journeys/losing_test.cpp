@@ -227,10 +227,14 @@ TEST_F(LosingTest, TheDailyReviveGoesThroughTheBoosterPopup) {
     Tap("btnRevive");
     Tap("btnCoin");
     Tap("btnRevive");
+    TakeEvents("sound");
     Tap("btnUse");
     WaitForRevive();
     EXPECT_FALSE(IsScreenShown("UiLose"));
     EXPECT_EQ(Profile::GetGold(), 925);
+    std::vector<std::string> music = TakeEvents("sound");
+    std::erase_if(music, [](const std::string& name) { return !name.starts_with("music_"); });
+    EXPECT_EQ(music.size(), 1) << fmt::format("{}", fmt::join(music, ", "));
 }
 
 } // namespace

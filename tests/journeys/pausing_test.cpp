@@ -1,5 +1,7 @@
 #include "core/player/player_data_manager.h"
 #include "core/rewards/reward_records.h"
+#include "core/scene/camera_controller.h"
+#include "drive/board_view.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
@@ -20,7 +22,36 @@ protected:
         const BroxController& board = *BroxController::Instance();
         TakeScrew(board.PostitonScrew(*board.solution.front()));
     }
+
+    /// Taps the next screw of the level's solution, which a board that takes taps then starts to move.
+    static bool TapTakesAScrew(Driver& game) {
+        const BroxController& board = *BroxController::Instance();
+        const int index = board.PostitonScrew(*board.solution.front());
+        for (const Json& screw : DescribeBoard()["screws"].Items()) {
+            if (screw["index"].Int() == index) game.Tap({screw["x"].Float(), screw["y"].Float()});
+        }
+        return IsBoardMoving();
+    }
 };
+
+TEST_F(PausingTest, TheClockStartsWhenTheBoardFirstTakesTaps) {
+    StartInLobby(13);
+    Tap("btnHide");
+    // The title card covers the board first, and the next level of the stage slides in.
+    WaitUntil([] { return State() == GameState::IN_GAME; });
+    WaitUntil([] { return !IsLoading(); });
+    EXPECT_NEAR(TimeLeft(), 60, 0.05);
+    Shot("clock_at_first_tap");
+    EXPECT_TRUE(TapTakesAScrew(Game()));
+
+    Report(LevelResult::Win);
+    WaitUntil([] { return Manager().LevelPassInStage() == 1 && State() == GameState::IN_GAME; });
+    EXPECT_TRUE(Manager().MainCamera()->IsSliding());
+    EXPECT_FALSE(TapTakesAScrew(Game()));
+    WaitUntil([] { return !Manager().MainCamera()->IsSliding(); });
+    EXPECT_NEAR(TimeLeft(), 180, 0.05);
+    EXPECT_TRUE(TapTakesAScrew(Game()));
+}
 
 TEST_F(PausingTest, TheClockStandsUntilPlayGoesOn) {
     PlayOneMove(13);

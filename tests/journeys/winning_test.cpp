@@ -179,7 +179,15 @@ TEST_F(WinningTest, ASpecialLevelIsOfferedPlayedAndWon) {
     EXPECT_EQ(TextOf("UiWin/txtLevel"), "SPECIAL");
     EXPECT_FALSE(Sees("UiWin/btnHome"));
     TapRepeatedly("btnCollectGold");
-    WaitForLobby();
+    WaitUntil([] { return State() == GameState::LOBBY; });
+    EXPECT_EQ(Do("state")["mode"].String(), "Campain");
+    // The level that the player is back at, on the campaign's face: no count up from the special level.
+    for (int i = 0; i < 4; ++i) {
+        WaitForLobby();
+        EXPECT_EQ(TextOf("btnHide/face/txtCaption"), "LEVEL 17");
+        Wait(1);
+    }
+    Shot("special_back_in_lobby");
     ClearPopupsUntil();
     EXPECT_EQ(Profile::GetGold(), gold + 40);
     EXPECT_EQ(PlayerDataManager::GetLevelSpecial(), 27);

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/loopback_server.h"
 #include "platform/services/analytics.h"
+#include "platform/services/http.h"
 #include "platform/services/links.h"
 #include "platform/services/local/local_consent.h"
 #include "platform/services/notifications.h"
 #include "platform/services/remote_config.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 #include "platform/storage/storage.h"
 #include "platform/temp_folder.h"
 
@@ -20,7 +23,7 @@ class LocalServices : public testing::Test {
 protected:
     void SetUp() override {
         Clock::SetManual(DateTime(2026, 3, 10));
-        OpenStorage(folder.Path());
+        OpenStorage(folder.Path(), {});
     }
 
     static LastFetchStatus FetchAndActivate() {
@@ -69,6 +72,33 @@ TEST_F(LocalServices, ABadRemoteAnswerLeavesTheValuesAsTheyWere) {
     FetchFrom(LoopbackServer("{}", 429).Url());
     EXPECT_EQ(RemoteConfig().Info().failureReason, FetchFailureReason::Throttled);
     EXPECT_EQ(RemoteConfig().Find("lives"), "7");
+}
+
+TEST_F(LocalServices, AnAddressThatIsNotAWebUrlIsLoggedOnceAndIgnored) {
+    int errors = 0;
+    SetLogSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    StageDataFile("remote-config.json", R"({"lives": 7})");
+    for (const char* value : {"5", "true", R"("example")", R"("example.org:80")", R"("ftp://example.org")",
+                              R"("http://")", R"("http:// 127.0.0.1/")"}) {
+        StageDataFile("settings.json",
+                      fmt::format(R"({{"remote_config_url": {}, "revenue_url": {}}})", value, value));
+        EXPECT_EQ(GetSetting("revenue_url"), "") << value;
+        // Read from the file, so nothing was asked of the network.
+        Clock::Skip(kCacheSeconds);
+        EXPECT_EQ(FetchAndActivate(), LastFetchStatus::Success) << value;
+        EXPECT_EQ(RemoteConfig().Find("lives"), "7") << value;
+    }
+    EXPECT_EQ(errors, 2);
+
+    bool answered = false;
+    HttpResponse answer;
+    HttpGet("5", [&](const HttpResponse& response) {
+        answer = response;
+        answered = true;
+    });
+    PumpUntil(answered);
+    EXPECT_EQ(answer.error, "not an http or https address with a host");
+    SetLogSink({});
 }
 
 TEST_F(LocalServices, AServerThatNeverAnswersHoldsUpNoFrame) {

@@ -3,8 +3,11 @@
 #include "platform/services/remote_config.h"
 #include "progression/battle_pass/battle_pass_data.h"
 #include "progression/battle_pass/battle_pass_helper.h"
+#include "progression/battle_pass/ui_battle_pass.h"
+#include "progression/battle_pass/ui_item_milestone.h"
 #include "progression/combo_dash/popup_combo_dash.h"
 #include "progression/reward_fixture.h"
+#include "screens/kit/kit.h"
 #include "screens/router/ui_controller.h"
 
 namespace game {
@@ -166,6 +169,30 @@ TEST_F(BattlePassTest, BuyingPremiumOpensItsTrackAndEachBoxOpensAtOnceWithItsOwn
         EXPECT_EQ(Profile::GetGold(), gold + GoldIn(box));
     }
     EXPECT_EQ(Pass::GetBattlePassClaimStatus()[5], '3');
+}
+
+TEST_F(BattlePassTest, AClaimedCellsTickCoversNoneOfItsPrizes) {
+    Reach(30);
+    Pass::SetUnlockPremiumPath(true);
+    Pass::SetBattlePassClaimStatus(std::string(30, '3'));
+    StartInLobby(31);
+    OpenPass();
+    Wait(1);
+    int ticks = 0;
+    for (const UIItemRewardMilestone* cell :
+         Screens().UIBattlePass->object.GetAllInChildren<UIItemRewardMilestone>()) {
+        const auto images = cell->object.GetAllInChildren<Image>();
+        const auto tick =
+            std::ranges::find_if(images, [](const Image* image) { return image->object.name == "tick"; });
+        if (tick == images.end() || !(*tick)->object.IsActiveInTree()) continue;
+        ++ticks;
+        const Bounds2 mark = (*tick)->rect.CanvasBounds();
+        for (const Label* label : cell->object.GetAllInChildren<Label>()) {
+            if (label->Text().empty() || !label->object.IsActiveInTree()) continue;
+            EXPECT_TRUE(mark.Intersection(label->rect.CanvasBounds()).IsEmpty()) << label->Text();
+        }
+    }
+    EXPECT_EQ(ticks, 60);
 }
 
 TEST_F(BattlePassTest, TheBankPaysItsTokensOnceAndShowsThem) {

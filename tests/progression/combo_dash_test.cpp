@@ -96,6 +96,20 @@ TEST_F(ComboDashScreensTest, AStepIsPlayedOnItsBoardFromTheLobby) {
     EXPECT_EQ(StageData::DisplayStage(), 20);
 }
 
+TEST_F(ComboDashScreensTest, AStepGivenUpBringsTheLobbyBackToTheCampaignAtOnce) {
+    StartInLobby(20);
+    Tap("btnChallenge/m_button");
+    Tap("PopupComboDash/btnPlay");
+    WaitForPlay();
+    Report(LevelResult::Lose);
+    WaitForScreen("UiLose");
+    Tap("UiLose/btnClose");
+    WaitUntil([] { return State() == GameState::LOBBY; });
+    EXPECT_EQ(Do("state")["mode"].String(), "Campain");
+    WaitForLobby();
+    EXPECT_EQ(TextOf("btnHide/face/txtCaption"), "LEVEL 20");
+}
+
 // The calendar opens again after its day is claimed, and the lobby's popups then come over it.
 TEST_F(ComboDashScreensTest, AStepStartedOverTheCalendarLeavesNoPageOverTheLevel) {
     StartInLobby(20);

@@ -131,6 +131,28 @@ TEST_P(DailyRewardTest, EachGiftPaysOnceAndTheRowStartsAgainAtMidnightUtc) {
 
 using RewardScreensTest = RewardTest;
 
+TEST_F(RewardScreensTest, ClaimsAheadOfTheClockCountFromWhenItIsPutRight) {
+    const DateTime now = options.now;
+    options.now = now.AddDays(365);
+    InSeparateRun([this] {
+        StartInLobby(11);
+        DailyRewardManager::Instance()->SetLastClaimFreeDate();
+        DailyRewardManager::Instance()->SetNextClaimIndex();
+    });
+
+    options.now = now;
+    StartInLobby(11);
+    const DailyRewardManager& daily = *DailyRewardManager::Instance();
+    const TimeSpan cooldown = TimeSpan::FromSeconds(PlayerDataManager::dataDailyReward().timeLoopFreeReward);
+    EXPECT_EQ(daily.CurrentClaimIndex(), 1);
+    EXPECT_LE(daily.TimeUntilFreeReward(), cooldown);
+    SkipTo(now + cooldown);
+    EXPECT_TRUE(daily.CanClaimFreeReward());
+    SkipTo(now.Date().AddDays(1));
+    DailyRewardManager::Instance()->CheckNewDay();
+    EXPECT_EQ(daily.CurrentClaimIndex(), 0);
+}
+
 TEST_F(RewardScreensTest, AVideoThatCannotPlayClaimsNothing) {
     StartInLobby(11);
     Do("service ads none");

@@ -80,6 +80,23 @@ TEST_F(WeeklyQuestTest, ALevelWonAfterTheWeeksEndCountsForTheNewWeek) {
     EXPECT_EQ(Quests().CurrentProgress(), 30);
 }
 
+TEST_F(WeeklyQuestTest, ARestartInAWeekAheadOfTheClockCountsAsThisWeeks) {
+    const DateTime now = options.now;
+    options.now = now.AddDays(365);
+    InSeparateRun([this] {
+        StartInLobby(13);
+        Quests().AddCurrentProgress(5);
+    });
+
+    options.now = now;
+    Start();
+    EXPECT_EQ(Quests().LastResetQuestTime(), kNextMonday.AddDays(-7));
+    EXPECT_EQ(Quests().CurrentProgress(), 5);
+    SkipTo(kNextMonday);
+    Quests().CheckNewWeek();
+    EXPECT_EQ(Quests().CurrentProgress(), 0);
+}
+
 using WeeklyQuestWeek = ZonedRewardTest;
 IN_ZONES_EAST_AND_WEST(WeeklyQuestWeek);
 

@@ -21,7 +21,7 @@ TEST(WinStreakWindow, IsOnForTwoDaysAndOffForTwoAndRollsWheneverItIsRead) {
         double day;
         double daysLeft;
         int streak;
-    } readings[] = {{-1, 3, 1}, {1.5, 0.5, 1}, {2, 0, 0}, {4, 2, 0}, {4.5, 1.5, 1}, {9, 1, 0}, {10.5, 0, 0}};
+    } readings[] = {{1.5, 0.5, 1}, {2, 0, 0}, {4, 2, 0}, {4.5, 1.5, 1}, {9, 1, 0}, {10.5, 0, 0}};
     for (const auto& [day, daysLeft, streak] : readings) {
         Streak::SetWinStreakLength(1);
         Clock::SetManual(start.AddDays(day));
@@ -34,6 +34,16 @@ TEST(WinStreakWindow, IsOnForTwoDaysAndOffForTwoAndRollsWheneverItIsRead) {
     Streak::SetWinStreakLength(3);
     Streak::InitData();
     EXPECT_EQ(Streak::GetWinStreakLength(), 3);
+}
+
+TEST(WinStreakWindow, AStartAheadOfTheClockCountsAsNowAndKeepsItsWins) {
+    const DateTime now(2026, 3, 10, 15);
+    Clock::SetManual(now);
+    Streak::SetWinStreakData({.CurrentStreak = 2, .StreakStartTime = now.AddDays(1).ToString()});
+    EXPECT_NEAR(Streak::TimeLeft().TotalDays(), 2, 0.01);
+    EXPECT_EQ(Streak::GetWinStreakLength(), 2);
+    Clock::Advance(2 * 86400);
+    EXPECT_EQ(Streak::TimeLeft(), TimeSpan());
 }
 
 TEST(WinStreakWindow, AnUnreadableStartBeginsAFreshWindow) {
@@ -74,6 +84,11 @@ TEST_F(WinStreakTest, TwoWinsAfterTheIntroductionOpenTheFirstChestOnce) {
     Wait(1.5);
     EXPECT_EQ(TextOf("popupOpenChestWinstreak/m_text"), "+30");
     TapRepeatedly("popupOpenChestWinstreak/btnClaim");
+    // While the coins fly the balances lie over the page, whose heading keeps clear of them.
+    WaitUntil([this] { return Sees("txtGold"); }, 2);
+    const UiItem pill = *FindItem("txtGold");
+    const UiItem title = *FindItem("winStreakPanel/txtTitle");
+    EXPECT_GT(title.center.y - title.size.y / 2, pill.center.y + pill.size.y / 2);
     Tap("closeBtn");
 
     bool hasReward = true;

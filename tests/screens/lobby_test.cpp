@@ -302,10 +302,11 @@ TEST_F(LobbyTest, TheLoginDotStillFollowsClaimsAfterTheLobbyWasAway) {
 TEST_F(LobbyTest, TheNameIsEditedInPlaceAndShownAsTyped) {
     StartInLobby(4);
     Tap("btnEditName");
-    Game().Type("<b>{0}");
+    Shot("lobby_name_selected");
+    Game().Type("<b>{0}"); // In place of the name, which opening the field selects.
     Game().PressKey(platform::Key::Enter);
-    EXPECT_EQ(NameUtil::GetPlayerName(), "YOU<b>{0}");
-    EXPECT_TRUE(Sees("YOU<b>{0}"));
+    EXPECT_EQ(NameUtil::GetPlayerName(), "<b>{0}");
+    EXPECT_TRUE(Sees("<b>{0}"));
 }
 
 TEST_F(LobbyTest, NoButtonOfTheTopBarReachesThroughAPopup) {

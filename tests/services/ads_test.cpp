@@ -71,11 +71,29 @@ TEST_F(Ads, AVideoClosedEarlyPaysNothingAndKeepsAPause) {
     EXPECT_EQ(AskForReward(), RewardAdStatus::ShowVideoReward);
 }
 
-TEST_F(Ads, ABackupPaysEvenAPlayerWhoStartedWithoutAds) {
+TEST_F(Ads, APlayerWhoStartsWithoutAdsLoadsNoInterstitialEvenForAMissingVideo) {
     Preferences::SetString("ExpireAD", "01/01/2030 00:00:00");
     Do("service ads interstitial-only");
+    std::vector<std::string> interstitialEvents;
+    platform::SetServiceEventTap([&](const platform::ServiceEvent& event) {
+        if (event.params.size() > 0 && event.params[0] == platform::EventParam{"kind", "Interstitial"})
+            interstitialEvents.push_back(event.name);
+    });
     StartAt(kQuietLevel);
+    Wait(5);
     EXPECT_FALSE(Sees("Banner/txtTip"));
+    EXPECT_EQ(AskForReward(), RewardAdStatus::NoVideoNoInterstitialReward);
+    Wait(5);
+    platform::SetServiceEventTap({});
+    EXPECT_THAT(interstitialEvents, testing::IsEmpty());
+    EXPECT_EQ(paid, 0);
+}
+
+TEST_F(Ads, ABackupPaysAPlayerWhoBoughtNoAdsDuringTheRun) {
+    Do("service ads interstitial-only");
+    StartAt(kQuietLevel);
+    Wait(1);
+    Preferences::SetString("ExpireAD", "01/01/2030 00:00:00");
     EXPECT_EQ(AskForReward(), RewardAdStatus::ShowInterstitialReward);
     Wait(1.9);
     EXPECT_EQ(paid, 0);

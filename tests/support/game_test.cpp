@@ -15,6 +15,7 @@ GameTest::GameTest() {
         if (level == platform::LogLevel::Error && !expectsErrors) {
             ADD_FAILURE() << "The game logged an error: " << message;
         } else {
+            if (level == platform::LogLevel::Error) expectedErrors.emplace_back(message);
             fmt::print(stderr, "{}\n", message);
         }
     });

@@ -62,6 +62,8 @@ protected:
     DriverOptions options{.dataFolder = folder.Path()};
     /// Set it in a test that provokes errors on purpose.
     bool expectsErrors = false;
+    /// The error lines that the game logged while they were expected.
+    std::vector<std::string> expectedErrors;
 
 private:
     std::optional<Driver> driver;

@@ -14,12 +14,18 @@ namespace {
 /// Real seconds, on a busy machine and under the sanitizers.
 constexpr unsigned kLongestCommand = 120;
 
+/// Error lines that a player's own taps bring about: the daily boosters' when they find nothing to do.
+bool IsPlayersDoing(std::string_view message) {
+    return message == "No Screw can Swap" || message == "Show Pop up No More";
+}
+
 } // namespace
 
 Script::Script(const DriverOptions& options, const std::string& path) : file(path), latest(options.now) {
     platform::SetLogSink([this](platform::LogLevel level, std::string_view message) {
         Note(message);
-        if (level == platform::LogLevel::Error && firstError.empty()) firstError = message;
+        if (level == platform::LogLevel::Error && firstError.empty() && !IsPlayersDoing(message))
+            firstError = message;
     });
     Note(fmt::format("quarterturn-drive --now {}Z --seed {}", options.now.ToIso(), options.seed));
     driver.emplace(options);

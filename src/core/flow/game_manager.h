@@ -108,6 +108,9 @@ public:
     // One attempt at a level (game_manager_attempt.cpp).
 
     void StartCurrentLevel();
+    /// Whether the board can be seen and touched: no loading cover hides it, and the view is not sliding
+    /// from one level of a stage to the next. The level's clock runs only then.
+    bool IsBoardInView() const;
     void Pause();
     void Resume();
     void Revive();
@@ -153,6 +156,9 @@ public:
     GameState CurrentGameState() const;
     game::GameMode GameMode() const { return gameMode; }
     void SetGameMode(game::GameMode mode) { gameMode = mode; }
+    /// The mode of the stage that was played before the campaign's was loaded again. The lobby shows by it
+    /// that the level it greets the player back from was a special one.
+    game::GameMode ModeLeft() const { return modeLeft; }
     bool IsPause() const { return isPause; }
     void SetIsPause(bool value) { isPause = value; }
     /// Whether the next level starts as soon as it is loaded, instead of waiting under the lobby.
@@ -207,6 +213,7 @@ private:
     int playTimes = 0;
     game::DataLevel dataLevel;
     game::GameMode gameMode = game::GameMode::Campain;
+    game::GameMode modeLeft = game::GameMode::Campain;
     /// The loaded stage is the campaign's, whatever mode was played before it.
     bool isCampaignStage = false;
     bool isReplay = false;

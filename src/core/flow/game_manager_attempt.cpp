@@ -2,6 +2,7 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/player/player_data_manager.h"
+#include "core/scene/camera_controller.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/game_fsm.h"
 #include "core/statistics/statistic.h"
@@ -25,7 +26,7 @@ void GameManager::StartCurrentLevel() {
     LogInfo("Start current level");
     // Before the level's own notices open. Whatever led here, a page or an invitation may still be open.
     if (CurrentGameState() == GameState::LOBBY) uiController->CloseLobbyScreens();
-    // Not before now: the lobby that follows a special level or a challenge still asks for the old mode.
+    // The campaign's stage was loaded in that mode, but a popup may have set another since.
     if (isCampaignStage) gameMode = GameMode::Campain;
 
     currentLevelManager->StartLevel();
@@ -36,6 +37,11 @@ void GameManager::StartCurrentLevel() {
     if (gameMode == GameMode::Special && levelPassInStage == 0)
         EventBroker::Instance()->EmitDynamicEvent("play_level_special");
     gameStateController->ChangeState(GameState::IN_GAME);
+}
+
+bool GameManager::IsBoardInView() const {
+    const bool isCovered = uiController && uiController->Loading && uiController->Loading->IsActive();
+    return !isCovered && !(mainCamera && mainCamera->IsSliding());
 }
 
 void GameManager::BeginCampaignAttempt() {

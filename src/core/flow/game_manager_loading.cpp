@@ -45,6 +45,8 @@ void GameManager::SetCurrentStage(int displayStage) {
 void GameManager::LoadStage(bool isShowLoading) {
     if (SettleLives() && LivesHelper::Lives() == 0) isAutoStart = false;
     if (gameMode == GameMode::Campain) SettleWinStreak();
+    // Leaving a side mode, by a win or a loss, brings the lobby back to the campaign at once.
+    modeLeft = std::exchange(gameMode, GameMode::Campain);
 
     const int level = StageData::DisplayStage();
     if (level > StageData().Count()) StageData::SetCurrentStageIndex(StageData().PositionOf(level));

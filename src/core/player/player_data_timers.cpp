@@ -18,10 +18,23 @@ DateTime GetMirroredEnd(const char* key) {
     return GetSavedDate(key).value_or(Yesterday());
 }
 
+void SetInstalments(const char* key, const DailyExtraData& data);
+
 DailyExtraData GetInstalments(const char* key) {
     const Json json = GetSavedRecord(key);
     LogDebug("{}: {}", key, json.Dump());
-    return {json["amount"].IntOr(0), json["received"].IntOr(0), json["total"].IntOr(0), DateOf(json["time"])};
+    DailyExtraData data{json["amount"].IntOr(0), json["received"].IntOr(0), json["total"].IntOr(0),
+                        DateOf(json["time"])};
+    // The payments end as many days after they began as there are payments. An end further ahead (the clock
+    // was ahead, then put right) counts from today, or every payment would wait until the clock caught up.
+    if (data.time && data.amount > 0) {
+        const DateTime latest = Clock::Today().AddDays(std::clamp(data.total / data.amount, 0, 3650));
+        if (*data.time > latest) {
+            data.time = latest;
+            SetInstalments(key, data);
+        }
+    }
+    return data;
 }
 
 void SetInstalments(const char* key, const DailyExtraData& data) {
@@ -105,7 +118,7 @@ bool PlayerDataManager::IsImmortalTime() {
 }
 
 DateTime PlayerDataManager::GetTimeFirstLoseToday() {
-    return GetSavedDate("TimeFirstLose").value_or(Yesterday());
+    return GetSavedPastDate("TimeFirstLose", Clock::Now()).value_or(Yesterday());
 }
 
 void PlayerDataManager::SetTimeFirstLoseToday(DateTime time) {
@@ -149,7 +162,8 @@ bool PlayerDataManager::IsTimeHalloween() {
 }
 
 DateTime PlayerDataManager::GetTimeShowHalloween() {
-    return GetSavedDate("BreakSaleHalloween").value_or(Clock::Now());
+    const TimeSpan longest = TimeSpan::FromMinutes(Constants::CAPPING_TIME_SHOW_PACK());
+    return GetSavedWaitEnd("BreakSaleHalloween", Clock::Now(), longest).value_or(Clock::Now());
 }
 
 void PlayerDataManager::SetTimeShowHalloween() {
@@ -162,7 +176,9 @@ bool PlayerDataManager::IsTimeShowHalloween() {
 }
 
 DateTime PlayerDataManager::GetTimeSuggestComboDash() {
-    return GetSavedDate("TimeNextComboDash").value_or(Clock::UtcNow());
+    // Set to the next midnight.
+    return GetSavedWaitEnd("TimeNextComboDash", Clock::UtcNow(), TimeSpan::FromDays(1))
+        .value_or(Clock::UtcNow());
 }
 
 void PlayerDataManager::SetTimeSuggestComboDash(DateTime time) {

@@ -6,8 +6,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kFileName = "Preferences.json";
-
+constexpr std::string_view kFileName = PrefsManager::kFileName;
 std::optional<SerializedPrefs> prefs;
 
 void CheckIfFileExistCreateIfNot() {

@@ -12,6 +12,8 @@ namespace game {
 /// the frame's transaction, so the caller never waits and saves cannot overtake one another.
 class PrefsManager {
 public:
+    static constexpr std::string_view kFileName = "Preferences.json";
+
     /// Creates the file when it is missing, and loads it. Start-up calls it, and so does any earlier use.
     static void Initialize();
     static const SerializedPrefs& Prefs();

@@ -8,8 +8,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kFileName = "backup.dat";
-
+constexpr std::string_view kFileName = SaveProgressHelper::kFileName;
 BackupEntries keyValueStore;
 bool loaded = false;
 /// Some keys are asked for every frame; each is reported missing once.

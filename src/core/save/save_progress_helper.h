@@ -8,6 +8,8 @@ namespace game {
 /// first and fall back to the preferences. A change reaches the disk with the frame's transaction.
 class SaveProgressHelper {
 public:
+    static constexpr std::string_view kFileName = "backup.dat";
+
     /// Replaces the entries with the file's. Start-up calls it, and so does any use that comes earlier,
     /// because a write to a store that was never loaded would drop the file's other entries.
     static void LoadFromFile();

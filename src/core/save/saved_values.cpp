@@ -10,6 +10,18 @@ void SetSavedDate(std::string_view key, DateTime date) {
     Preferences::SetString(key, date.ToString());
 }
 
+std::optional<DateTime> GetSavedPastDate(std::string_view key, DateTime now) {
+    return GetSavedWaitEnd(key, now, TimeSpan());
+}
+
+std::optional<DateTime> GetSavedWaitEnd(std::string_view key, DateTime now, TimeSpan longest) {
+    const std::optional<DateTime> stored = GetSavedDate(key);
+    if (!stored || *stored <= now + longest) return stored;
+    SetSavedDate(key, now + longest);
+    // As stored, to the second, so that the next read agrees.
+    return GetSavedDate(key);
+}
+
 Json GetSavedRecord(std::string_view key) {
     return Json::ParseRecord(Preferences::GetString(key), key);
 }

@@ -15,6 +15,14 @@ using platform::Preferences;
 std::optional<DateTime> GetSavedDate(std::string_view key);
 void SetSavedDate(std::string_view key, DateTime date);
 
+/// A moment from which something counts: a regeneration, a cooldown, a daily or weekly reset. One that lies
+/// ahead of `now` (the clock was ahead, then put right) counts as now, and is stored so; otherwise whatever
+/// counts from it would wait until the clock caught up, and "now" at every read would never come nearer.
+std::optional<DateTime> GetSavedPastDate(std::string_view key, DateTime now);
+/// A moment until which something waits, which is never set more than `longest` after its moment of
+/// setting. One further ahead of `now` counts as `now + longest`, for the same reason.
+std::optional<DateTime> GetSavedWaitEnd(std::string_view key, DateTime now, TimeSpan longest);
+
 /// Null when absent, so that every lenient read of it gives its default.
 Json GetSavedRecord(std::string_view key);
 void SetSavedRecord(std::string_view key, const Json& record);

@@ -68,6 +68,10 @@ void CameraController::MoveInLevel() {
     SlideTo(restPosition);
 }
 
+bool CameraController::IsSliding() const {
+    return IsTweening(PerspectiveVCam.object);
+}
+
 void CameraController::SlideTo(Vec3 position) {
     KillTweens(PerspectiveVCam.object);
     TweenMove(PerspectiveVCam.object, position, kSlideSeconds).SetEase(Ease::InOutQuad).OnComplete([] {

@@ -34,6 +34,7 @@ public:
     void MoveOutLevel();
     /// Slides it back in from the left.
     void MoveInLevel();
+    bool IsSliding() const;
     void SetCamModeChallenge(bool isModeChallenge);
 
     /// The view of every mode but the daily challenge. Boards are laid out flat, so its lens is orthographic

@@ -95,6 +95,8 @@ void SoundManager::PlayFxSound(GameSound sound) {
         case GameSound::BGM:
         case GameSound::BGM_BONUS:
         case GameSound::BGM_BONUS_2:
+            // A revive asks for it as it begins and again as play goes on, often in one frame.
+            if (IsLevelMusicPlaying()) return;
             return PlayBGM(Random::Shared().Pick(soundData.AudioBgs));
         case GameSound::BGM_BOSS:
             return PlayBGM(0);
@@ -138,6 +140,7 @@ void SoundManager::StopSound(GameSound sound) {
     switch (sound) {
         case GameSound::BGM:
         case GameSound::Lobby:
+            isMusicStopping = true;
             FadeMusic(musicFade, 0).OnComplete([this] { bgMusic.Stop(); });
             return;
         case GameSound::Footstep:
@@ -158,7 +161,13 @@ void SoundManager::StopFxSound() {
     fxSound.Stop();
 }
 
+bool SoundManager::IsLevelMusicPlaying() const {
+    return bgMusic.IsPlaying() && !isMusicStopping &&
+           std::ranges::count(soundData.AudioBgs, bgMusic.clip) > 0;
+}
+
 void SoundManager::PlayBGM(const AudioClip& track) {
+    isMusicStopping = false;
     FadeMusic(0, 1);
     bgMusic.clip = track;
     bgMusic.Play();

@@ -65,6 +65,8 @@ public:
 
     /// Fades in and loops.
     void PlayBGM(const AudioClip& track);
+    /// One of the levels' tracks plays, and is not fading out.
+    bool IsLevelMusicPlaying() const;
     void PlayBGM(int index) { PlayBGM(soundData.AudioBgs.at(index)); }
 
     /// Without a clip, the one it played last.
@@ -155,6 +157,8 @@ private:
     float bgVol = 1;
     float musicFade = 1; ///< 0..1, of bgVol
     Tween musicFader;
+    /// The music is fading out, to stop.
+    bool isMusicStopping = false;
     bool isPlayFootStep = false;
     double timeFall = 0; ///< game time, s
     float pitch = 0;     ///< of the last fall, or the step of the last bar drop

@@ -51,9 +51,11 @@ void SetLivesData(const LivesData& data) {
 LivesData GetLivesData() {
     const Json record = GetSavedRecord(kRecordKey);
     const std::optional<DateTime> stamp = DateOf(record["Timestamp"]);
-    const LivesData data{record["Lives"].IntOr(kStartingLives), stamp.value_or(Clock::Now())};
-    // A stamp that stayed unreadable would be "now" for ever, and no life would come back.
-    if (!stamp) SetLivesData(data);
+    const DateTime now = Clock::Now();
+    // A stamp ahead of the clock (which was ahead, then put right) counts as now.
+    const LivesData data{record["Lives"].IntOr(kStartingLives), std::min(stamp.value_or(now), now)};
+    // A stamp that stayed unreadable or ahead would be "now" for ever, and no life would come back.
+    if (!stamp || *stamp > now) SetLivesData(data);
     return data;
 }
 
@@ -67,7 +69,6 @@ int LivesHelper::MAX_LIVES() {
 
 int LivesHelper::Lives() {
     const LivesData stored = GetLivesData();
-    // Negative when the clock was set back: the lives it brought are gone until it catches up.
     const int64_t periods = (Clock::Now() - stored.Timestamp).Ticks() / TimeFor(1).Ticks();
     const int lives = Clamped(stored.Lives + periods);
     if (lives > stored.Lives) SetLivesData({lives, stored.Timestamp + TimeFor(periods)});

@@ -92,13 +92,14 @@ void PopupLoseLives::ProcessQuit() {
     if (isGoHome || isLastLife) {
         game.QuitStage();
     } else {
-        game.ReplayLevel();
-        // A loss was reported when it happened.
+        // A loss was reported when it happened. A quit is reported before the level is loaded again, which
+        // forgets the screws that were taken.
         if (!uiLose) {
             Statistic::SetField(Statistic::EndGame, static_cast<int>(ReasonLose::QUIT));
             Analytics::LogEndGameLose(StageData::DisplayStage(), GameMode::Campain);
             Analytics::LogQuitLevel(StageData::DisplayStage(), GameMode::Campain);
         }
+        game.ReplayLevel();
     }
     InterIngame::Instance()->ShowInter("quit_level");
     WinStreakHelper::SetWinStreakLength(0);

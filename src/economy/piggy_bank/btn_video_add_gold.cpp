@@ -69,7 +69,7 @@ void BtnVideoAddGold::OnRewardVideo() {
 }
 
 DateTime BtnVideoAddGold::GetTimeAddGold() {
-    return GetSavedDate(kLastVideoKey).value_or(Clock::Now().AddHours(-6));
+    return GetSavedPastDate(kLastVideoKey, Clock::Now()).value_or(Clock::Now().AddHours(-6));
 }
 
 void BtnVideoAddGold::SetTimeAddGold(DateTime time) {

@@ -67,7 +67,7 @@ void PiggyDataController::ResetPiggyLevel() {
 
 void PiggyDataController::CheckTimeStamp() {
     if (!IsCountingDown()) return;
-    const std::optional<DateTime> fullSince = GetSavedDate(kFullSinceKey);
+    const std::optional<DateTime> fullSince = GetSavedPastDate(kFullSinceKey, Clock::Now());
     // An unreadable date is reported once, not twice a second.
     if (!fullSince) Preferences::DeleteKey(kFullSinceKey);
     timeSecondLeft = fullSince ? (Clock::Now() - *fullSince).WholeSeconds() : 0;

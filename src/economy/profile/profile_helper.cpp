@@ -2,11 +2,13 @@
 
 #include "core/flow/stage_data.h"
 #include "core/save/saved_values.h"
+#include "engine/text/font.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kNameKey = "_PlayerName";
+constexpr const char* kDefaultName = "YOU";
 constexpr const char* kCountryKey = "player_country";
 constexpr const char* kOverallKey = "_OverallScore";
 constexpr const char* kWeekKey = "WeekScore";
@@ -83,10 +85,15 @@ int EstimatedStars(int level, int completed, int total) {
 } // namespace
 
 std::string ProfileHelper::GetPlayerName() {
-    return Preferences::GetString(kNameKey, "YOU");
+    const std::string stored = Preferences::GetString(kNameKey, kDefaultName);
+    // Held to what the name field lets the player type, and put back so that a long one is cut only once.
+    std::string name = engine::DrawableText(stored, ProfileHelper::kLongestName);
+    if (name.empty() && !stored.empty()) name = kDefaultName;
+    if (name != stored) Preferences::SetString(kNameKey, name);
+    return name;
 }
 void ProfileHelper::SetPlayerName(std::string_view name) {
-    Preferences::SetString(kNameKey, name);
+    Preferences::SetString(kNameKey, engine::DrawableText(name, kLongestName));
     OnIdentityChanged().Raise();
 }
 int ProfileHelper::GetPlayerCountry() {
@@ -113,7 +120,8 @@ void ProfileHelper::SetOverallScore(int score) {
 }
 
 int ProfileHelper::GetWeekScore() {
-    if (GetSavedDate(kWeekStartKey).value_or(DateTime::Min()) < WeekStart()) SetWeekScore(0);
+    if (GetSavedPastDate(kWeekStartKey, Clock::Now()).value_or(DateTime::Min()) < WeekStart())
+        SetWeekScore(0);
     return Preferences::GetInt(kWeekKey);
 }
 

@@ -15,6 +15,8 @@ public:
     /// In characters, for the fields in which it is typed.
     static constexpr int kLongestName = 16;
 
+    /// At most `kLongestName` characters, all of which the fonts can draw, as the name fields allow; a
+    /// stored name is cut and cleaned the same way.
     static std::string GetPlayerName();
     static void SetPlayerName(std::string_view name);
     /// An index into the flags.

@@ -96,7 +96,7 @@ void LevelRace::SetTimeStartRace(DateTime time) {
 }
 
 DateTime LevelRace::GetTimeFinishRace() {
-    return GetSavedDate(kFinishTimeKey).value_or(Clock::Now().AddDays(-1));
+    return GetSavedPastDate(kFinishTimeKey, Clock::Now()).value_or(Clock::Now().AddDays(-1));
 }
 
 void LevelRace::SetTimeFinishRace(DateTime time) {
@@ -121,8 +121,9 @@ void LevelRace::SetTimeSaveProgress(DateTime time) {
 }
 
 float LevelRace::GetCumulativeTimePass() {
-    const DateTime since = TimeSaveProgress();
-    return GetElapseTime() + static_cast<float>((Clock::Now() - since).TotalHours());
+    // A clock put back during the run must not give back race time.
+    const TimeSpan sinceSaved = std::max(Clock::Now() - TimeSaveProgress(), TimeSpan());
+    return GetElapseTime() + static_cast<float>(sinceSaved.TotalHours());
 }
 
 LevelRaceOpponentData LevelRace::GetOpponentOldProgress() {

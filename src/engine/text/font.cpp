@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/assets/content.h"
+#include "engine/text/utf8.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -92,6 +93,24 @@ Glyph FindGlyph(FontWeight weight, char32_t character) {
         glyph.advance = static_cast<float>(advance) / font.face->units_per_EM;
     }
     return glyph;
+}
+
+bool CanDraw(char32_t character) {
+    const bool printable =
+        character >= 0x20 && !(character >= 0x7F && character < 0xA0) && character != 0xFFFD;
+    return printable && FindGlyph(FontWeight::Medium, character).index != 0 &&
+           FindGlyph(FontWeight::ExtraBold, character).index != 0;
+}
+
+std::string DrawableText(std::string_view text, size_t limit) {
+    std::string kept;
+    for (size_t count = 0; !text.empty() && (limit == 0 || count < limit);) {
+        const std::string_view from = text;
+        if (!CanDraw(TakeCodePoint(text))) continue;
+        kept += from.substr(0, from.size() - text.size());
+        ++count;
+    }
+    return kept;
 }
 
 std::vector<std::vector<Vec2>> GlyphContours(const Glyph& glyph) {

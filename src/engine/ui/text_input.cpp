@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/font.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/box.h"
 #include "engine/ui/label.h"
@@ -17,14 +18,18 @@ constexpr double kBlinkSeconds = 1.1;
 
 Ref<TextInput> focused;
 
+/// Only what the fonts draw, so that no name shows as empty boxes.
 bool IsPrintable(char32_t code) {
-    return code >= 0x20 && !(code >= 0x7F && code < 0xA0) && code != 0xFFFD;
+    return CanDraw(code);
 }
 
 } // namespace
 
 TextInput::TextInput(float fontSize, Color color)
-    : label(AddChild<Label>(this, "text", "", fontSize, color).SetAlignment(Anchor::Left).Pin(Anchor::Left)),
+    : selectionMark(AddChild<Box>(this, "selection", color.WithAlpha(0.25f), kCaretWidth)
+                        .Pin(Anchor::Left)
+                        .Sized(0, fontSize * 1.2f)),
+      label(AddChild<Label>(this, "text", "", fontSize, color).SetAlignment(Anchor::Left).Pin(Anchor::Left)),
       placeholder(AddChild<Label>(this, "placeholder", "", fontSize, color.WithAlpha(0.4f)).Stretch()),
       caretMark(AddChild<Box>(this, "caret", color).Pin(Anchor::Left).Sized(kCaretWidth, fontSize * 1.1f)) {
     SetTakesHits(true);
@@ -36,6 +41,7 @@ TextInput& TextInput::SetText(std::string_view value, Notify notify) {
     const std::string wanted(value); // It may be a view of the text itself.
     const std::string before = std::exchange(text, {});
     caret = 0;
+    isSelected = false;
     Insert(wanted);
     Show();
     if (text != before && notify == Notify::Yes) onChanged.Raise(text);
@@ -74,12 +80,14 @@ void TextInput::Focus() {
     focused = this;
     platform::SetTextEntryActive(true);
     caret = Length();
+    isSelected = caret > 0;
     Show();
 }
 
 void TextInput::Unfocus() {
     if (!IsFocused()) return;
     focused = nullptr;
+    isSelected = false;
     platform::SetTextEntryActive(false);
     Show();
     onEndEdit.Raise(text);
@@ -89,19 +97,33 @@ void TextInput::ReadKeys() {
     using platform::Key;
     const platform::InputState& input = platform::Input();
     if (input.keys == 0 && input.typedText.empty()) {
-        caretMark.SetEnabled(std::fmod(Time::UnscaledElapsed() - caretMovedAt, kBlinkSeconds) <
-                             kBlinkSeconds / 2);
+        caretMark.SetEnabled(!isSelected && std::fmod(Time::UnscaledElapsed() - caretMovedAt, kBlinkSeconds) <
+                                                kBlinkSeconds / 2);
         return;
     }
 
     const std::string before = text;
-    Insert(input.typedText);
-    if (input.KeyPressed(Key::Backspace) && caret > 0) Erase(--caret);
-    if (input.KeyPressed(Key::Delete)) Erase(caret);
-    if (input.KeyPressed(Key::Left)) caret = std::max(caret - 1, 0);
-    if (input.KeyPressed(Key::Right)) caret = std::min(caret + 1, Length());
-    if (input.KeyPressed(Key::Home)) caret = 0;
-    if (input.KeyPressed(Key::End)) caret = Length();
+    const bool erases = input.KeyPressed(Key::Backspace) || input.KeyPressed(Key::Delete);
+    if (isSelected && (erases || !input.typedText.empty())) {
+        // The selection goes, and a key that erases has done its work on it.
+        isSelected = false;
+        text.clear();
+        caret = 0;
+        Insert(input.typedText);
+    } else if (isSelected) {
+        // A caret key ends the selection at the side it points to.
+        if (input.KeyPressed(Key::Left) || input.KeyPressed(Key::Home)) caret = 0;
+        isSelected = !(input.KeyPressed(Key::Left) || input.KeyPressed(Key::Right) ||
+                       input.KeyPressed(Key::Home) || input.KeyPressed(Key::End));
+    } else {
+        Insert(input.typedText);
+        if (input.KeyPressed(Key::Backspace) && caret > 0) Erase(--caret);
+        if (input.KeyPressed(Key::Delete)) Erase(caret);
+        if (input.KeyPressed(Key::Left)) caret = std::max(caret - 1, 0);
+        if (input.KeyPressed(Key::Right)) caret = std::min(caret + 1, Length());
+        if (input.KeyPressed(Key::Home)) caret = 0;
+        if (input.KeyPressed(Key::End)) caret = Length();
+    }
     Show();
     if (text != before) onChanged.Raise(text);
 
@@ -120,6 +142,7 @@ void TextInput::Affect(UiContext& context) const {
 void TextInput::OnPointerClick(const PointerEvent& event) {
     if (!IsFocused()) return Focus();
     const float x = label.object.ToLocal(Vec3(event.position, 0)).x;
+    isSelected = false;
     caret = 0;
     while (caret < Length() && (WidthUpTo(caret) + WidthUpTo(caret + 1)) / 2 < x) ++caret;
     Show();
@@ -149,7 +172,8 @@ float TextInput::WidthUpTo(int index) const {
 void TextInput::Show() {
     label.SetText(text);
     placeholder.SetEnabled(text.empty() && !IsFocused());
-    caretMark.SetEnabled(IsFocused());
+    caretMark.SetEnabled(IsFocused() && !isSelected);
+    selectionMark.SetEnabled(isSelected);
     caretMovedAt = Time::UnscaledElapsed();
 
     // A text that is too long slides left as far as keeps the caret in view.
@@ -159,6 +183,8 @@ void TextInput::Show() {
     if (IsFocused()) start = std::min(start, room - caretX);
     label.At(start, 0);
     caretMark.At(start + caretX, 0);
+    selectionMark.At(start - kCaretWidth / 2, 0)
+        .Sized(WidthUpTo(Length()) + kCaretWidth, selectionMark.rect.Height());
 }
 
 } // namespace engine

@@ -12,14 +12,16 @@ class Box;
 class Label;
 
 /// One line of text that the player edits. It draws no background. A tap gives it the focus; Enter,
-/// Escape or a press elsewhere takes it away.
+/// Escape or a press elsewhere takes it away. Taking the focus selects the whole text, so that typing
+/// replaces it; a caret key or a second tap places the caret instead.
 class TextInput : public Placed<TextInput>, public PointerHandler {
 public:
     explicit TextInput(float fontSize = 48, Color color = kBlack);
 
     /// UTF-8.
     const std::string& Text() const { return text; }
-    /// Cut to the limit, without control characters and bad bytes. The caret goes to the end.
+    /// Cut to the limit, with only what `CanDraw`: no control characters, bad bytes or characters that the
+    /// fonts lack. The caret goes to the end.
     TextInput& SetText(std::string_view value, Notify notify = Notify::Yes);
     /// In characters; 0 for none.
     TextInput& SetLimit(int characters);
@@ -33,6 +35,8 @@ public:
     /// The one field that has the focus, or null.
     static TextInput* Focused();
     bool IsFocused() const { return Focused() == this; }
+    /// The whole text is selected.
+    bool IsSelected() const { return isSelected; }
     void Focus();
     void Unfocus();
 
@@ -59,6 +63,8 @@ private:
     float WidthUpTo(int index) const;
     void Show();
 
+    /// Behind the text, so declared before it.
+    Box& selectionMark;
     Label& label;
     Label& placeholder;
     Box& caretMark;
@@ -68,6 +74,7 @@ private:
     int limit = 0;
     bool centered = false;
     bool interactable = true;
+    bool isSelected = false;
     /// Unscaled time at which the caret last moved: it blinks from then.
     double caretMovedAt = 0;
 };

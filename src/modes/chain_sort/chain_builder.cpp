@@ -10,7 +10,6 @@
 #include "puzzle/build/level_frame.h"
 #include "puzzle/look/flat_looks.h"
 #include "puzzle/look/screw_rig.h"
-#include "puzzle/progress/timer.h"
 #include "screens/kit/palette.h"
 
 namespace game {
@@ -69,7 +68,7 @@ void BuildChainSort(Scene& scene, const ChainLevel& level) {
         x += spacing;
     }
 
-    scene.Create("Timer").Add<puzzle::Timer>();
+    // The mode has no clock, so it cannot be lost: a player who is stuck starts the level again.
     scene.Create("Boosters").Add<LevelBoosters>(BoosterSet::None);
     AddInputSurface(scene).Add<TouchChainInteractor>();
     AddTaskLine(scene, "Drag links onto an end of the same color, until every chain matches its hook.");

@@ -32,7 +32,7 @@ void BoosterDailyController::ActiveSwapColorScrews() {
     if (!board) return;
     BuildGraph(*board);
     // A cycle is found once from each of its colours, and has at least two.
-    if (AllCyclic() < 2) return LogDebug("No Screw can Swap");
+    if (AllCyclic() < 2) return LogError("No Screw can Swap");
     SwapMinimumScrew(board->MisplacedHoles());
 }
 

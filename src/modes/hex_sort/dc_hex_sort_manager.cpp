@@ -83,7 +83,7 @@ void DCHexSortManager::ActiveLightblub(DCHexSortHole& emptiedHole) {
         if (source->currentScrew->color == emptiedHole.color)
             return Send(Lift(*source), *source, emptiedHole, QueueType::Sequence);
     }
-    LogDebug("Show Pop up No More");
+    LogError("Show Pop up No More");
 }
 
 } // namespace game

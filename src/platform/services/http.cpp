@@ -10,6 +10,7 @@
 
 #include "platform/services/reachability.h"
 #include "platform/services/service_pump.h"
+#include "platform/web_address.h"
 
 namespace platform {
 namespace {
@@ -58,8 +59,12 @@ void Perform(Transfer& transfer) {
 }
 
 void Send(std::string url, std::optional<std::string> postBody, HttpCallback done) {
-    if (!IsNetworkReachable()) {
-        AnswerLater([done] { done({.error = "no network"}); });
+    // Left to itself, the library would take "5" for a host and a bare word for a name to look up.
+    const char* refusal = !IsWebAddress(url)      ? "not an http or https address with a host"
+                          : !IsNetworkReachable() ? "no network"
+                                                  : nullptr;
+    if (refusal) {
+        AnswerLater([done, refusal] { done({.error = refusal}); });
         return;
     }
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -21,7 +21,8 @@ struct HttpResponse {
 using HttpCallback = std::function<void(const HttpResponse&)>;
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-// Requests run beside the game and answer in the service pump, after 15 seconds at the latest.
+// Requests run beside the game and answer in the service pump, after 15 seconds at the latest. An address
+// that is not `IsWebAddress` fails without a connection.
 void HttpGet(std::string url, HttpCallback done);
 void HttpPostForm(std::string url, const FormFields& fields, HttpCallback done);
 

@@ -23,10 +23,6 @@ std::string FindDesktopEntry(std::string_view appId) {
 
 } // namespace
 
-bool IsWebAddress(std::string_view text) {
-    return text.starts_with("http://") || text.starts_with("https://");
-}
-
 bool OpenUrl(const std::string& url) {
     if (!IsWebAddress(url) && !url.starts_with("market://")) {
         LogWarning("Refused to open a link that is not a web or store address");

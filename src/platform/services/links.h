@@ -3,10 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/web_address.h"
 
-/// Whether the text begins with "http://" or "https://".
-bool IsWebAddress(std::string_view text);
+namespace platform {
 
 /// Opens a web address or a "market://" store link, and refuses anything else.
 bool OpenUrl(const std::string& url);

@@ -116,13 +116,7 @@ PreferenceMap SaveDatabase::ReadPreferences() {
 FileMap SaveDatabase::ReadPendingFiles() {
     FileMap files;
     Statement select(connection, "SELECT name, bytes FROM pending_files");
-    while (select.NextRow()) {
-        std::string name = select.Bytes(0);
-        // A save from elsewhere must not be able to write outside the data folder, nor name something
-        // that can never be replaced and so hold up every later save.
-        const bool plainName = !name.empty() && name != "." && name != ".." && name.find('/') == name.npos;
-        if (plainName) files.emplace(std::move(name), select.Bytes(1));
-    }
+    while (select.NextRow()) files.emplace(select.Bytes(0), select.Bytes(1));
     return files;
 }
 

@@ -35,6 +35,7 @@ public:
     ~SaveDatabase();
 
     PreferenceMap ReadPreferences();
+    /// Every row, whatever its name: the caller decides which it finishes.
     FileMap ReadPendingFiles();
 
     /// One transaction. A changed key that `values` lacks is deleted.

@@ -10,12 +10,14 @@
 
 #include "platform/log.h"
 #include "platform/storage/files.h"
+#include "platform/text_map.h"
 
 namespace platform {
 namespace {
 
 /// About two seconds of frames.
 constexpr int kCommitsBetweenRetries = 120;
+constexpr std::size_t kMaxLoggedNameBytes = 64;
 
 } // namespace
 
@@ -25,9 +27,10 @@ SaveStore& SaveStore::Shared() {
     return *store;
 }
 
-StorageStatus SaveStore::Open(const std::string& path) {
+StorageStatus SaveStore::Open(const std::string& path, StagedFileNames names) {
     if (!folder.empty()) Close();
     folder = path;
+    ownFiles = std::move(names);
     if (LockFolder() == StorageStatus::InUse) {
         folder.clear();
         return StorageStatus::InUse;
@@ -100,11 +103,26 @@ void SaveStore::Load(SaveDatabase::Access access) {
     auto opened = std::make_unique<SaveDatabase>(DatabasePath(), access);
     PreferenceMap stored = opened->ReadPreferences();
     FileMap pending = opened->ReadPendingFiles();
+    DropForeignFiles(pending);
     // What this run has already changed is newer than the disk.
     for (const std::string& key : changedKeys) stored.erase(key);
     values.merge(stored);
     stagedFiles.merge(pending);
     if (access == SaveDatabase::Access::ReadWrite) database = std::move(opened);
+}
+
+void SaveStore::DropForeignFiles(FileMap& pending) {
+    for (auto file = pending.begin(); file != pending.end();) {
+        if (ownFiles.contains(file->first)) {
+            ++file;
+            continue;
+        }
+        // The name comes from the disk and may be long or hold line breaks.
+        LogWarning("Dropping a pending write to {}, which is not a file of the game",
+                   QuoteJson(std::string_view(file->first).substr(0, kMaxLoggedNameBytes)));
+        file = pending.erase(file);
+        droppedPendingFiles = true;
+    }
 }
 
 void SaveStore::Connect() {
@@ -116,6 +134,7 @@ void SaveStore::Connect() {
         SetDamagedDatabaseAside(error);
         Load(SaveDatabase::Access::ReadWrite);
     }
+    databaseFile = IdentifyFile(DatabasePath());
 }
 
 void SaveStore::SetDamagedDatabaseAside(const DatabaseError& error) {
@@ -128,9 +147,21 @@ void SaveStore::SetDamagedDatabaseAside(const DatabaseError& error) {
     for (const auto& [key, value] : values) changedKeys.insert(key);
 }
 
+void SaveStore::NoticeRemovedDatabase() {
+    if (!databaseFile || IdentifyFile(DatabasePath()) == databaseFile) return;
+    LogWarning("{} has been removed while the game ran; a new one is written", DatabasePath());
+    // What is still open is the deleted file, and perhaps the lock of a deleted folder.
+    database.reset();
+    databaseFile.reset();
+    if (folderLock >= 0) close(folderLock);
+    folderLock = -1;
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+}
+
 bool SaveStore::TrySave() {
     if (protectingUnreadSave) return false;
     try {
+        NoticeRemovedDatabase();
         if (!database) Connect();
         if (!changedKeys.empty() || !stagedFiles.empty()) database->Write(values, changedKeys, stagedFiles);
         changedKeys.clear();
@@ -138,8 +169,9 @@ bool SaveStore::TrySave() {
             if (!ReplaceFile(folder + "/" + name, bytes))
                 throw DatabaseError("cannot replace " + name, false);
         }
-        if (!stagedFiles.empty()) database->ForgetPendingFiles();
+        if (!stagedFiles.empty() || droppedPendingFiles) database->ForgetPendingFiles();
         stagedFiles.clear();
+        droppedPendingFiles = false;
     } catch (const DatabaseError& error) {
         // Closing rolls back; the next attempt starts from a fresh connection.
         database.reset();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/storage/files.h"
 #include "platform/storage/save_database.h"
 #include "platform/storage/storage.h"
 
@@ -15,7 +16,7 @@ class SaveStore {
 public:
     static SaveStore& Shared();
 
-    StorageStatus Open(const std::string& path);
+    StorageStatus Open(const std::string& path, StagedFileNames ownFiles);
     bool Commit();
     void Close();
     const std::string& Folder() const { return folder; }
@@ -31,14 +32,22 @@ public:
 private:
     StorageStatus LockFolder();
     void Load(SaveDatabase::Access access);
+    /// Logs and removes the pending writes of files that are not the game's own.
+    void DropForeignFiles(FileMap& pending);
     void Connect();
     void SetDamagedDatabaseAside(const DatabaseError& error);
+    /// When the database file that this run wrote has been deleted or replaced, as by removing the whole
+    /// folder, starts a new one that holds every value.
+    void NoticeRemovedDatabase();
     bool TrySave();
     std::string DatabasePath() const;
 
     std::string folder;
+    StagedFileNames ownFiles;
     int folderLock = -1;
     std::unique_ptr<SaveDatabase> database;
+    /// The file that `database` opened, or last opened.
+    std::optional<FileIdentity> databaseFile;
 
     PreferenceMap values;
     std::set<std::string> changedKeys;
@@ -46,6 +55,8 @@ private:
 
     /// A save exists that could not be read. Writing this run's defaults over it would destroy it.
     bool protectingUnreadSave = false;
+    /// The database holds pending writes that are not finished, and that must go.
+    bool droppedPendingFiles = false;
     bool failing = false;
     int commitsUntilRetry = 0;
 };

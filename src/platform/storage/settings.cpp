@@ -1,12 +1,16 @@
 #include "platform/storage/settings.h"
 
+#include <set>
+
 #include "platform/log.h"
 #include "platform/storage/storage.h"
 #include "platform/text_map.h"
+#include "platform/web_address.h"
 
 namespace platform {
+namespace {
 
-std::string GetSetting(std::string_view name) {
+std::string ReadSetting(std::string_view name) {
     const std::optional<std::string> text = ReadDataFile("settings.json");
     if (!text) return {};
     const std::optional<TextMap> settings = ParseTextMap(*text);
@@ -16,6 +20,19 @@ std::string GetSetting(std::string_view name) {
     }
     const auto found = settings->find(name);
     return found == settings->end() ? std::string() : found->second;
+}
+
+} // namespace
+
+std::string GetSetting(std::string_view name) {
+    std::string value = ReadSetting(name);
+    if (value.empty() || !name.ends_with("_url") || IsWebAddress(value)) return value;
+    // Some are asked for often. The value itself may hold a key, so only the name is told.
+    static std::set<std::string, std::less<>> reported;
+    if (reported.emplace(name).second) {
+        LogError("The setting {} is not an http or https address with a host, and is ignored", name);
+    }
+    return {};
 }
 
 } // namespace platform

@@ -16,8 +16,8 @@ std::string DefaultDataFolder() {
     return std::string(home ? home : ".") + "/.local/share/quarterturn";
 }
 
-StorageStatus OpenStorage(const std::string& folder) {
-    return SaveStore::Shared().Open(folder);
+StorageStatus OpenStorage(const std::string& folder, StagedFileNames ownFiles) {
+    return SaveStore::Shared().Open(folder, std::move(ownFiles));
 }
 
 bool CommitStorage() {

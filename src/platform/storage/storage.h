@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,13 @@ enum class StorageStatus {
 /// `$XDG_DATA_HOME/quarterturn`.
 std::string DefaultDataFolder();
 
-/// Creates and locks the folder, loads the preferences and finishes a save that was cut short.
-StorageStatus OpenStorage(const std::string& folder);
+/// The files of the data folder that the caller replaces through `StageDataFile`.
+using StagedFileNames = std::set<std::string, std::less<>>;
+
+/// Creates and locks the folder, loads the preferences and finishes a save that was cut short. Only the
+/// writes of `ownFiles` are finished: the player's own files, or the database itself, are never replaced
+/// by whatever a damaged or foreign save says is pending.
+StorageStatus OpenStorage(const std::string& folder, StagedFileNames ownFiles);
 
 /// Saves what changed since the last commit as one transaction; with no change it writes nothing.
 /// False while changes are waiting for the disk.

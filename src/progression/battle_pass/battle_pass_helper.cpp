@@ -61,7 +61,8 @@ DateTime BattlePassHelper::GetParticipatedSeasonStartTime() {
     // A season that went by while the pass was still locked was never played, and has no end to settle.
     const bool hasJoined = GetUnlockBattlePass() || StageData::DisplayStage() >= MIN_LEVEL();
     const auto stored = GetSavedDate(kSeasonStartKey);
-    if (stored && (hasJoined || *stored == start)) return *stored;
+    // A season ahead of the clock (which was ahead, then put right) counts as the present one.
+    if (stored && *stored <= start && (hasJoined || *stored == start)) return *stored;
     SetParticipatedSeasonStartTime(start);
     return start;
 }
@@ -83,7 +84,9 @@ bool BattlePassHelper::CheckParticipateSeasonEnded() {
 
 bool BattlePassHelper::CheckShowPopupEndSeason() {
     const auto handled = GetSavedDate(kEndHandledKey);
-    return handled && *handled >= GetTimeStartSeason();
+    // Settling stores the new season with it, so one handled after the season played was written while the
+    // clock was ahead; it counts as not handled, or the season's last rewards would go unclaimed.
+    return handled && *handled >= GetTimeStartSeason() && *handled <= GetParticipatedSeasonStartTime();
 }
 
 void BattlePassHelper::SetShowPopupEndSeason() {

@@ -27,9 +27,8 @@ UIItemRewardMilestone::UIItemRewardMilestone(PassTrack track) : track(track) {
     AddChild<Badge>(btnInfor, "badge", "?", palette::kNeutral).PinCenter(Anchor::TopRight, {0, -24});
     locked =
         AddChild<Image>(this, "locked", "icons/lock").PinCenter(Anchor::TopRight, {-22, -14}).Sized(84, 84);
-    tick = AddChild<Image>(this, "tick", "icons/check")
-               .PinCenter(Anchor::BottomRight, {-52, 50})
-               .Sized(110, 110);
+    // In the corner, where the lock was, so that it covers no prize's amount.
+    tick = AddChild<Image>(this, "tick", "icons/check").PinCenter(Anchor::TopRight, {-22, -14}).Sized(96, 96);
     btnClaim =
         AddChild<SlabButton>(this, "btnClaim", "Claim").PinCenter(Anchor::Bottom, {0, 2}).Sized(230, 80);
     btnClaim->hitMargin = 16;

@@ -34,7 +34,7 @@ void LiveopsChallengeHelper::SetFirstChallenge(bool isFirst) {
 
 int LiveopsChallengeHelper::GetDayOffset() {
     const DateTime today = Clock::Today();
-    return std::max((today - GetSavedDate(kFirstDayKey).value_or(today)).Days(), 0);
+    return std::max((today - GetSavedPastDate(kFirstDayKey, Clock::Now()).value_or(today)).Days(), 0);
 }
 
 int LiveopsChallengeHelper::GetTimeLeft() {

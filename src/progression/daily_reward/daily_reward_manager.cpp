@@ -48,7 +48,15 @@ std::string_view DailyRewardManager::nameFileSave() const {
 }
 
 void DailyRewardManager::CheckNewDay() {
-    if (Clock::UtcNow().Date() > data.LastClaimLoopRewardDate()) ResetCurrentClaimIndex();
+    // Dates ahead of the clock (which was ahead, then put right) count as now, or the free reward and the
+    // new row would wait until the clock caught up.
+    const DateTime now = Clock::UtcNow();
+    if (data.LastClaimFreeRewardDate() > now || data.LastClaimLoopRewardDate() > now.Date()) {
+        data.SetLastClaimFreeDate(std::min(data.LastClaimFreeRewardDate(), now));
+        data.SetLastClaimLoopDate(std::min(data.LastClaimLoopRewardDate(), now.Date()));
+        SaveData();
+    }
+    if (now.Date() > data.LastClaimLoopRewardDate()) ResetCurrentClaimIndex();
 }
 
 void DailyRewardManager::ResetCurrentClaimIndex() {

@@ -33,7 +33,16 @@ const DailyRewardContent& PlayerDataManager::DailyRewardContent() {
 
 DailyRewardData PlayerDataManager::GetDailyRewardData() {
     const Json record = Json::ParseRecord(GetMirroredText(kRecordKey), kRecordKey);
-    return {std::clamp(record["DayIndex"].IntOr(1), 1, kDays), record["NextDay"].Int64Or(0)};
+    DailyRewardData data{std::clamp(record["DayIndex"].IntOr(1), 1, kDays), record["NextDay"].Int64Or(0)};
+    // Set to the next midnight. A clock put back by a day leaves it a day further, and it stays, so that no
+    // claim is gained; one further ahead still (the clock was far ahead, then put right) counts as the
+    // midnight after next, or the reward would wait until the clock caught up.
+    const int64_t latest = MorrelHelper::ToUnixTimestampNormal(UtcToday().AddDays(2));
+    if (data.NextDay > latest) {
+        data.NextDay = latest;
+        SaveDailyRewardData(data);
+    }
+    return data;
 }
 
 void PlayerDataManager::SaveDailyRewardData(const DailyRewardData& data) {
@@ -75,7 +84,7 @@ void PlayerDataManager::UpdateLastX2Day(DateTime utcDay) {
 }
 
 DateTime PlayerDataManager::GetLastX2Day() {
-    return GetSavedDate(kLastDoubleKey).value_or(UtcToday().AddDays(-1));
+    return GetSavedPastDate(kLastDoubleKey, UtcToday()).value_or(UtcToday().AddDays(-1));
 }
 
 bool PlayerDataManager::CanDouble(int day) {

@@ -59,6 +59,11 @@ DateTime WeeklyQuestManager::EndOfWeek() {
 }
 
 void WeeklyQuestManager::CheckNewWeek() {
+    // A restart in a week ahead of the clock (which was ahead, then put right) counts as this week's.
+    if (LastResetQuestTime() > StartOfWeek()) {
+        data.SetLastResetQuestTime(StartOfWeek());
+        SaveData();
+    }
     if ((Clock::UtcNow().Date() - LastResetQuestTime().Date()).Days() >= kDaysInWeek) ResetWeeklyQuest();
 }
 

@@ -22,6 +22,7 @@ public:
     void SetCurrentProgress(int screws) { currentProgress = screws; }
     void AddCurrentProgress(int screws) { currentProgress += screws; }
     DateTime LastResetQuestTime() const { return lastResetQuestTime; }
+    void SetLastResetQuestTime(DateTime monday) { lastResetQuestTime = monday; }
     bool IsFistTimeIntroduce() const { return isFistTimeIntroduce; }
     void SetFistTimeIntroduce(bool value) { isFistTimeIntroduce = value; }
 

@@ -64,11 +64,19 @@ WinStreakData WinStreakHelper::GetWinStreakData() {
     const std::string startTime = record["StreakStartTime"].StringOr("");
     const auto start = DateTime::ParseRecord(startTime, kRecordKey);
     if (!start) return StartCycle(Clock::Now());
+    WinStreakData data{record["CurrentStreak"].IntOr(0), startTime, record["MaxStreakClaimed"].IntOr(0)};
+    // A start ahead of the clock (which was ahead, then put right) counts as now, or the window would stay
+    // open until the clock caught up.
+    if (*start > Clock::Now()) {
+        data.StreakStartTime = Clock::Now().ToString();
+        SetWinStreakData(data);
+        return data;
+    }
 
     // Rolling on every read, not only at start-up, keeps the wins of a cycle that began during this run.
     const double cyclesPassed = std::floor((Clock::Now() - *start).TotalDays() / kCycleDays);
     if (cyclesPassed >= 1) return StartCycle(start->AddDays(cyclesPassed * kCycleDays));
-    return {record["CurrentStreak"].IntOr(0), startTime, record["MaxStreakClaimed"].IntOr(0)};
+    return data;
 }
 
 void WinStreakHelper::SetWinStreakData(const WinStreakData& data) {

@@ -9,6 +9,7 @@
 #include "progression/win_streak/win_streak_element.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "progression/win_streak/win_streak_tables.h"
+#include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
@@ -17,7 +18,8 @@ namespace game {
 namespace {
 
 constexpr Color kFlame = Color::Hex(0xFF7305);
-constexpr float kHeaderHeight = 370;
+/// Below the top bar's row, which the balances take over this page when its chests pay.
+constexpr float kHeaderHeight = kTopBarHeight + 330;
 /// From the foot of the ladder's picture up to streak 0, and from the top step up to its top.
 constexpr float kGroundHeight = 330;
 constexpr float kHeadroom = 360;

@@ -22,6 +22,7 @@ void BoardInput::OnDestroy() {
 
 bool BoardInput::EnterPlay() {
     const GameManager& game = *GameManager::Instance();
+    if (!game.IsBoardInView()) return false;
     if (game.CurrentGameState() == GameState::LOBBY)
         game.GameStateController().ChangeState(GameState::IN_GAME);
     return game.CurrentGameState() == GameState::IN_GAME;

@@ -32,7 +32,8 @@ bool BroxInteraction::IsFree(const BroxScrew& screw) {
 void BroxInteraction::OnPointerDown(const PointerEvent& event) {
     const Camera* camera = Camera::Main();
     if (!camera || !BroxController::Instance() ||
-        GameManager::Instance()->CurrentGameState() != GameState::IN_GAME)
+        GameManager::Instance()->CurrentGameState() != GameState::IN_GAME ||
+        !GameManager::Instance()->IsBoardInView())
         return;
     const Vec2 screenPoint = CanvasToScreen(event.position);
     PlayTouchFX(screenPoint);

@@ -51,7 +51,8 @@ void Timer::ChooseDuration() {
 }
 
 void Timer::UpdateTime() {
-    if (lesson && lesson->IsActive()) return;
+    // Seconds in which the player cannot tap the board are not theirs to lose.
+    if ((lesson && lesson->IsActive()) || !GameManager::Instance()->IsBoardInView()) return;
     if (isStreakBonus) {
         CountBonusIn();
     } else {

@@ -3,6 +3,11 @@
 #include "screens/kit/kit.h"
 
 namespace game {
+namespace {
+
+Ref<SpeechBubble> speaking;
+
+} // namespace
 
 SpeechBubble::SpeechBubble(std::string text, Anchor tail) {
     constexpr float kRadius = 36;
@@ -21,9 +26,21 @@ SpeechBubble::SpeechBubble(std::string text, Anchor tail) {
     rect.SetPivot(AnchorFraction(tail));
 }
 
+void SpeechBubble::TakeTurn() {
+    if (speaking && speaking != this && speaking->object.IsActiveInTree()) speaking->ShowOff();
+    speaking = this;
+}
+
+void SpeechBubble::Show() {
+    motion.Kill();
+    object.SetLocalScale(1).SetActive(true);
+    TakeTurn();
+}
+
 void SpeechBubble::PopUp(float growSeconds, float holdSeconds) {
     motion.Kill();
     object.SetLocalScale(0).SetActive(true);
+    TakeTurn();
     motion = Sequence(this).Append(TweenScale(object, 1, growSeconds)).Wait(holdSeconds).OnComplete([this] {
         ShowOff();
     });

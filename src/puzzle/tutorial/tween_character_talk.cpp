@@ -15,11 +15,11 @@ TweenCharacterTalk::TweenCharacterTalk(std::string text, float robotSize, Vec2 b
     character = AddChild<Image>(this, "rectCharacter", "characters/robot").Sized(robotSize, robotSize);
     rectCharacter = character->rect.PinCenter(Anchor::Left, startPoint);
 
-    SpeechBubble& bubble = AddChild<SpeechBubble>(this, "rectTalk", "", Anchor::Left);
+    bubble = AddChild<SpeechBubble>(this, "rectTalk", "", Anchor::Left);
     rectTalk =
-        bubble.Pin(Anchor::Left, {robotSize * 0.96f, robotSize * 0.06f}).Sized(bubbleSize).Scaled(0).rect;
+        bubble->Pin(Anchor::Left, {robotSize * 0.96f, robotSize * 0.06f}).Sized(bubbleSize).Scaled(0).rect;
     // From the left, so that what is already typed stays where it is.
-    tmpText = bubble.label->SetFontSize(46).SetAlignment(Anchor::Left).Stretch({40, 10, 20, 10});
+    tmpText = bubble->label->SetFontSize(46).SetAlignment(Anchor::Left).Stretch({40, 10, 20, 10});
     tmpText->object.name = "tmpText";
 }
 
@@ -37,7 +37,11 @@ void TweenCharacterTalk::TweenMoveIn() {
     slide = Sequence(this);
     slide.Call([this] { ResetAnimation(); })
         .Append(TweenAnchored(*rectCharacter, endPoint, timeMove).SetEase(Ease::OutCubic))
-        .Call([this] { breakWirte = false; })
+        .Call([this] {
+            breakWirte = false;
+            // It may have given way to another bubble since it last spoke.
+            bubble->object.SetActive(true);
+        })
         .Append(TweenScale(rectTalk->object, 1, timeScale))
         .Unscaled()
         .OnComplete([this] { WriteText(fullText); });
@@ -57,6 +61,7 @@ void TweenCharacterTalk::TweenMoveOut(std::function<void()> back) {
 
 void TweenCharacterTalk::WriteText(std::string text) {
     typingRoutine.Stop();
+    bubble->Show();
     SoundManager::Instance()->PlaySoundRobotWrite();
     tmpText->SetText("");
     typingRoutine = StartRoutine(ShowText(std::move(text)));

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class SpeechBubble;
+
 /// The robot, which slides in from the left of its rectangle and types a text into its bubble. All of it runs
 /// on unscaled time.
 class TweenCharacterTalk : public Placed<TweenCharacterTalk> {
@@ -38,6 +40,7 @@ private:
     Ref<Image> character;
     Ref<Rect> rectCharacter;
     Ref<Rect> rectTalk;
+    Ref<SpeechBubble> bubble;
     Ref<Label> tmpText;
     Vec2 startPoint;
     Vec2 endPoint;

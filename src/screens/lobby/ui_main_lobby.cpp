@@ -113,7 +113,9 @@ void UiMainLobby::ShowAnimEndgame() {
     if (!std::exchange(isShowEndgame, false)) return;
     const int wonLevel = StageData::DisplayStage() - 1;
     if (wonLevel < 1) return;
-    btnPlay->Init(IsHardLevel(wonLevel), GameManager::Instance()->GameMode() == GameMode::Special, false);
+    // The button starts from the level won, which after a special level is the one the player is back at.
+    const bool isBackFromSpecial = GameManager::Instance()->ModeLeft() == GameMode::Special;
+    btnPlay->Init(IsHardLevel(isBackFromSpecial ? wonLevel + 1 : wonLevel), false, false);
     managerLevel->Init();
     managerLevel->SetupAnimationLevelUp();
 

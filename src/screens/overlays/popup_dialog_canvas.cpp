@@ -25,7 +25,10 @@ void PopupDialogCanvas::OnCreate() {
     if (isDestroy) return;
     Init();
     if (!isShow) Hide();
-    btnClose->onClick.Add(this, &PopupDialogCanvas::Hide);
+    btnClose->onClick.Add(this, [this] {
+        SoundManager::Instance()->PlaySoundButton();
+        Hide();
+    });
 }
 
 void PopupDialogCanvas::Show(std::string_view txt) {
@@ -41,7 +44,6 @@ void PopupDialogCanvas::Hide() {
     if (!IsAlive()) return;
     object.SetActive(false);
     isShow = false;
-    SoundManager::Instance()->PlaySoundButton();
 }
 
 } // namespace game

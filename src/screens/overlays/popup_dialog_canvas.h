@@ -14,6 +14,7 @@ public:
 
     /// "No Video!" shows the panel of that name, and any other text the one about the connection.
     void Show(std::string_view txt);
+    /// Quietly: it is also the state the popup is made in, which the button that asked for it has sounded.
     void Hide();
 
     bool isShow = false;

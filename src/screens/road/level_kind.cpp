@@ -14,8 +14,9 @@ bool IsSpecialLevel(int level) {
 }
 
 bool IsShownAsSpecial(int level, bool isStartAnim) {
-    const GameMode mode = GameManager::Instance()->GameMode();
-    if (mode == GameMode::Special) return isStartAnim && level + 1 == StageData::DisplayStage();
+    // A won special level is shown where the animation starts, behind the level that the player is back at.
+    if (isStartAnim && GameManager::Instance()->ModeLeft() == GameMode::Special)
+        return level + 1 == StageData::DisplayStage();
     return IsSpecialLevel(level);
 }
 

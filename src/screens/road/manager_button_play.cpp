@@ -39,8 +39,9 @@ void ManagerButtonPlay::Init(bool isHard, bool isSpecial, bool isStartInit) {
     SetHeadingOutline(txtIncoming, OutlineOn(tone));
 
     const int level = StageData::DisplayStage();
-    const bool wonSpecial = GameManager::Instance()->GameMode() == GameMode::Special;
-    txtCaption.SetText(isStartInit ? CaptionOf(isSpecial, level) : CaptionOf(wonSpecial, level - 1));
+    // A special level's win leaves the player at the level they left, with nothing to count up from.
+    const bool isLevelUp = !isStartInit && GameManager::Instance()->ModeLeft() != GameMode::Special;
+    txtCaption.SetText(isLevelUp ? CaptionOf(false, level - 1) : CaptionOf(isSpecial, level));
     crossFade.Kill();
     Blend(0);
     timeShow->Init("", isHard);

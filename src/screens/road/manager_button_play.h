@@ -13,7 +13,8 @@ class ManagerButtonPlay : public Placed<ManagerButtonPlay> {
 public:
     explicit ManagerButtonPlay(std::string buttonName);
 
-    /// Without `isStartInit` the caption names the level just won.
+    /// Without `isStartInit` the caption names the level just won, or after a special level the one that the
+    /// player is back at.
     void Init(bool isHard, bool isSpecial, bool isStartInit);
     /// Cross-fades the caption from the level just won to the next, over `timeAnim` seconds.
     void InitText(bool isHard, bool isSpecial, float timeAnim);

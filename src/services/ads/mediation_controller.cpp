@@ -47,9 +47,9 @@ void MediationController::Init() {
 void MediationController::OnSdkInitialized() {
     LogInfo("The ad source is ready");
     isInitialized = true;
-    // Also for a player without ads, for whom an interstitial can still stand in for a video.
-    if (TypeAdsUse & TypeAdsMediation::Inter)
-        SetUp(AdKind::Interstitial, &MediationController::OnInterstitial);
+    // A player who buys no ads later in the run keeps them, as a stand-in for a missing video.
+    isInterstitialSetUp = (TypeAdsUse & TypeAdsMediation::Inter) && !PlayerDataManager::IsNoAds();
+    if (isInterstitialSetUp) SetUp(AdKind::Interstitial, &MediationController::OnInterstitial);
     if (TypeAdsUse & TypeAdsMediation::Reward) SetUp(AdKind::Rewarded, &MediationController::OnRewarded);
     if (TypeAdsUse & TypeAdsMediation::Inter_Reward) {
         SetUp(AdKind::RewardedInterstitial, &MediationController::OnRewardedInterstitial);
@@ -141,7 +141,7 @@ bool MediationController::IsLoadInterstitial() {
 }
 
 void MediationController::LoadInterstitial() {
-    Load(AdKind::Interstitial);
+    if (isInterstitialSetUp) Load(AdKind::Interstitial);
 }
 
 void MediationController::ShowInterstitial(const std::string& placement) {

@@ -67,6 +67,9 @@ private:
 
     AdManager& adsManager;
     bool isInitialized = false;
+    /// Interstitials are loaded only once their handlers are there, and never for a player who started the
+    /// run with no ads: none may be shown to them.
+    bool isInterstitialSetUp = false;
     bool isBackupInterAds = false;
     bool isBannerShowing = false;
     bool isMRecShowing = false;

@@ -47,7 +47,7 @@ FreeVideoDaily::FreeVideoDaily()
 }
 
 bool FreeVideoDaily::IsAvailable() {
-    const std::optional<DateTime> claimed = GetSavedDate(kClaimKey);
+    const std::optional<DateTime> claimed = GetSavedPastDate(kClaimKey, Clock::Now());
     return !claimed || claimed->Date() < Clock::Today();
 }
 

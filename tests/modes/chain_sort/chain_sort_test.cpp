@@ -77,13 +77,15 @@ TEST_F(ChainSortTest, ARunHangsOnlyUnderItsOwnColourWithinReach) {
     SolveStage();
 }
 
-TEST_F(ChainSortTest, TimeRunsOutWithAChainInHandAndAReviveGoesOn) {
-    Profile::AddGold(5000, "test");
+TEST_F(ChainSortTest, HasNoClockAndCannotBeLostEvenWithAChainInHand) {
+    EXPECT_TRUE(Do("state")["timeLeft"].IsNull());
+    EXPECT_FALSE(Sees("timeTxt"));
+    Shot("chain_no_clock");
     Carry(0, 3, {270, 700});
-    LoseByTimeOut();
+    Wait(200); // Longer than any level's clock.
+    EXPECT_EQ(State(), GameState::IN_GAME);
+    EXPECT_FALSE(Sees("timeTxt"));
     Game().Release({270, 700});
-    Tap("btnRevive");
-    WaitForPlay();
     EXPECT_EQ(Chains(), kAsLoaded);
     EXPECT_EQ(Solve(Game()), LevelResult::Win);
 }

@@ -120,6 +120,7 @@ TEST_F(HexSortTest, SwapTakesTheShortestCycleAndIsSpentWithoutOne) {
         EXPECT_EQ(Screws(), after);
     }
     EXPECT_EQ(SkillManager::GetSkillTurn(Booster::Daily_Swap), 0);
+    EXPECT_THAT(expectedErrors, testing::ElementsAre("No Screw can Swap"));
     Move(6, 5);
     EXPECT_EQ(LevelManager::Instance()->Result(), LevelResult::Win);
 }
@@ -143,6 +144,17 @@ TEST_F(HexSortTest, TheLightBulbFillsOneHoleUntilItRunsOutOrALevelLoads) {
     EXPECT_TRUE(canSwap());
     Move(1, 0);
     EXPECT_EQ(Screws(), "r.gbyo");
+}
+
+TEST_F(HexSortTest, TheLightBulbWithNoScrewForTheEmptiedHoleSaysSoAndMovesNothing) {
+    Open("r g b y", "g . y b");
+    SkillManager::SetSkillTurn(Booster::Daily_LightBulb, 1);
+    Tap("Daily_LightBulb/btnBooster");
+    expectsErrors = true;
+    Move(0, 1);
+    Wait(1);
+    EXPECT_EQ(Screws(), ".gyb");
+    EXPECT_THAT(expectedErrors, testing::ElementsAre("Show Pop up No More"));
 }
 
 TEST_F(HexSortTest, TheClockLosesAndAReviveLeavesAMinuteToWin) {

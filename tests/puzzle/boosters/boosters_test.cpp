@@ -179,6 +179,22 @@ TEST_F(BoosterTest, ABoosterIsAnnouncedOnceAndLaterOnesStayLocked) {
     EXPECT_EQ(RowHoles(), 6);
 }
 
+TEST_F(BoosterTest, OneBubbleSpeaksAtATimeTheNewerInPlaceOfTheOlder) {
+    constexpr const char* kTip = "Tap here when you need it!";
+    Play(5);
+    Tap("Claim");
+    WaitUntil([&] { return Sees(kTip); });
+    TapBooster(BreakOff_Brox);
+    Wait(0.5);
+    Shot("bubble_in_place_of_tip");
+    EXPECT_TRUE(Sees("UNLOCK AT LEVEL 10"));
+    EXPECT_FALSE(Sees(kTip));
+    TapBooster(AddBlock_Brox);
+    Wait(0.5);
+    EXPECT_TRUE(Sees("UNLOCK AT LEVEL 15"));
+    EXPECT_FALSE(Sees("UNLOCK AT LEVEL 10"));
+}
+
 TEST_F(BoosterTest, AnIdlePlayerIsOfferedABoosterForAVideo) {
     Play(7);
     Wait(15);

@@ -36,6 +36,11 @@ void EndSeason(Driver&) {
 const GalleryEntry pass({.name = "UIBattlePass", .open = ShowWithoutOffer});
 const GalleryEntry box({.name = "UIBattlePass_box", .open = ShowBoxContents, .settle = 1});
 const GalleryEntry bank({.name = "UIBattlePass_bank", .open = [](Driver&) { Reach(30, true); }});
+const GalleryEntry claimed({.name = "UIBattlePass_claimed", .open = [](Driver&) {
+                                Reach(30, true);
+                                BattlePassHelper::SetBattlePassClaimStatus(std::string(30, '3'));
+                                Screens().OpenUiBattlePass();
+                            }});
 const GalleryEntry info({.name = "PopupBattlePassInfo", .open = [](Driver&) {
                              BattlePassHelper::SetShowInfoBattlePass(false);
                              Screens().OpenUiBattlePass();

@@ -37,10 +37,19 @@ void ShowHardLevelSection(Driver&) {
 const GalleryEntry section({.name = "PopupWinStreak", .open = ShowHardLevelSection, .settle = 1});
 const GalleryEntry intro({.name = "WinStreakPanel_intro", .open = Introduce, .settle = 5});
 const GalleryEntry ladder({.name = "WinStreakPanel", .open = [](Driver&) { Climb(5, false); }});
-const GalleryEntry top({.name = "WinStreakPanel_top", .open = PeekAtTop, .settle = 1.2});
+const GalleryEntry top({.name = "WinStreakPanel_top", .open = PeekAtTop, .settle = 0.1});
 const GalleryEntry chest({.name = "PopupOpenChestWinstreak",
                           .open = [](Driver&) { Climb(7, true); },
                           .settle = 3});
+void CollectChest(Driver& game) {
+    Climb(7, true);
+    game.Wait(3);
+    Click(game, "openChestBtn");
+    game.Wait(3);
+    Click(game, "Collect");
+}
+
+const GalleryEntry paid({.name = "WinStreakPanel_paid", .open = CollectChest, .settle = 0.1});
 const GalleryEntry warning({.name = "PopupLoseWinStreak", .open = [](Driver&) {
                                 WinStreakHelper::SetWinStreakLength(4);
                                 Screens().OpenPopupLoseStreak();
