@@ -7,7 +7,10 @@
 #include "economy/city/city_builder_map_manager.h"
 #include "economy/city/city_map_save.h"
 #include "economy/city/city_maps.h"
+#include "engine/animation/ambient.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
 #include "platform/storage/preferences.h"
 #include "support/journey.h"
 
@@ -127,6 +130,32 @@ TEST_F(CitySceneTest, AFinishedMapOpensTheNextAndLeavingBringsTheLobbyBackWithIt
     EXPECT_EQ(Camera::Main(), &lobbyCamera.Camera());
     EXPECT_EQ(lobbyCamera.PerspectiveVCam.object.Position(), lobbyView);
     EXPECT_FALSE(CityMaps::Get().lastCam.recorded());
+}
+
+std::vector<DrawList::Command> Frame() {
+    DrawList list;
+    RecordFrame(list);
+    return list.Commands();
+}
+
+TEST_F(CitySceneTest, ATownLeftAloneComesToRestAndATouchWakesItsPeople) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    EnterMap(0);
+    Wait(3);
+    const auto walking = Frame();
+    Wait(0.5);
+    EXPECT_NE(Frame(), walking) << "people walk while the player plays";
+
+    Wait(Ambient::kSecondsAwake + 2);
+    const auto resting = Frame();
+    Wait(2);
+    EXPECT_EQ(Frame(), resting) << "nothing moves, so nothing is drawn";
+
+    Do("touch 0 began 270 900");
+    Do("touch 0 ended 270 900");
+    Wait(3);
+    EXPECT_NE(Frame(), resting);
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 #include "economy/city/city_builder_interactor.h"
 #include "economy/city/city_builder_manager.h"
 #include "economy/city/city_maps.h"
+#include "economy/city/city_scenery.h"
 #include "engine/model/model.h"
 #include "engine/model/model_instance.h"
 #include "engine/model/solids.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -32,13 +35,14 @@ constexpr float kFirstRow = 2.5f;
 constexpr float kStreetBefore = 3.4f;
 /// Grass between the town and the camera, which sees far down past the first street.
 constexpr float kGroundFront = 14;
+constexpr int kPeople = 6;
 constexpr Vec3 kCameraOffset{0, 23, -19.3f};
 constexpr float kCameraPitch = 50; // degrees down
 constexpr float kFieldOfView = 50;
 
-constexpr Color kGrass = Color::Hex(0x7ED46A);
-constexpr Color kGrassLip = Color::Hex(0x4FA55A);
-constexpr Color kStreet = Color::Hex(0x8C8FB8);
+constexpr Color kGrass = Color::Hex(0x5CBF4E);
+constexpr Color kGrassLip = Color::Hex(0x3B8F45);
+constexpr Color kStreet = Color::Hex(0x6E73A8);
 constexpr Color kKerb = Color::Hex(0xFFEFD0);
 constexpr Color kPad = Color::Hex(0xD9A566);
 constexpr Color kCone = Color::Hex(0xFF7305);
@@ -77,8 +81,8 @@ constexpr int kStreetOrder = -1;
 Object& AddMesh(Object& parent, std::string name, engine::MeshPart part, Color color, Vec3 at,
                 int order = 0) {
     Object& child = parent.CreateChild(std::move(name)).SetLocalPosition(at);
-    child.Add<engine::MeshRenderer>(MakeMesh({part.Tinted(color)}), engine::Material::Lit(color))
-        .sortingOrder = order;
+    child.Add<engine::MeshRenderer>(MakeMesh({std::move(part)}), engine::Material::Lit(color)).sortingOrder =
+        order;
     return child;
 }
 
@@ -169,6 +173,45 @@ void AddScenery(Object& town, const TownLayout& layout) {
     lamps.Add<engine::MeshRenderer>(lamp->WholeMesh()).places = lampPlaces;
 }
 
+/// Points along the streets, where the people walk to.
+std::vector<Vec3> Waypoints(const TownLayout& layout) {
+    std::vector<Vec3> points;
+    for (int row = 0; row < layout.rows; ++row) {
+        const float z = kFirstRow + kRowSpacing * static_cast<float>(row) - kStreetBefore;
+        for (float x = -layout.size.x / 2 + 3; x <= layout.size.x / 2 - 3; x += kPlotSpacing) {
+            points.push_back({x, 0, z});
+        }
+    }
+    return points;
+}
+
+void AddNavigation(Object& town, const TownLayout& layout) {
+    NavGeometry ground;
+    ground.AddFloor({layout.center.x, 0, layout.center.z}, layout.size);
+    for (const Vec3 plot : layout.plots) ground.AddObstacle(plot + Vec3(0, 1, 0), {kPadSize, 2, kPadSize});
+    town.CreateChild("navigation")
+        .Add<engine::NavMeshSurface>(std::move(ground))
+        .object.Add<DisableNavMeshSurface>();
+}
+
+void AddPeople(Scene& scene, const std::vector<Vec3>& waypoints) {
+    static const std::shared_ptr<const Model> toy = Model::Load("people/toy");
+    constexpr Color kShirts[] = {Color::Hex(0xFF7305), Color::Hex(0x21B67D), Color::Hex(0xC31937),
+                                 Color::Hex(0x92E9ED), Color::Hex(0xD87FDA), Color::Hex(0xF2F15C)};
+    Object& people = scene.Create("people");
+    for (int i = 0; i < kPeople && !waypoints.empty(); ++i) {
+        Object& person = InstantiateModel(*toy, people, fmt::format("person{}", i));
+        person.SetPosition(waypoints[(i * 3) % waypoints.size()] +
+                           Vec3(0.6f * static_cast<float>(i % 2), 0, 0));
+        const ColourSwap shirt[] = {{Color::Hex(0xFF7305), kShirts[i % std::size(kShirts)]}};
+        RecolourModel(*toy, person, shirt);
+        auto& agent = person.Add<engine::NavAgent>();
+        agent.SetSpeed(1.4f);
+        agent.SetRadius(0.3f);
+        person.Add<CityBuilderNPC>();
+    }
+}
+
 } // namespace
 
 bool IsCityMapScene(std::string_view key) {
@@ -184,6 +227,7 @@ void BuildCityMapScene(Scene& scene) {
     Object& town = scene.Create("Town");
     AddGround(town, layout);
     AddScenery(town, layout);
+    AddNavigation(town, layout);
 
     Object& root = scene.Create("CityBuilderManager");
     auto& manager = root.Add<CityBuilderManager>();
@@ -214,6 +258,9 @@ void BuildCityMapScene(Scene& scene) {
     });
     cityCamera.cam = camera.object;
     manager.cityBuilderCamera = cityCamera;
+
+    manager.waypoints = Waypoints(layout);
+    AddPeople(scene, manager.waypoints);
 
     auto& interactor = root.Add<CityBuilderInteractor>();
     interactor.cityBuilderCamera = cityCamera;
