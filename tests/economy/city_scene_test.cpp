@@ -132,6 +132,26 @@ TEST_F(CitySceneTest, AFinishedMapOpensTheNextAndLeavingBringsTheLobbyBackWithIt
     EXPECT_FALSE(CityMaps::Get().lastCam.recorded());
 }
 
+TEST_F(CitySceneTest, GoingInAndOutLeavesNothingBehind) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    Json after;
+    for (int visit = 0; visit < 6; ++visit) {
+        EnterMap(0);
+        Wait(1);
+        CityBuilderMapManager::Instance().ReturnToMenu();
+        WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
+        WaitForLobby();
+        Wait(1);
+        const Json stats = Do("stats");
+        if (visit == 1) after = stats;
+        if (visit < 2) continue;
+        for (const char* count : {"objects", "tweens", "routines", "listeners", "bodies"}) {
+            EXPECT_EQ(stats[count].Int(), after[count].Int()) << count << " after visit " << visit;
+        }
+    }
+}
+
 std::vector<DrawList::Command> Frame() {
     DrawList list;
     RecordFrame(list);
