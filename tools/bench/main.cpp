@@ -119,9 +119,23 @@ void Navigation() {
         "1 ms", step <= 1);
 }
 
+void City() {
+    const float floorMs = MeasureFloor()["frameMs"].Float();
+    const Json draw = DrawLargestTown();
+    const float ms = draw["frameMs"].Float();
+    Row("a drawn frame: largest town, panned",
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / floorMs, ms, floorMs,
+                    draw["drawCalls"].Int()),
+        "3 x", ms <= 3 * floorMs);
+    const Json enter = EnterTowns();
+    Row("slowest frame of entering a town", DescribeFrame(enter), "16 ms",
+        enter["wallMs"].Float() <= kLongestFrameMs);
+    fmt::print(stderr, "In the lobby after every town: {:.0f} MiB resident\n", enter["residentMiB"].Float());
+}
+
 constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
-    {"play", Play}, {"draw", Draw},       {"start", Start}, {"memory", Memory},
-    {"load", Load}, {"screens", Screens}, {"idle", Idle},   {"navigation", Navigation}};
+    {"play", Play},       {"draw", Draw}, {"start", Start},           {"memory", Memory}, {"load", Load},
+    {"screens", Screens}, {"idle", Idle}, {"navigation", Navigation}, {"city", City}};
 
 } // namespace
 } // namespace bench
