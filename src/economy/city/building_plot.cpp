@@ -1,8 +1,10 @@
 #include "economy/city/building_plot.h"
 
 #include "economy/city/plot_payment.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas_space.h"
 #include "engine/ui/world_anchor.h"
 #include "screens/kit/kit.h"
 
@@ -54,6 +56,15 @@ void BuildingPlot::Finish() {
     building->SetLocalScale(Vec3(1));
     KillTweens(*building);
     PunchScale(*building, Vec3(0.12f, 0.22f, 0.12f), kFinishSeconds, 6, 0.6f);
+}
+
+void BuildingPlot::OnLateUpdate() {
+    const Camera* camera = Camera::Main();
+    if (!label || !labelContent || !camera) return;
+    const Vec2 middle = WorldToCanvas(*camera, object.Position() + label->offset);
+    const Vec2 half = kLabelSize / 2.0f;
+    const Bounds2 view = ViewBounds();
+    labelContent->SetActive(view.Contains(middle - half) && view.Contains(middle + half));
 }
 
 } // namespace game

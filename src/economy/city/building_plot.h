@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "screens/kit/widgets_fwd.h"
 
@@ -22,6 +23,8 @@ class BuildingPlot : public Component {
 public:
     /// Seconds of the finish tween.
     static constexpr float kFinishSeconds = 0.6f;
+    /// Of the price label, in design pixels.
+    static constexpr Vec2 kLabelSize{240, 120};
 
     explicit BuildingPlot(int index) : index(index) {}
 
@@ -34,6 +37,8 @@ public:
     /// The building's renderers, which are given "_Progress" and "_Height".
     std::vector<Ref<engine::MeshRenderer>> targetRenderers;
     Ref<engine::WorldAnchor> label;
+    /// What the label shows, apart from the anchor that places it.
+    Ref<Object> labelContent;
     Ref<ProgressBar> progressDisplay;
     Ref<Label> priceDisplay;
 
@@ -43,6 +48,9 @@ public:
     void UpdateVisuals(const PlotPayment& payment);
     /// The site goes and the building bounces once.
     void Finish();
+
+    /// A label that would stand partly outside the view is left out, rather than shown cut off.
+    void OnLateUpdate() override;
 
 private:
     /// Metres.

@@ -143,11 +143,13 @@ void AddLabel(Scene& scene, BuildingPlot& plot) {
         AddChild<engine::WorldAnchor>(LayerRoot(ScreenLayer::Hud), fmt::format("price{}", plot.index));
     anchor.target = plot.object;
     anchor.offset = {0, 3.4f, 0};
-    anchor.Sized(240, 120);
-    Pill& price = AddChild<Pill>(anchor, "price", "", "icons/gold").Pin(Anchor::Top).Sized(200, 64);
+    anchor.Sized(BuildingPlot::kLabelSize.x, BuildingPlot::kLabelSize.y);
+    Rect& content = AddChild(anchor, "content").Stretch();
+    Pill& price = AddChild<Pill>(content, "price", "", "icons/gold").Pin(Anchor::Top).Sized(200, 64);
     plot.priceDisplay = price.label;
     plot.progressDisplay =
-        AddChild<ProgressBar>(anchor, "fill", palette::kConfirm).Pin(Anchor::Bottom, {0, 4}).Sized(200, 36);
+        AddChild<ProgressBar>(content, "fill", palette::kConfirm).Pin(Anchor::Bottom, {0, 4}).Sized(200, 36);
+    plot.labelContent = content.object;
     plot.label = anchor;
     GiveTo(scene, anchor.object);
 }
