@@ -3,16 +3,18 @@
 #include "core/flow/game_manager.h"
 #include "core/player/player_data_manager.h"
 #include "economy/city/building_plot.h"
+#include "economy/city/building_ui_control.h"
 #include "economy/city/city_builder_camera.h"
 #include "economy/city/city_builder_map_manager.h"
+#include "economy/city/city_builder_tutorial.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "modes/skins/bg_controller.h"
 #include "platform/input.h"
 #include "platform/services/vibration.h"
 #include "screens/base/screen_layers.h"
-#include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
 
 namespace game {
@@ -22,8 +24,7 @@ CityBuilderManager* instance = nullptr;
 
 } // namespace
 
-CityBuilderManager::CityBuilderManager()
-    : state(std::make_unique<CityMapState>(CityMaps::Get())), UIControl(std::make_unique<CityMapUi>()) {
+CityBuilderManager::CityBuilderManager() : state(std::make_unique<CityMapState>(CityMaps::Get())) {
     source = object.Add<engine::AudioSource>();
 }
 
@@ -38,6 +39,7 @@ CityBuilderManager* CityBuilderManager::Instance() {
 void CityBuilderManager::OnCreate() {
     instance = this;
     CityBuilderMapManager::SuspendGameCamera(true);
+    if (GameManager::Instance()) UIControl = BuildingUIControl::Create(object.GetScene());
 }
 
 void CityBuilderManager::OnStart() {
@@ -47,13 +49,15 @@ void CityBuilderManager::OnStart() {
         if (plot) plot->Init(state->buildingPlots[plot->index]);
     }
     ShowMenuUI(false);
-    UIControl->ShowName(state->map.name);
+    if (UIControl) UIControl->mapInfo->UpdateMapName(state->map.name);
     Apply(progress);
     if (state->tutorial.phase() == CityTutorial::Phase::Waiting) StartRoutine(TutorialRoutine());
 }
 
 void CityBuilderManager::OnDestroy() {
     SaveData();
+    // At the end of the run the interface has gone first.
+    if (IsShuttingDown()) return;
     ShowMenuUI(true);
     CityBuilderMapManager::SuspendGameCamera(false);
 }
@@ -83,23 +87,19 @@ void CityBuilderManager::UpdateProgressDisplay() {
 }
 
 void CityBuilderManager::Apply(const CityProgress& progress) {
-    switch (progress.tutorialEnded) {
-        case CityTutorial::Phase::Showing:
-            if (cityBuilderCamera) cityBuilderCamera->LockCamera(false);
-            UIControl->EndTutorial();
-            [[fallthrough]];
-        case CityTutorial::Phase::Waiting:
-            UIControl->ShowInteraction(true);
-            break;
-        case CityTutorial::Phase::Off:
-            break;
+    if (progress.tutorialEnded == CityTutorial::Phase::Showing && cityBuilderCamera) {
+        cityBuilderCamera->LockCamera(false);
     }
+    if (!UIControl) return;
+    // Ending the hint shows the hidden elements again too.
+    if (progress.tutorialEnded == CityTutorial::Phase::Showing) UIControl->tutorial->EndTutorial();
+    if (progress.tutorialEnded == CityTutorial::Phase::Waiting) UIControl->tutorial->ShowInteraction(true);
     if (progress.unlockedMap) UIControl->AnnounceUnlock(*progress.unlockedMap);
-    UIControl->ShowProgress(state->FinishedCount(), state->TotalCount());
+    UIControl->mapInfo->UpdateBuildingProgress(state->FinishedCount(), state->TotalCount());
 }
 
 Routine CityBuilderManager::TutorialRoutine() {
-    UIControl->ShowInteraction(false);
+    if (UIControl) UIControl->tutorial->ShowInteraction(false);
     co_await Seconds(CityTutorial::kStartDelay);
     StartTutorial();
 }
@@ -108,17 +108,20 @@ void CityBuilderManager::StartTutorial() {
     // A plot finished during the wait has already ended it.
     if (!state->tutorial.StartTutorial()) return;
     if (cityBuilderCamera) cityBuilderCamera->LockCamera(true);
-    UIControl->StartTutorial();
+    if (UIControl) UIControl->tutorial->StartTutorial();
     if (buildingPlots.empty() || !buildingPlots.front()) return;
-    FocusOnWorld(buildingPlots.front()->object.Position()).OnComplete([this] { UIControl->PlayHint(); });
+    FocusOnWorld(buildingPlots.front()->object.Position()).OnComplete([this] {
+        if (UIControl) UIControl->tutorial->PlayHint();
+    });
 }
 
 Tween CityBuilderManager::FocusOnWorld(Vec3 target) {
     const Camera* camera = Camera::Main();
     if (!camera || !cityBuilderCamera || !cityBuilderCamera->cam) return {};
     const platform::ScreenSize screen = platform::GetScreenSize();
-    const Vec2 point = UIControl->FocusPoint().value_or(
-        Vec2(static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2));
+    const Vec2 point =
+        UIControl ? UIControl->tutorial->FocusPoint()
+                  : Vec2(static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2);
     const Ray ray = camera->ScreenToRay(point);
     const Vec3 from = cityBuilderCamera->cam->Position();
     const std::optional<Vec3> to = FocusCameraPosition(target, ray.origin, ray.direction, from);
@@ -148,17 +151,10 @@ void CityBuilderManager::PlayFinishSound() {
 void CityBuilderManager::ShowMenuUI(bool shown) {
     GameManager* game = GameManager::Instance();
     if (!game || !game->UiController()) return;
-    UiController& ui = *game->UiController();
-    if (ui.UiMainLobby.IsBuilt()) {
-        Object& lobby = ui.UiMainLobby->object;
-        (lobby.Parent() ? *lobby.Parent() : lobby).SetActive(shown);
-    }
-    if (ui.BGControl) ui.BGControl->object.SetActive(shown);
-    // The lobby's tabs lead nowhere from a town. They are asked for while the interface stands, and found
-    // again by reference, since the run may be ending when the map goes.
-    static Ref<Object> tabs;
-    if (!shown) tabs = LayerRoot(ScreenLayer::TabBar);
-    if (tabs) tabs->SetActive(shown);
+    // The lobby's tabs lead nowhere from a town.
+    for (const ScreenLayer layer : {ScreenLayer::Lobby, ScreenLayer::TabBar})
+        LayerRoot(layer).SetActive(shown);
+    if (game->UiController()->BGControl) game->UiController()->BGControl->object.SetActive(shown);
 }
 
 } // namespace game

@@ -18,29 +18,12 @@ class AudioSource;
 namespace game {
 
 class BuildingPlot;
+class BuildingUIControl;
 class CityBuilderCamera;
-
-/// What a map scene's interface shows of the map. The screens give the scene one; without, nothing shows.
-class CityMapUi {
-public:
-    virtual ~CityMapUi() = default;
-    virtual void ShowName(const std::string& /*name*/) {}
-    virtual void ShowProgress(int /*finished*/, int /*total*/) {}
-    /// The map that finishing this one opened: its card opens, and the notice offers it.
-    virtual void AnnounceUnlock(int /*index*/) {}
-    /// Hides the buttons while the tutorial waits and shows, and shows them again.
-    virtual void ShowInteraction(bool /*shown*/) {}
-    virtual void StartTutorial() {}
-    /// Once the camera has reached the tutorial's plot.
-    virtual void PlayHint() {}
-    virtual void EndTutorial() {}
-    /// Where the tutorial's plot is to appear, in window pixels; none for the middle of the view.
-    virtual std::optional<Vec2> FocusPoint() const { return std::nullopt; }
-};
 
 /// The manager of a loaded map: reads and saves its plots, counts the finished ones, unlocks the next map,
 /// runs the first visit's tutorial and plays the building sounds on its own source. While it exists the
-/// lobby is hidden and its camera suspended.
+/// lobby is hidden, its camera suspended and the map's interface shown.
 class CityBuilderManager : public Component {
 public:
     static constexpr const char* kFloorTag = "Floor";
@@ -68,7 +51,8 @@ public:
     AudioClip finishClip{kFinishClip};
     /// Where the people walk.
     std::vector<Vec3> waypoints;
-    std::unique_ptr<CityMapUi> UIControl;
+    /// The map's interface: its name and count, the back button, the selector's button and the tutorial.
+    Ref<BuildingUIControl> UIControl;
 
     const std::string& saveName() const { return saveKey; }
     void SaveData() const { state->SaveData(); }

@@ -12,29 +12,6 @@ namespace {
 /// Outside the outline's corners that turn by more than this, the sides of an extrusion meet sharply.
 constexpr float kExtrusionCreaseDegrees = 50;
 
-Vec2 UnitOrZero(Vec2 v) {
-    const float length = glm::length(v);
-    return length > 1e-9f ? v / length : Vec2(0);
-}
-
-Vec2 RightOf(Vec2 from, Vec2 to) {
-    return UnitOrZero({to.y - from.y, from.x - to.x});
-}
-
-/// Joins two rings of `count` vertices, of which the second lies behind the first (further along z).
-void JoinRings(MeshPart& part, int first, int second, int count) {
-    const auto apart = [&](int a, int b) { return part.vertices[a].position != part.vertices[b].position; };
-    for (int i = 0; i < count; ++i) {
-        const int next = (i + 1) % count;
-        if (apart(second + i, second + next)) {
-            part.indices.insert(part.indices.end(), {first + i, second + i, second + next});
-        }
-        if (apart(first + i, first + next)) {
-            part.indices.insert(part.indices.end(), {first + i, second + next, first + next});
-        }
-    }
-}
-
 /// A lathe's profile, leaving out a point that repeats the last.
 class Profile {
 public:

@@ -14,15 +14,6 @@ Vec2 Direction(float radians) {
     return {std::cos(radians), std::sin(radians)};
 }
 
-Vec2 UnitOrZero(Vec2 v) {
-    const float length = glm::length(v);
-    return length > 1e-9f ? v / length : Vec2(0);
-}
-
-Vec2 RightOf(Vec2 from, Vec2 to) {
-    return UnitOrZero({to.y - from.y, from.x - to.x});
-}
-
 std::vector<Vec2> CounterClockwise(std::span<const Vec2> outline) {
     std::vector<Vec2> points(outline.begin(), outline.end());
     if (SignedArea(points) < 0) std::ranges::reverse(points);
@@ -34,20 +25,6 @@ Vec2 Mitre(std::span<const Vec2> points, size_t i) {
     const Vec2 before = RightOf(points[(i + points.size() - 1) % points.size()], points[i]);
     const Vec2 after = RightOf(points[i], points[(i + 1) % points.size()]);
     return (before + after) / std::max(1 + glm::dot(before, after), 0.25f);
-}
-
-/// Joins two rings of `count` vertices, of which the second lies outside or behind the first.
-void JoinRings(MeshPart& part, int first, int second, int count) {
-    const auto apart = [&](int a, int b) { return part.vertices[a].position != part.vertices[b].position; };
-    for (int i = 0; i < count; ++i) {
-        const int next = (i + 1) % count;
-        if (apart(second + i, second + next)) {
-            part.indices.insert(part.indices.end(), {first + i, second + i, second + next});
-        }
-        if (apart(first + i, first + next)) {
-            part.indices.insert(part.indices.end(), {first + i, second + next, first + next});
-        }
-    }
 }
 
 /// Makes the triangles that meet on the axis share one vertex there, so that no seams show.
@@ -69,6 +46,28 @@ void MapPictureOverFront(MeshPart& part) {
 }
 
 } // namespace
+
+Vec2 UnitOrZero(Vec2 v) {
+    const float length = glm::length(v);
+    return length > 1e-9f ? v / length : Vec2(0);
+}
+
+Vec2 RightOf(Vec2 from, Vec2 to) {
+    return UnitOrZero({to.y - from.y, from.x - to.x});
+}
+
+void JoinRings(MeshPart& part, int first, int second, int count) {
+    const auto apart = [&](int a, int b) { return part.vertices[a].position != part.vertices[b].position; };
+    for (int i = 0; i < count; ++i) {
+        const int next = (i + 1) % count;
+        if (apart(second + i, second + next)) {
+            part.indices.insert(part.indices.end(), {first + i, second + i, second + next});
+        }
+        if (apart(first + i, first + next)) {
+            part.indices.insert(part.indices.end(), {first + i, second + next, first + next});
+        }
+    }
+}
 
 std::vector<Vec2> CircleOutline(float radius, int segments) {
     std::vector<Vec2> points;

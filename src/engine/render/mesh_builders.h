@@ -24,4 +24,11 @@ MeshPart ExtrudedPolygon(std::span<const Vec2> outline, float depth, float bevel
 MeshPart Lathe(std::span<const Vec2> profile, int segments = 20, float creaseDegrees = 60);
 MeshPart Sphere(float radius, int segments = 16);
 
+/// `v` at unit length, or zero if it has none.
+Vec2 UnitOrZero(Vec2 v);
+/// The unit normal on the right of the line from one point to another, or zero if they meet.
+Vec2 RightOf(Vec2 from, Vec2 to);
+/// Joins two rings of `count` vertices of a part, of which the second lies outside or behind the first.
+void JoinRings(MeshPart& part, int first, int second, int count);
+
 } // namespace engine

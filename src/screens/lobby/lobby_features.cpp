@@ -1,5 +1,6 @@
 #include "core/events/event_broker.h"
 #include "core/player/player_data_manager.h"
+#include "economy/city/btn_city.h"
 #include "economy/lucky_wheel/wheel_views.h"
 #include "economy/piggy_bank/button_piggy_bank.h"
 #include "economy/race/btn_race.h"
@@ -38,6 +39,7 @@ void UiMainLobby::AddFeatureButtons() {
     winStreakBtn = AddChild<ButtonWinStreak>(rightView, "winStreakBtn");
     btnRace = AddChild<game::BtnRace>(rightView, "btnRace");
     btnChallenge = AddChild<BtnChallenge>(rightView, "btnChallenge");
+    btnCity = AddChild<BtnCity>(rightView, "btnCity");
     buttonHalloween = AddChild<ButtonHalloween>(rightView, "buttonHalloween");
     btnValentine = AddChild<ButtonPack>(rightView, "btnValentine", IdPack::VALENTINE_PACK);
     btnValentineTimer = btnValentine->object.Add<ButtonTimer>();
@@ -74,6 +76,7 @@ void UiMainLobby::RefreshFeatureButtons() {
     btnPiggyBank->Init();
     PlaceRaceButton();
     btnRace->Init();
+    btnCity->Init();
 }
 
 void UiMainLobby::RefreshWeeklyQuest() {

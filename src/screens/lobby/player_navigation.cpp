@@ -18,6 +18,7 @@
 #include "progression/weekly_quest/weekly_quest_manager.h"
 #include "progression/win_streak/win_streak_helper.h"
 #include "progression/win_streak/win_streak_panel.h"
+#include "screens/base/screen_layers.h"
 #include "screens/router/ui_controller.h"
 #include "screens/tab_bar/button_bottom.h"
 #include "screens/tab_bar/lobby_taskbar.h"
@@ -59,8 +60,10 @@ void PlayerNavigation::OnStart() {
 
 void PlayerNavigation::ShowPopupGoHome() {
     // The cover also lifts on a level that starts, and its clock would run under these.
+    // So does it on a scene that puts the lobby away, as a town of the city does.
     const GameManager& game = *GameManager::Instance();
     if (game.CurrentGameState() != GameState::LOBBY || game.IsLevelLoading()) return;
+    if (!LayerRoot(ScreenLayer::Lobby).IsActive()) return;
     UICanvasPopup::SetPlayerInLobby(true);
 
     OfferDailyRewards();

@@ -5,6 +5,7 @@
 namespace game {
 
 class BtnChallenge;
+class BtnCity;
 class BtnRace;
 class BtnShopEvent;
 class ButtonBattlePass;
@@ -105,6 +106,7 @@ private:
     Ref<ButtonWinStreak> winStreakBtn;
     Ref<game::BtnRace> btnRace;
     Ref<BtnChallenge> btnChallenge;
+    Ref<BtnCity> btnCity;
     Ref<ButtonHalloween> buttonHalloween;
     Ref<ButtonPack> btnValentine;
     Ref<ButtonTimer> btnValentineTimer;

@@ -1,6 +1,8 @@
 #include "screens/router/ui_controller.h"
 
 #include "core/events/event_broker.h"
+#include "economy/city/map_select_ui.h"
+#include "economy/city/map_unlock_announcement.h"
 #include "economy/lives/popup_lose_lives.h"
 #include "economy/lives/popup_out_of_lives.h"
 #include "economy/lucky_wheel/lucky_wheel.h"
@@ -64,6 +66,10 @@ void UiController::OpenUiTopChart() {
     EventBroker::Instance()->EmitOpenUITask(TaskType::Ranking);
     UiTopChart->Init();
     UiTopChart->Show(true, true);
+}
+
+void UiController::OpenMapSelect() {
+    MapSelectUI->Open();
 }
 
 } // namespace game

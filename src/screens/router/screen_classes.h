@@ -11,6 +11,8 @@ class DailyRewardPanel;
 class IntroWeeklyQuestPanel;
 class LevelMap;
 class LuckyWheel;
+class MapSelectUI;
+class MapUnlockAnnouncement;
 class PopupBattlePassEndgame;
 class PopupBooster;
 class PopupComboDash;

@@ -86,6 +86,8 @@ public:
     void OpenUIPiggyEarn(int amount);
     void OpenUiProfile();
     void OpenUiTopChart();
+    /// The city's towns, with the current one in the middle.
+    void OpenMapSelect();
 
     // What is there from the start; the main scene sets these.
     Ref<Object> Loading;
@@ -171,6 +173,8 @@ public:
     LazyScreen<game::UIPiggyEarn> UiPiggyEarn{"UiPiggyEarn"};
     LazyScreen<game::UiProfile> UiProfile{"UiProfile"};
     LazyScreen<game::PopupOpenGacha> PopupOpenGacha{"PopupOpenGacha"};
+    LazyScreen<game::MapSelectUI> MapSelectUI{"MapSelectUI"};
+    LazyScreen<game::MapUnlockAnnouncement> MapUnlockAnnouncement{"MapUnlockAnnouncement"};
 
 private:
     void OnStart() override;

@@ -7,7 +7,7 @@
 #include "core/player/player_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/profile.h"
-#include "economy/city/city_builder_manager.h"
+#include "economy/city/building_ui_control.h"
 #include "economy/lives/lives_badge.h"
 #include "economy/lives/lives_helper.h"
 #include "economy/profile/profile_lobby.h"
@@ -116,9 +116,7 @@ void UiTop::OnLateUpdate() {
 
     lobbyItems->SetActive(isLobby && !showsTokens);
     tokens->SetActive(showsTokens);
-    // In a town the gold is what is being spent.
-    const bool inTown = CityBuilderManager::Instance() != nullptr;
-    wallet->object.SetActive(isLobby || isLifted || inTown);
+    wallet->object.SetActive(isLobby || isLifted || BuildingUIControl::IsShown());
     wallet->SetSortOrder(isLifted ? kOverPopups : kUnderPopups);
     moreGoldObj->object.SetActive(offersMore && !isLifted && !screens.ShopIap.IsActive());
     moreLiveObj->object.SetActive(offersMore);

@@ -1,0 +1,96 @@
+#include "economy/city/building_ui_control.h"
+
+#include "core/sound/sound_manager.h"
+#include "economy/city/city_builder_tutorial.h"
+#include "economy/city/city_navigation.h"
+#include "economy/city/map_select_ui.h"
+#include "economy/city/map_unlock_announcement.h"
+#include "modes/common/level_widgets.h"
+#include "screens/base/screen_layers.h"
+#include "screens/kit/kit.h"
+#include "screens/kit/page_parts.h"
+#include "screens/router/ui_controller.h"
+
+namespace game {
+namespace {
+
+Ref<BuildingUIControl> shown;
+
+} // namespace
+
+MapInfoUI::MapInfoUI() {
+    Slab& plate = AddChild<Slab>(this, "plate", palette::kPanel, 40, 12).SetGlossy(false).Stretch();
+    AddChild<Image>(plate, "picture", "features/city").Pin(Anchor::Left, {10, 6}).Sized(140, 140);
+    nameDisplay = AddHeading(plate, "nameDisplay", "", 54).Pin(Anchor::Top, {72, -14}).Sized(410, 70);
+    bar = AddChild<ProgressBar>(plate, "bar", palette::kConfirm).Pin(Anchor::Bottom, {72, 26}).Sized(400, 52);
+    buildingProgressDisplay = bar->label;
+    buildingProgressDisplay->object.name = "buildingProgressDisplay";
+    Sized(600, 170);
+}
+
+void MapInfoUI::UpdateBuildingProgress(int finished, int total) {
+    buildingProgressDisplay->SetText(fmt::format("{} / {}", finished, total));
+    bar->SetValue(total > 0 ? static_cast<float>(finished) / static_cast<float>(total) : 1.0f);
+}
+
+void MapInfoUI::UpdateMapName(std::string name) {
+    nameDisplay->SetText(std::move(name));
+}
+
+BuildingUIControl& BuildingUIControl::Create(Scene& mapScene) {
+    Object& root = AddChild(LayerRoot(ScreenLayer::Hud), "BuildingUIControl").Stretch().object;
+    root.SetActive(false);
+    auto& ui = root.Add<BuildingUIControl>();
+    GiveTo(mapScene, root);
+    ui.Show(true);
+    return ui;
+}
+
+bool BuildingUIControl::IsShown() {
+    return shown && shown->IsShow() && shown->object.IsActiveInTree();
+}
+
+BuildingUIControl::BuildingUIControl() {
+    shown = *this;
+    mapInfo = AddChild<MapInfoUI>(this, "mapInfo").Pin(Anchor::Top, {0, -kTopBarHeight - 20});
+    backButton = AddPageBackButton(this).PinCenter(Anchor::TopLeft, {90, -kTopBarHeight - 105});
+    backButton->object.name = "backButton";
+    openBtn = AddChild<FeatureButton>(this, "openBtn", "features/city", "Towns")
+                  .Pin(Anchor::TopRight, {-22, -kTopBarHeight - 12});
+    tutorial = AddChild<CityBuilderTutorial>(this, "tutorial").Stretch();
+    tutorial->hideElement = {backButton->object, openBtn->object};
+}
+
+void BuildingUIControl::OnCreate() {
+    backButton->onClick.Add(this, [this] {
+        SoundManager::Instance()->PlaySoundButton();
+        ReturnToMenu();
+    });
+    openBtn->onClick.Add(this, [this] {
+        SoundManager::Instance()->PlaySoundButton();
+        OpenMapSelection();
+    });
+}
+
+void BuildingUIControl::ReturnToMenu() {
+    CityNavigation::Get().ReturnToMenu();
+}
+
+void BuildingUIControl::OpenMapSelection() {
+    mapSelection().Open();
+}
+
+void BuildingUIControl::AnnounceUnlock(int index) {
+    mapSelection().UnlockMap(index);
+    mapUnlockAnnouncement().Open(index);
+}
+
+MapSelectUI& BuildingUIControl::mapSelection() const {
+    return *Screens().MapSelectUI;
+}
+
+MapUnlockAnnouncement& BuildingUIControl::mapUnlockAnnouncement() const {
+    return *Screens().MapUnlockAnnouncement;
+}
+
+} // namespace game
