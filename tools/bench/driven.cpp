@@ -221,7 +221,24 @@ Json EnterTowns() {
             driver.Wait(1);
             LeaveTown(driver);
         }
-        return slowest.Result().Set("residentMiB", ResidentMiB());
+        return slowest.Result();
+    });
+}
+
+Json VisitTowns() {
+    return WithDriver([](Driver& driver) {
+        OpenEveryTown();
+        StartInLobby(driver, {.level = 20});
+        Screen screen;
+        AddSystem(Phase::Layout, [&] {
+            if (Time::Frame() % 20 == 0) screen.display.Update();
+        });
+        for (int i = 0; i < std::ssize(CityMaps::Get().maps); ++i) {
+            EnterTown(driver, i);
+            driver.Wait(2);
+            LeaveTown(driver);
+        }
+        return Json::Object().Set("residentMiB", ResidentMiB());
     });
 }
 

@@ -130,7 +130,10 @@ void City() {
     const Json enter = EnterTowns();
     Row("slowest frame of entering a town", DescribeFrame(enter), "16 ms",
         enter["wallMs"].Float() <= kLongestFrameMs);
-    fmt::print(stderr, "In the lobby after every town: {:.0f} MiB resident\n", enter["residentMiB"].Float());
+    const float floorMiB = MeasureFloor()["residentMiB"].Float();
+    const float more = VisitTowns()["residentMiB"].Float() - floorMiB;
+    Row("memory in the lobby after every town",
+        fmt::format("{:.0f} MiB above the floor's {:.0f}", more, floorMiB), "80 MiB", more <= 80);
 }
 
 constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
