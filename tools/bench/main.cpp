@@ -4,6 +4,7 @@
 #include <map>
 
 #include "driven.h"
+#include "figures.h"
 #include "navigation.h"
 #include "process.h"
 #include "windowed.h"
@@ -119,6 +120,21 @@ void Navigation() {
         "1 ms", step <= 1);
 }
 
+void Figures() {
+    const Json figures = StepFigures();
+    const float step = figures["slowestStepMs"].Float();
+    Row("10 controllers and a ragdoll",
+        fmt::format("{:.3f} ms a physics step at most, {:.3f} ms on average", step,
+                    figures["meanStepMs"].Float()),
+        "1 ms", step <= 1);
+    const Json fans = RebuildFans();
+    const float frame = fans["slowestFrameMs"].Float();
+    Row("ten 50-ray view cones, not drawn",
+        fmt::format("{:.3f} ms a frame at most, {:.3f} on average, {:.3f} of it rebuilding", frame,
+                    fans["meanFrameMs"].Float(), fans["rebuildMs"].Float()),
+        "1 ms", frame <= 1);
+}
+
 void City() {
     const float floorMs = MeasureFloor()["frameMs"].Float();
     const Json draw = DrawLargestTown();
@@ -137,8 +153,8 @@ void City() {
 }
 
 constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
-    {"play", Play},       {"draw", Draw}, {"start", Start},           {"memory", Memory}, {"load", Load},
-    {"screens", Screens}, {"idle", Idle}, {"navigation", Navigation}, {"city", City}};
+    {"play", Play},       {"draw", Draw}, {"start", Start},           {"memory", Memory},   {"load", Load},
+    {"screens", Screens}, {"idle", Idle}, {"navigation", Navigation}, {"figures", Figures}, {"city", City}};
 
 } // namespace
 } // namespace bench

@@ -7,13 +7,18 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <set>
 
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_3d_sweep.h"
 #include "engine/scene/frame.h"
 
 namespace engine {
 namespace {
+
+/// Of each surface; two that touch resist rolling by the product.
+constexpr float kRollingFriction = 0.3f;
 
 btVector3 ToNative(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -24,17 +29,45 @@ btTransform PoseOf(const Object& object) {
     return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToNative(object.Position()));
 }
 
+Vec3 FromNative(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
 std::unique_ptr<btCollisionShape> MakeShape(const Collider3D::Shape& shape) {
-    const float radius = shape.size.x / 2;
     if (shape.kind == Collider3D::Kind::Box) return std::make_unique<btBoxShape>(ToNative(shape.size / 2.0f));
-    if (shape.kind == Collider3D::Kind::Sphere) return std::make_unique<btSphereShape>(radius);
-    return std::make_unique<btCapsuleShape>(radius, std::max(shape.size.y - shape.size.x, 0.0f));
+    if (shape.kind == Collider3D::Kind::Sphere) return std::make_unique<btSphereShape>(shape.size.x / 2);
+    const int along = static_cast<int>(shape.axis);
+    const float radius = shape.size[(along + 1) % 3] / 2;
+    const float between = std::max(shape.size[along] - 2 * radius, 0.0f);
+    if (shape.axis == Collider3D::Axis::X) return std::make_unique<btCapsuleShapeX>(radius, between);
+    if (shape.axis == Collider3D::Axis::Z) return std::make_unique<btCapsuleShapeZ>(radius, between);
+    return std::make_unique<btCapsuleShape>(radius, between);
+}
+
+/// Pairs of colliders that do not touch, smaller address first.
+std::set<std::pair<const Collider3D*, const Collider3D*>>& IgnoredPairs() {
+    static auto* const pairs = new std::set<std::pair<const Collider3D*, const Collider3D*>>;
+    return *pairs;
+}
+
+bool AreIgnoring(const Collider3D* a, const Collider3D* b) {
+    const auto& pairs = IgnoredPairs();
+    return !pairs.empty() && pairs.contains(std::minmax({a, b}));
+}
+
+int Depth(const Object& object) {
+    int depth = 0;
+    for (const Object* above = object.Parent(); above; above = above->Parent()) ++depth;
+    return depth;
 }
 
 /// One object as the simulation knows it: its collider, its body or both.
 struct Actor {
     explicit Actor(Object& object) : object(object) { native.setUserPointer(this); }
     bool IsDynamic() const { return body && !body->IsKinematic(); }
+    bool Detects() const { return !body || body->DetectCollisions(); }
+    /// In the world as a dynamic body, and staying one.
+    bool IsSimulated() const { return isInWorld && wasDynamic && IsDynamic(); }
 
     Object& object;
     Collider3D* collider = nullptr;
@@ -44,6 +77,10 @@ struct Actor {
     btRigidBody native{0, nullptr, &shape};
     bool isInWorld = false;
     bool wasDynamic = false;
+    /// The world box about its shape, while `boundsKnown`.
+    btVector3 low{0, 0, 0};
+    btVector3 high{0, 0, 0};
+    bool boundsKnown = false;
     uint32_t seenVersion = 0;
     std::vector<Ref<Collider3D>> inside; // Of a trigger.
 };
@@ -51,6 +88,10 @@ struct Actor {
 Actor& ActorOf(const void* native) {
     return *static_cast<Actor*>(static_cast<const btCollisionObject*>(native)->getUserPointer());
 }
+
+} // namespace
+
+namespace detail {
 
 /// Keeps the simulation in step with the components.
 class World3D final : btOverlapFilterCallback {
@@ -89,13 +130,24 @@ public:
     /// The actors that a query on these layers can find, each where its object now stands.
     std::vector<Actor*> Solids(LayerMask mask, QueryTriggers triggers = QueryTriggers::Include) {
         std::vector<Actor*> found;
+        ForEachSolid(mask, triggers, [&](Actor& actor) { found.push_back(&actor); });
+        return found;
+    }
+
+    template <class Visit>
+    void ForEachSolid(LayerMask mask, QueryTriggers triggers, Visit&& visit) {
         for (Actor& actor : actors) {
             Refresh(actor);
             if (!actor.collider || !(mask & MaskOf(actor.object.Layer()))) continue;
             if (triggers == QueryTriggers::Ignore && actor.collider->isTrigger) continue;
-            found.push_back(&actor);
+            visit(actor);
         }
-        return found;
+    }
+
+    /// The actor's box in the world, as it now stands.
+    static void Bound(Actor& actor) {
+        if (std::exchange(actor.boundsKnown, true)) return;
+        actor.shape.getAabb(actor.native.getWorldTransform(), actor.low, actor.high);
     }
 
     bool Touches(btCollisionObject& probe, Actor& actor) {
@@ -125,10 +177,69 @@ public:
 
     int ActorCount() const { return static_cast<int>(actors.size()); }
 
+    /// Null when the body is not simulated.
+    Actor* Find(const Body3D* body) {
+        const auto actor =
+            std::find_if(actors.begin(), actors.end(), [&](Actor& a) { return a.body == body; });
+        return body && actor != actors.end() ? &*actor : nullptr;
+    }
+
+    Actor* Find(const Collider3D* collider) {
+        const auto actor =
+            std::find_if(actors.begin(), actors.end(), [&](Actor& a) { return a.collider == collider; });
+        return collider && actor != actors.end() ? &*actor : nullptr;
+    }
+
+    /// Makes the actor anew at its next refresh, with the body's velocities as they are now.
+    void Renew(Actor& actor) {
+        if (actor.IsSimulated()) {
+            actor.body->velocity = FromNative(actor.native.getLinearVelocity());
+            actor.body->angularVelocity = FromNative(actor.native.getAngularVelocity());
+        }
+        Withdraw(actor);
+    }
+
+    /// The push that takes the probe out of the actor along the deepest contact, or zero.
+    Vec3 PushOut(btCollisionObject& probe, Actor& actor) {
+        struct Deepest : btCollisionWorld::ContactResultCallback {
+            btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                                     const btCollisionObjectWrapper*, int, int) override {
+                if (point.getDistance() >= depth) return 0;
+                depth = point.getDistance();
+                // The normal points from the second object toward the first.
+                out = first->getCollisionObject() == probe ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+                return 0;
+            }
+            const btCollisionObject* probe = nullptr;
+            btScalar depth = 0;
+            btVector3 out{0, 0, 0};
+        } result;
+        result.probe = &probe;
+        world.contactPairTest(&probe, &actor.native, result);
+        return FromNative(result.out * -result.depth);
+    }
+
+    /// The colliders that a mover on this layer runs into, each where its object now stands.
+    template <class Visit>
+    void ForEachObstacle(const Collider3D& mover, Visit&& visit) {
+        for (Actor& actor : actors) {
+            Refresh(actor);
+            if (!actor.collider || actor.collider == &mover || actor.collider->isTrigger ||
+                !actor.Detects() || !LayersCollide(mover.object.Layer(), actor.object.Layer()) ||
+                AreIgnoring(&mover, actor.collider)) {
+                continue;
+            }
+            visit(actor);
+        }
+    }
+
 private:
     struct Link {
         HingeJoint3D* hinge;
         std::unique_ptr<btHingeConstraint> native;
+        /// The limits given to the native one, in degrees; lower above upper for none.
+        float lower = 1;
+        float upper = 0;
     };
 
     World3D() {
@@ -141,7 +252,8 @@ private:
         const Actor& a = ActorOf(first->m_clientObject);
         const Actor& b = ActorOf(second->m_clientObject);
         return a.collider && b.collider && !a.collider->isTrigger && !b.collider->isTrigger &&
-               (a.IsDynamic() || b.IsDynamic()) && LayersCollide(a.object.Layer(), b.object.Layer());
+               (a.IsDynamic() || b.IsDynamic()) && a.Detects() && b.Detects() &&
+               LayersCollide(a.object.Layer(), b.object.Layer()) && !AreIgnoring(a.collider, b.collider);
     }
 
     void Withdraw(Actor& actor) {
@@ -158,6 +270,7 @@ private:
         const uint32_t version = actor.object.TransformVersion();
         if (std::exchange(actor.seenVersion, version) != version) {
             actor.native.setCenterOfMassTransform(PoseOf(actor.object));
+            actor.boundsKnown = false;
         }
         if (std::exchange(actor.isInWorld, true)) return;
 
@@ -167,6 +280,7 @@ private:
                                             : Collider3D::Shape{Collider3D::Kind::Sphere, Vec3(0.1f), {}};
         if (actor.solid) actor.shape.removeChildShape(actor.solid.get());
         actor.solid = MakeShape(shape);
+        actor.boundsKnown = false;
         actor.shape.addChildShape(btTransform(btQuaternion::getIdentity(), ToNative(shape.center)),
                                   actor.solid.get());
         const float mass = actor.IsDynamic() ? actor.body->mass : 0;
@@ -176,19 +290,24 @@ private:
         actor.native.updateInertiaTensor();
         actor.native.setLinearVelocity({0, 0, 0});
         actor.native.setAngularVelocity({0, 0, 0});
+        // Round things come to rest: a capsule on the ground would otherwise rock for ever.
+        actor.native.setRollingFriction(kRollingFriction);
+        actor.native.setSpinningFriction(kRollingFriction);
+        if (actor.IsDynamic()) {
+            actor.native.setDamping(actor.body->drag, actor.body->angularDrag);
+            actor.native.setLinearVelocity(ToNative(std::exchange(actor.body->velocity, Vec3(0))));
+            actor.native.setAngularVelocity(ToNative(std::exchange(actor.body->angularVelocity, Vec3(0))));
+        }
         world.addRigidBody(&actor.native);
         actor.native.forceActivationState(DISABLE_DEACTIVATION);
     }
 
-    Actor* Find(const Body3D* body) {
-        const auto actor =
-            std::find_if(actors.begin(), actors.end(), [&](Actor& a) { return a.body == body; });
-        return body && actor != actors.end() ? &*actor : nullptr;
-    }
-
     void Refresh(Link& link) {
         const HingeJoint3D& hinge = *link.hinge;
-        if (link.native && ActorOf(&link.native->getRigidBodyB()).body == hinge.connectedBody.Get()) return;
+        if (link.native && ActorOf(&link.native->getRigidBodyB()).body == hinge.connectedBody.Get()) {
+            Limit(link);
+            return;
+        }
         Cut(link);
         Actor* own = Find(hinge.object.Get<Body3D>());
         Actor* other = Find(hinge.connectedBody);
@@ -198,7 +317,20 @@ private:
         const btVector3 axis = ToNative(glm::normalize(hinge.axis));
         link.native = std::make_unique<btHingeConstraint>(own->native, other->native, pivot, toOther * pivot,
                                                           axis, toOther.getBasis() * axis);
+        link.lower = 1;
+        link.upper = 0;
+        Limit(link);
         world.addConstraint(link.native.get(), true);
+    }
+
+    void Limit(Link& link) {
+        const HingeJoint3D& hinge = *link.hinge;
+        const float lower = hinge.useLimits ? hinge.lowerLimit : 1;
+        const float upper = hinge.useLimits ? hinge.upperLimit : 0;
+        if (lower == link.lower && upper == link.upper) return;
+        link.lower = lower;
+        link.upper = upper;
+        link.native->setLimit(Radians(lower), Radians(upper));
     }
 
     void Step() {
@@ -213,36 +345,54 @@ private:
             }
         }
         world.stepSimulation(Time::kFixedStep, 0);
+        // Holders first, so that placing a body does not move one placed before it.
+        moved.clear();
         for (Actor& actor : actors) {
-            if (!actor.IsDynamic()) continue;
-            const btVector3 position = actor.native.getCenterOfMassPosition();
-            const btQuaternion rotation = actor.native.getOrientation();
-            actor.object.SetPosition({position.x(), position.y(), position.z()});
-            actor.object.SetRotation({rotation.w(), rotation.x(), rotation.y(), rotation.z()});
-            actor.seenVersion = actor.object.TransformVersion();
+            if (actor.IsDynamic()) moved.emplace_back(Depth(actor.object), &actor);
         }
+        std::ranges::stable_sort(moved, {}, &std::pair<int, Actor*>::first);
+        for (const auto& [depth, actor] : moved) {
+            const btVector3 position = actor->native.getCenterOfMassPosition();
+            const btQuaternion rotation = actor->native.getOrientation();
+            actor->object.SetPosition(FromNative(position));
+            actor->object.SetRotation({rotation.w(), rotation.x(), rotation.y(), rotation.z()});
+            actor->boundsKnown = false;
+        }
+        for (const auto& [depth, actor] : moved) actor->seenVersion = actor->object.TransformVersion();
         ReportTriggers();
     }
 
     void ReportTriggers() {
-        std::vector<std::pair<Ref<Collider3D>, Ref<Collider3D>>> entries;
+        struct Crossing {
+            Ref<Collider3D> trigger;
+            Ref<Collider3D> other;
+            bool in;
+        };
+        std::vector<Crossing> crossings;
         for (Actor& trigger : actors) {
             if (!trigger.collider || !trigger.collider->isTrigger) continue;
             const std::vector<Ref<Collider3D>> before = std::exchange(trigger.inside, {});
             for (Actor& other : actors) {
-                if (&other == &trigger || !other.body || !other.collider ||
-                    !LayersCollide(trigger.object.Layer(), other.object.Layer()) ||
+                if (&other == &trigger || !other.collider || !(other.body || other.collider->IsMover()) ||
+                    !other.Detects() || !LayersCollide(trigger.object.Layer(), other.object.Layer()) ||
                     !Touches(trigger.native, other)) {
                     continue;
                 }
                 trigger.inside.emplace_back(other.collider);
-                if (std::find(before.begin(), before.end(), other.collider) == before.end()) {
-                    entries.emplace_back(trigger.collider, other.collider);
+                if (std::find(before.begin(), before.end(), trigger.inside.back()) == before.end()) {
+                    crossings.push_back({trigger.collider, other.collider, true});
+                }
+            }
+            for (const Ref<Collider3D>& was : before) {
+                if (was &&
+                    std::find(trigger.inside.begin(), trigger.inside.end(), was) == trigger.inside.end()) {
+                    crossings.push_back({trigger.collider, was, false});
                 }
             }
         }
-        for (const auto& [trigger, other] : entries) {
-            if (trigger && other) trigger->onTriggerEnter.Raise(*other);
+        for (const auto& [trigger, other, in] : crossings) {
+            if (!trigger || !other) continue;
+            (in ? trigger->onTriggerEnter : trigger->onTriggerExit).Raise(*other);
         }
     }
 
@@ -253,7 +403,14 @@ private:
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::list<Actor> actors;
     std::list<Link> links;
+    std::vector<std::pair<int, Actor*>> moved;
 };
+
+} // namespace detail
+
+namespace {
+
+using detail::World3D;
 
 /// Asking how many bodies there are must not start a world that no level uses.
 int actorCount = 0;
@@ -264,6 +421,11 @@ void Edit(Object& object, const std::function<void(Actor&)>& change) {
 }
 
 } // namespace
+
+Collider3D::~Collider3D() {
+    std::erase_if(IgnoredPairs(),
+                  [this](const auto& pair) { return pair.first == this || pair.second == this; });
+}
 
 void Collider3D::OnEnable() {
     Edit(object, [this](Actor& actor) { actor.collider = this; });
@@ -279,6 +441,61 @@ void Body3D::OnEnable() {
 
 void Body3D::OnDisable() {
     Edit(object, [](Actor& actor) { actor.body = nullptr; });
+}
+
+Vec3 CapsuleCollider3D::SizeOf(float radius, float height, Axis axis) {
+    Vec3 size(2 * radius);
+    size[static_cast<int>(axis)] = std::max(height, 2 * radius);
+    return size;
+}
+
+float CapsuleCollider3D::Radius() const {
+    return shape.size[(static_cast<int>(shape.axis) + 1) % 3] / 2;
+}
+
+float CapsuleCollider3D::Height() const {
+    return shape.size[static_cast<int>(shape.axis)];
+}
+
+Vec3 Body3D::Velocity() const {
+    const auto* actor = World3D::Get().Find(this);
+    return actor && actor->IsSimulated() ? FromNative(actor->native.getLinearVelocity()) : velocity;
+}
+
+void Body3D::SetVelocity(Vec3 metresPerSecond) {
+    velocity = metresPerSecond;
+    auto* actor = World3D::Get().Find(this);
+    if (actor && actor->IsSimulated()) {
+        actor->native.setLinearVelocity(ToNative(std::exchange(velocity, Vec3(0))));
+    }
+}
+
+Vec3 Body3D::AngularVelocity() const {
+    const auto* actor = World3D::Get().Find(this);
+    return actor && actor->IsSimulated() ? FromNative(actor->native.getAngularVelocity()) : angularVelocity;
+}
+
+void Body3D::SetAngularVelocity(Vec3 radiansPerSecond) {
+    angularVelocity = radiansPerSecond;
+    auto* actor = World3D::Get().Find(this);
+    if (actor && actor->IsSimulated()) {
+        actor->native.setAngularVelocity(ToNative(std::exchange(angularVelocity, Vec3(0))));
+    }
+}
+
+void Body3D::SetDrag(float value) {
+    drag = std::clamp(value, 0.0f, 1.0f);
+    if (auto* actor = World3D::Get().Find(this)) actor->native.setDamping(drag, angularDrag);
+}
+
+void Body3D::SetAngularDrag(float value) {
+    angularDrag = std::clamp(value, 0.0f, 1.0f);
+    if (auto* actor = World3D::Get().Find(this)) actor->native.setDamping(drag, angularDrag);
+}
+
+void Body3D::SetDetectCollisions(bool value) {
+    if (std::exchange(detectCollisions, value) == value) return;
+    if (auto* actor = World3D::Get().Find(this)) World3D::Get().Renew(*actor);
 }
 
 void HingeJoint3D::OnEnable() {
@@ -301,6 +518,36 @@ Collider3D* Physics3D::Raycast(const Ray& ray, float distance, LayerMask mask) {
     return result.hasHit() ? ActorOf(result.m_collisionObject).collider : nullptr;
 }
 
+namespace {
+
+/// Whether the ray from `from` to `to`, `distance` long, meets the actor nearer than `nearest`, which it
+/// then becomes.
+void TestRay(Actor& actor, const btVector3& from, const btVector3& to, float distance,
+             std::optional<RaycastHit>& nearest) {
+    // Most colliders are far from the ray, and their boxes say so cheaply.
+    btVector3 side;
+    btScalar reach = nearest ? nearest->distance / distance : 1;
+    World3D::Bound(actor);
+    if (!btRayAabb(from, to, actor.low, actor.high, reach, side)) return;
+
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    // Each of the two casts is exact for its own shapes: the other rounds a box's edges, or misses a
+    // capsule's side by millimetres.
+    result.m_flags |= actor.collider->shape.kind == Collider3D::Kind::Box
+                          ? btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest
+                          : btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), &actor.native, &actor.shape,
+                                    actor.native.getWorldTransform(), result);
+    if (!result.hasHit()) return;
+    const float along = result.m_closestHitFraction * distance;
+    if (nearest && along >= nearest->distance) return;
+    nearest = RaycastHit{actor.collider, FromNative(result.m_hitPointWorld),
+                         FromNative(result.m_hitNormalWorld.safeNormalize()), along};
+}
+
+} // namespace
+
 std::optional<RaycastHit> Physics3D::Raycast(const Ray& ray, float distance, LayerMask mask,
                                              QueryTriggers triggers) {
     const float length = glm::length(ray.direction);
@@ -308,31 +555,32 @@ std::optional<RaycastHit> Physics3D::Raycast(const Ray& ray, float distance, Lay
     const btVector3 from = ToNative(ray.origin);
     const btVector3 to = ToNative(ray.origin + ray.direction / length * distance);
     std::optional<RaycastHit> nearest;
-    for (Actor* actor : World3D::Get().Solids(mask, triggers)) {
-        // Most colliders are far from the ray, and their boxes say so cheaply.
-        btVector3 low, high, side;
-        btScalar reach = nearest ? nearest->distance / distance : 1;
-        actor->shape.getAabb(actor->native.getWorldTransform(), low, high);
-        if (!btRayAabb(from, to, low, high, reach, side)) continue;
-
-        btCollisionWorld::ClosestRayResultCallback result(from, to);
-        // Each of the two casts is exact for its own shapes: the other rounds a box's edges, or misses a
-        // capsule's side by millimetres.
-        result.m_flags |= actor->collider->shape.kind == Collider3D::Kind::Box
-                              ? btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest
-                              : btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                        btTransform(btQuaternion::getIdentity(), to), &actor->native,
-                                        &actor->shape, actor->native.getWorldTransform(), result);
-        if (!result.hasHit()) continue;
-        const float along = result.m_closestHitFraction * distance;
-        if (nearest && along >= nearest->distance) continue;
-        const btVector3 point = result.m_hitPointWorld;
-        const btVector3 normal = result.m_hitNormalWorld.safeNormalize();
-        nearest = RaycastHit{
-            actor->collider, {point.x(), point.y(), point.z()}, {normal.x(), normal.y(), normal.z()}, along};
-    }
+    World3D::Get().ForEachSolid(mask, triggers,
+                                [&](Actor& actor) { TestRay(actor, from, to, distance, nearest); });
     return nearest;
+}
+
+void Physics3D::RaycastFrom(Vec3 origin, std::span<const Vec3> directions, float distance, LayerMask mask,
+                            QueryTriggers triggers, std::span<std::optional<RaycastHit>> hits) {
+    const size_t count = std::min(directions.size(), hits.size());
+    for (size_t i = 0; i < count; ++i) hits[i].reset();
+    if (!(distance > 0) || !std::isfinite(distance)) return;
+    // Only what lies within reach of the origin, found once for all the rays.
+    static std::vector<Actor*> near;
+    near.clear();
+    const btVector3 from = ToNative(origin);
+    const btVector3 low = from - btVector3(distance, distance, distance);
+    const btVector3 high = from + btVector3(distance, distance, distance);
+    World3D::Get().ForEachSolid(mask, triggers, [&](Actor& actor) {
+        World3D::Bound(actor);
+        if (TestAabbAgainstAabb2(low, high, actor.low, actor.high)) near.push_back(&actor);
+    });
+    for (size_t i = 0; i < count; ++i) {
+        const float length = glm::length(directions[i]);
+        if (!(length > 0)) continue;
+        const btVector3 to = ToNative(origin + directions[i] / length * distance);
+        for (Actor* actor : near) TestRay(*actor, from, to, distance, hits[i]);
+    }
 }
 
 std::vector<Collider3D*> Physics3D::OverlapSphere(Vec3 center, float radius, LayerMask mask,
@@ -349,6 +597,90 @@ bool Physics3D::CheckCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask) {
                            ToNative((from + to) / 2.0f));
     return !World3D::Get().Overlap(capsule, pose, mask).empty();
 }
+
+void Physics3D::IgnoreCollision(const Collider3D& a, const Collider3D& b, bool ignore) {
+    if (&a == &b) return;
+    const std::pair<const Collider3D*, const Collider3D*> pair = std::minmax({&a, &b});
+    if (ignore == IgnoredPairs().contains(pair)) return;
+    if (ignore) {
+        IgnoredPairs().insert(pair);
+    } else {
+        IgnoredPairs().erase(pair);
+    }
+    // The pair is judged again when the two meet anew.
+    for (const Collider3D* collider : {&a, &b}) {
+        if (auto* actor = World3D::Get().Find(collider)) World3D::Get().Renew(*actor);
+    }
+}
+
+bool Physics3D::IsIgnoringCollision(const Collider3D& a, const Collider3D& b) {
+    return AreIgnoring(&a, &b);
+}
+
+namespace detail {
+
+std::optional<SweepHit> SweepCapsule(const Collider3D& mover, float radius, float height, Vec3 from,
+                                     Vec3 direction, float distance) {
+    if (!(distance > 0)) return std::nullopt;
+    btCapsuleShape capsule(radius, std::max(height - 2 * radius, 0.0f));
+    const btTransform start(btQuaternion::getIdentity(), ToNative(from));
+    const btTransform end(btQuaternion::getIdentity(), ToNative(from + direction * distance));
+    btVector3 low, high, endLow, endHigh;
+    capsule.getAabb(start, low, high);
+    capsule.getAabb(end, endLow, endHigh);
+    low.setMin(endLow);
+    high.setMax(endHigh);
+
+    struct Nearest : btCollisionWorld::ConvexResultCallback {
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normalInWorldSpace) override {
+            const btVector3 normal =
+                normalInWorldSpace
+                    ? hit.m_hitNormalLocal
+                    : hit.m_hitCollisionObject->getWorldTransform().getBasis() * hit.m_hitNormalLocal;
+            if (normal.dot(direction) >= 0 || hit.m_hitFraction >= m_closestHitFraction)
+                return m_closestHitFraction;
+            m_closestHitFraction = hit.m_hitFraction;
+            nearest = normal;
+            return hit.m_hitFraction;
+        }
+        btVector3 direction{0, 0, 0};
+        btVector3 nearest{0, 0, 0};
+    };
+
+    std::optional<SweepHit> found;
+    btScalar reach = 1;
+    World3D::Get().ForEachObstacle(mover, [&](Actor& actor) {
+        World3D::Bound(actor);
+        if (!TestAabbAgainstAabb2(low, high, actor.low, actor.high)) return;
+        Nearest result;
+        result.direction = ToNative(direction);
+        result.m_closestHitFraction = reach;
+        btCollisionWorld::objectQuerySingle(&capsule, start, end, &actor.native, &actor.shape,
+                                            actor.native.getWorldTransform(), result, 0);
+        if (result.m_closestHitFraction >= reach) return;
+        reach = result.m_closestHitFraction;
+        found = SweepHit{actor.collider, FromNative(result.nearest.safeNormalize()), reach * distance};
+    });
+    return found;
+}
+
+Vec3 PushOut(const Collider3D& mover, float radius, float height, Vec3 at) {
+    btCapsuleShape capsule(radius, std::max(height - 2 * radius, 0.0f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&capsule);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToNative(at)));
+    btVector3 low, high;
+    probe.getCollisionShape()->getAabb(probe.getWorldTransform(), low, high);
+    Vec3 push(0);
+    World3D& world = World3D::Get();
+    world.ForEachObstacle(mover, [&](Actor& actor) {
+        World3D::Bound(actor);
+        if (TestAabbAgainstAabb2(low, high, actor.low, actor.high)) push += world.PushOut(probe, actor);
+    });
+    return push;
+}
+
+} // namespace detail
 
 int Physics3D::BodyCount() {
     return actorCount;

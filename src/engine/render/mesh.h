@@ -30,8 +30,10 @@ struct MeshPart {
     MeshPart Tinted(Color color) const;
 };
 
-/// A shape that never changes, shared by all that show it. There is no depth buffer: a part's triangles
-/// are drawn back to front, and parts in the order given, so a marking comes after what it lies on.
+/// A shape that never changes while it is shared, by all that show it: whatever keeps a MeshPtr may take
+/// its address for its shape. (ProceduralMesh refills only a Mesh that no one else holds.) There is no depth
+/// buffer: a part's triangles are drawn back to front, and parts in the order given, so a marking comes after
+/// what it lies on.
 class Mesh {
 public:
     explicit Mesh(std::vector<MeshPart> parts);
@@ -44,6 +46,7 @@ public:
     Vec3 Max() const { return max; }
 
 private:
+    friend class ProceduralMesh;
     std::vector<MeshPart> parts;
     std::vector<std::vector<int>> neighbours;
     Vec3 min{0};

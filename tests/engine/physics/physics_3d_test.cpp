@@ -80,6 +80,34 @@ TEST(Physics3D, RaysReportTheNearestSurfaceWithItsPointNormalAndDistance) {
     EXPECT_TRUE(Physics3D::OverlapSphere({0, 0, 2}, 0.5f, kAllLayers, Ignore).empty());
 }
 
+TEST(Physics3D, ManyRaysFromOnePointMeetWhatEachWouldAlone) {
+    At({0, 0, 3}).Add<BoxCollider3D>(Vec3(2, 2, 0.5f));
+    At({-3, 0, 2}).Add<CapsuleCollider3D>(0.3f, 2.0f);
+    At({2, 0, -2}, 1).Add<SphereCollider3D>(0.5f);
+    At({0, 0, 20}).Add<BoxCollider3D>(Vec3(50, 2, 1)); // beyond reach
+    Collider3D& zone = At({0, 0, 1}).Add<SphereCollider3D>(0.4f);
+    zone.isTrigger = true;
+
+    std::vector<Vec3> directions;
+    for (int k = 0; k < 72; ++k)
+        directions.push_back({std::cos(Radians(5.0f * k)), 0, std::sin(Radians(5.0f * k))});
+    directions.push_back(Vec3(0));
+    std::vector<std::optional<RaycastHit>> hits(directions.size());
+    for (const LayerMask mask : {kAllLayers, MaskOf(0)}) {
+        Physics3D::RaycastFrom(Vec3(0), directions, 7, mask, QueryTriggers::Ignore, hits);
+        int met = 0;
+        for (size_t k = 0; k < directions.size(); ++k) {
+            const auto alone = Physics3D::Raycast({Vec3(0), directions[k]}, 7, mask, QueryTriggers::Ignore);
+            ASSERT_EQ(hits[k].has_value(), alone.has_value()) << k;
+            if (!alone) continue;
+            ++met;
+            EXPECT_EQ(hits[k]->collider, alone->collider) << k;
+            EXPECT_EQ(hits[k]->distance, alone->distance) << k;
+        }
+        EXPECT_EQ(met, mask == kAllLayers ? 14 : 9); // the ball on layer 1 meets five
+    }
+}
+
 TEST(Physics3D, AChainHangsFromAKinematicRingAndFallsThroughATriggerWhenFreed) {
     Collider3D& plane = At({0, -5, 0}).Add<BoxCollider3D>(Vec3(20, 1, 20));
     plane.isTrigger = true;
@@ -104,6 +132,74 @@ TEST(Physics3D, AChainHangsFromAKinematicRingAndFallsThroughATriggerWhenFreed) {
     ring.object.DestroyNow();
     RunFrames(2);
     EXPECT_EQ(Physics3D::BodyCount(), 2);
+}
+
+TEST(Physics3D, ABodyMadeDynamicStartsAtTheSpeedSetAndPassesWhatItIgnoresOrCannotTouch) {
+    Collider3D& floor = At({0, -0.5f, 0}).Add<BoxCollider3D>(Vec3(40, 1, 40));
+    struct Case {
+        const char* what;
+        bool ignoresFloor;
+        bool detects;
+        float restsAt;
+    };
+    const Case cases[] = {
+        {"lands", false, true, 0.25f},
+        {"ignoring the floor, falls through", true, true, -1},
+        {"touching nothing, falls through", false, false, -1},
+    };
+    for (const Case& c : cases) {
+        Object& ball = At({0, 0.25f, 0}, 0, c.what);
+        Collider3D& collider = ball.Add<SphereCollider3D>(0.25f);
+        Body3D& body = ball.Add<Body3D>(1, true);
+        body.SetVelocity({2, 0, 0});
+        EXPECT_EQ(body.Velocity(), Vec3(2, 0, 0)) << "kept while kinematic";
+        RunFrames(3);
+        EXPECT_EQ(ball.Position(), Vec3(0, 0.25f, 0)) << c.what;
+
+        Physics3D::IgnoreCollision(collider, floor, c.ignoresFloor);
+        EXPECT_EQ(Physics3D::IsIgnoringCollision(floor, collider), c.ignoresFloor);
+        body.SetDetectCollisions(c.detects);
+        body.SetKinematic(false);
+        RunFrames(1);
+        EXPECT_NEAR(body.Velocity().x, 2, 0.1f) << c.what;
+        body.SetVelocity(Vec3(0));
+        RunSeconds(0.5f);
+        if (c.restsAt > 0) {
+            EXPECT_NEAR(ball.Position().y, c.restsAt, 0.02f) << c.what;
+        } else {
+            EXPECT_LT(ball.Position().y, c.restsAt) << c.what;
+        }
+        ball.DestroyNow();
+    }
+    EXPECT_FALSE(Physics3D::IsIgnoringCollision(floor, floor));
+}
+
+TEST(Physics3D, AHingeWithLimitsHoldsALinkOutAndATriggerSeesItLeave) {
+    auto& post = At({0, 2, 0}).Add<Body3D>(1, true);
+    Object& link = At({1, 2, 0}, 0, "link");
+    link.Add<Body3D>();
+    link.Add<SphereCollider3D>(0.1f);
+    auto& hinge = link.Add<HingeJoint3D>();
+    hinge.connectedBody = post;
+    hinge.anchor = {-1, 0, 0};
+    hinge.useLimits = true;
+    hinge.lowerLimit = -30;
+    hinge.upperLimit = 30;
+    Collider3D& zone = At({1, 2, 0}, 0, "zone").Add<SphereCollider3D>(0.3f);
+    zone.isTrigger = true;
+    std::vector<std::string> seen;
+    zone.onTriggerEnter.Add(zone, [&](Collider3D& other) { seen.push_back("in " + other.object.name); });
+    zone.onTriggerExit.Add(zone, [&](Collider3D& other) { seen.push_back("out " + other.object.name); });
+
+    RunSeconds(2);
+    // It swings down only as far as the limit lets it, 30 degrees.
+    const float angle = Degrees(std::atan2(2 - link.Position().y, link.Position().x));
+    EXPECT_NEAR(angle, 30, 3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"in link", "out link"}));
+
+    hinge.useLimits = false;
+    RunSeconds(3);
+    EXPECT_LT(link.Position().y, 1.3f) << "free, it hangs straight down";
 }
 
 } // namespace
