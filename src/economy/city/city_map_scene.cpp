@@ -36,8 +36,9 @@ constexpr float kStreetBefore = 3.4f;
 /// Grass between the town and the camera, which sees far down past the first street.
 constexpr float kGroundFront = 14;
 constexpr int kPeople = 6;
-constexpr Vec3 kCameraOffset{0, 23, -19.3f};
-constexpr float kCameraPitch = 50; // degrees down
+// 30 m from the middle of the town, looking down at kCameraPitch.
+constexpr Vec3 kCameraOffset{0, 24.9f, -16.8f};
+constexpr float kCameraPitch = 56; // degrees down
 constexpr float kFieldOfView = 50;
 
 constexpr Color kGrass = Color::Hex(0x5CBF4E);

@@ -44,6 +44,8 @@ const GalleryEntry finished({.name = "CityMap_finished",
                                      std::vector<int> paid;
                                      for (const CityPlotData& plot : first.plots) paid.push_back(plot.cost);
                                      CityMapSave::WritePaid(first, paid);
+                                     // Opened when it was finished, so that no notice covers it.
+                                     CityMapSave::Unlock(CityMaps::Get().maps[1]);
                                  },
                              .open = EnterTown});
 
