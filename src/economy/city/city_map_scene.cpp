@@ -36,6 +36,9 @@ constexpr float kStreetBefore = 3.4f;
 /// Grass between the town and the camera, which sees far down past the first street.
 constexpr float kGroundFront = 14;
 constexpr int kPeople = 6;
+constexpr float kWaterDepth = 14;
+/// Of every three towns, the second lies by the water.
+constexpr int kHarbourEvery = 3;
 // 30 m from the middle of the town, looking down at kCameraPitch.
 constexpr Vec3 kCameraOffset{0, 24.9f, -16.8f};
 constexpr float kCameraPitch = 56; // degrees down
@@ -47,6 +50,7 @@ constexpr Color kStreet = Color::Hex(0x6E73A8);
 constexpr Color kKerb = Color::Hex(0xFFEFD0);
 constexpr Color kPad = Color::Hex(0xD9A566);
 constexpr Color kCone = Color::Hex(0xFF7305);
+constexpr Color kWater = Color::Hex(0x2F86D0);
 constexpr Color kRoofs[] = {Color::Hex(0xC31937), Color::Hex(0x2052D1), Color::Hex(0x21B67D),
                             Color::Hex(0x491E83), Color::Hex(0xFF7305), Color::Hex(0xD87FDA)};
 constexpr Color kWalls[] = {Color::Hex(0xFFEFD0), Color::Hex(0xF2F15C), Color::Hex(0x92E9ED),
@@ -176,6 +180,57 @@ void AddScenery(Object& town, const TownLayout& layout) {
     lamps.Add<engine::MeshRenderer>(lamp->WholeMesh()).places = lampPlaces;
 }
 
+/// Vertex colours on a white material, so that one mesh shows several.
+Object& AddColouredMesh(Object& parent, std::string name, std::vector<engine::MeshPart> parts,
+                        std::vector<Vec3> places, int order = 0) {
+    Object& child = parent.CreateChild(std::move(name));
+    auto& renderer =
+        child.Add<engine::MeshRenderer>(MakeMesh({solid::Merged(parts)}), engine::Material::Lit(kWhite));
+    renderer.places = std::move(places);
+    renderer.sortingOrder = order;
+    return child;
+}
+
+/// A bed of flowers in the screws' colours at each plot's front corners, and a white fence round the town.
+void AddGardens(Object& town, const TownLayout& layout) {
+    std::vector<engine::MeshPart> bed{
+        solid::BevelledBox({1.1f, 0.14f, 0.5f}, 0.05f).Moved({0, 0.07f, 0}).Tinted(Color::Hex(0x8A5A3B))};
+    constexpr Color kPetals[] = {Color::Hex(0xC31937), Color::Hex(0xF2F15C), Color::Hex(0xD87FDA)};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -0.35f + 0.35f * static_cast<float>(i);
+        bed.push_back(solid::Sphere(0.13f, 8).Moved({x, 0.24f, 0}).Tinted(kPetals[i]));
+        bed.push_back(solid::Sphere(0.09f, 6).Moved({x + 0.12f, 0.2f, 0.12f}).Tinted(kPetals[(i + 1) % 3]));
+    }
+    std::vector<Vec3> beds;
+    for (const Vec3 plot : layout.plots) {
+        beds.push_back(plot + Vec3(-kPadSize / 2 + 0.55f, 0, -kPadSize / 2 - 0.45f));
+        beds.push_back(plot + Vec3(kPadSize / 2 - 0.55f, 0, -kPadSize / 2 - 0.45f));
+    }
+    AddColouredMesh(town, "flowers", bed, beds);
+
+    // Two metres of fence: posts at each end and two rails.
+    std::vector<engine::MeshPart> fence;
+    for (const float x : {-1.0f, 1.0f}) {
+        fence.push_back(solid::BevelledBox({0.14f, 0.7f, 0.14f}, 0.04f).Moved({x, 0.35f, 0}).Tinted(kKerb));
+    }
+    for (const float y : {0.3f, 0.55f}) {
+        fence.push_back(solid::BevelledBox({2.0f, 0.09f, 0.06f}, 0.02f).Moved({0, y, 0}).Tinted(kKerb));
+    }
+    const float back = layout.center.z + layout.size.y / 2 + 0.2f;
+    std::vector<Vec3> fences;
+    for (float x = -layout.size.x / 2 + 1; x <= layout.size.x / 2 - 1; x += 2) fences.push_back({x, 0, back});
+    AddColouredMesh(town, "fence", fence, fences);
+}
+
+/// The harbour's water beyond the town, with a jetty.
+void AddHarbour(Object& town, const TownLayout& layout) {
+    const float far = layout.center.z + layout.size.y / 2 + 1 + kWaterDepth / 2;
+    AddMesh(town, "water", solid::BevelledBox({layout.size.x + 30, 0.2f, kWaterDepth}, 0.08f), kWater,
+            {0, -0.25f, far}, kGroundOrder);
+    AddMesh(town, "jetty", solid::BevelledBox({2.2f, 0.2f, 7}, 0.06f), Color::Hex(0xB9773F),
+            {4, 0.02f, far - kWaterDepth / 2 + 3.5f}, kStreetOrder);
+}
+
 /// Points along the streets, where the people walk to.
 std::vector<Vec3> Waypoints(const TownLayout& layout) {
     std::vector<Vec3> points;
@@ -230,6 +285,8 @@ void BuildCityMapScene(Scene& scene) {
     Object& town = scene.Create("Town");
     AddGround(town, layout);
     AddScenery(town, layout);
+    AddGardens(town, layout);
+    if (maps.currentMapIndex % kHarbourEvery == 1) AddHarbour(town, layout);
     AddNavigation(town, layout);
 
     Object& root = scene.Create("CityBuilderManager");

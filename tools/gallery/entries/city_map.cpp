@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-void EnterTown(Driver& driver) {
-    if (!CityBuilderMapManager::Instance().LoadMap(0)) throw DriverError("the first town is locked");
+void EnterTown(Driver& driver, int index = 0) {
+    if (!CityBuilderMapManager::Instance().LoadMap(index)) throw DriverError("the town is locked");
     driver.WaitUntil([] { return CityBuilderManager::Instance() && !IsLoading(); }, 10);
 }
 
@@ -27,7 +27,16 @@ void PayIntoPlot(Driver& driver, int index) {
 const GalleryEntry atRest({.name = "CityMap",
                            .level = 20,
                            .prepare = [] { platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1); },
-                           .open = EnterTown});
+                           .open = [](Driver& driver) { EnterTown(driver); }});
+
+const GalleryEntry harbour({.name = "CityMap_harbour",
+                            .level = 20,
+                            .prepare =
+                                [] {
+                                    platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+                                    CityMapSave::Unlock(CityMaps::Get().maps[1]);
+                                },
+                            .open = [](Driver& driver) { EnterTown(driver, 1); }});
 
 const GalleryEntry paying({.name = "CityMap_paying",
                            .level = 20,
@@ -47,7 +56,7 @@ const GalleryEntry finished({.name = "CityMap_finished",
                                      // Opened when it was finished, so that no notice covers it.
                                      CityMapSave::Unlock(CityMaps::Get().maps[1]);
                                  },
-                             .open = EnterTown});
+                             .open = [](Driver& driver) { EnterTown(driver); }});
 
 } // namespace
 } // namespace game
