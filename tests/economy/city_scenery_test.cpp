@@ -3,6 +3,7 @@
 #include "economy/city/city_scenery.h"
 #include "engine/frames.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/tinted_materials.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
@@ -14,11 +15,11 @@ TEST(CityScenery, TintedCopiesAreSharedByTheBasesNameAndColour) {
     const Material brick = Material::Lit(Color::Hex(0xC31937));
     const Material other = Material::Lit(Color::Hex(0x2052D1));
     const Material& blue = cache.GetColorMat("wall", brick, Color::Hex(0x2052D1));
-    EXPECT_EQ(blue.color, Color::Hex(0x2052D1));
+    EXPECT_EQ(blue.GetColor(Material::kBaseColor), Color::Hex(0x2052D1));
     EXPECT_EQ(&cache.GetColorMat("wall", other, Color::Hex(0x2052D1)), &blue) << "one name, one entry";
     EXPECT_NE(&cache.GetColorMat("wall", brick, Color::Hex(0x21B67D)), &blue);
     EXPECT_NE(&cache.GetColorMat("roof", brick, Color::Hex(0x2052D1)), &blue);
-    EXPECT_EQ(cache.Count(), 3u);
+    EXPECT_EQ(TintedMaterials::Count(), 3u);
 }
 
 TEST(CityScenery, VariantsAndColoursArePickedWhenShown) {
@@ -37,7 +38,7 @@ TEST(CityScenery, VariantsAndColoursArePickedWhenShown) {
 
     house.SetActive(true);
     RunFrames(1);
-    const Color first = renderer.material.color;
+    const Color first = renderer.material.GetColor(Material::kBaseColor);
     EXPECT_NE(first, kWhite);
     bool changedVariant = false;
     const auto shown = [&] {
@@ -51,7 +52,7 @@ TEST(CityScenery, VariantsAndColoursArePickedWhenShown) {
         house.SetActive(true);
         EXPECT_EQ(shown().size(), 1u) << "exactly one variant shows";
         changedVariant |= shown() != firstVariant;
-        EXPECT_EQ(renderer.material.color, first) << "a colour picked once stays";
+        EXPECT_EQ(renderer.material.GetColor(Material::kBaseColor), first) << "a colour picked once stays";
     }
     EXPECT_TRUE(changedVariant);
     EXPECT_EQ(variants.models.size(), 3u);

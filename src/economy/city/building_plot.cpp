@@ -9,25 +9,22 @@
 #include "screens/kit/kit.h"
 
 namespace game {
-namespace {
-
-/// A building that has not begun is not shown at all, rather than as a sliver.
-constexpr float kLeastShown = 0.02f;
-
-} // namespace
-
 void BuildingPlot::Init(const PlotPayment& payment) {
+    // The heights of the renderers' world bounds, above the plot.
+    const float ground = object.Position().y;
     height = 0;
+    spans.clear();
     for (const Ref<engine::MeshRenderer>& renderer : targetRenderers) {
-        if (!renderer || !renderer->mesh) continue;
-        // The height of its world bounds: the top corner of the mesh against the bottom one.
-        const Mat4 toWorld = renderer->object.WorldMatrix();
-        const float top = Vec3(toWorld * Vec4(renderer->mesh->Max(), 1)).y;
-        const float bottom = Vec3(toWorld * Vec4(renderer->mesh->Min(), 1)).y;
-        height = std::max(height, std::abs(top - bottom));
-    }
-    for (const Ref<engine::MeshRenderer>& renderer : targetRenderers) {
-        if (renderer) renderer->material.SetFloat("_Height", height);
+        Vec2 span{0};
+        if (renderer && renderer->mesh) {
+            const Mat4 toWorld = renderer->object.WorldMatrix();
+            const float top = Vec3(toWorld * Vec4(renderer->mesh->Max(), 1)).y;
+            const float bottom = Vec3(toWorld * Vec4(renderer->mesh->Min(), 1)).y;
+            span = {std::min(top, bottom) - ground, std::abs(top - bottom)};
+            renderer->material.SetFloat(Material::kHeight, span.y);
+        }
+        spans.push_back(span);
+        height = std::max(height, span.x + span.y);
     }
     UpdateVisuals(payment);
     if (payment.finished() && plot) plot->SetActive(false);
@@ -35,14 +32,13 @@ void BuildingPlot::Init(const PlotPayment& payment) {
 
 void BuildingPlot::UpdateVisuals(const PlotPayment& payment) {
     const float progress = payment.Progress();
-    for (const Ref<engine::MeshRenderer>& renderer : targetRenderers) {
-        if (renderer) renderer->material.SetFloat("_Progress", progress);
+    const float risen = progress * height;
+    for (size_t i = 0; i < targetRenderers.size(); ++i) {
+        if (!targetRenderers[i] || spans[i].y <= 0) continue;
+        targetRenderers[i]->material.SetFloat(Material::kProgress,
+                                              std::clamp((risen - spans[i].x) / spans[i].y, 0.0f, 1.0f));
     }
-    // Until the renderer clips by "_Progress", the building grows out of the ground instead.
-    if (building) {
-        building->SetActive(progress >= kLeastShown);
-        if (!payment.finished()) building->SetLocalScale(Vec3(1, std::max(progress, kLeastShown), 1));
-    }
+    if (building) building->SetActive(progress > 0);
     if (progressDisplay) progressDisplay->SetValue(progress);
     if (priceDisplay) priceDisplay->SetText(std::to_string(payment.cost - payment.paid));
     if (label) label->object.SetActive(!payment.finished());
@@ -53,7 +49,6 @@ void BuildingPlot::Finish() {
     if (label) label->object.SetActive(false);
     if (!building) return;
     building->SetActive(true);
-    building->SetLocalScale(Vec3(1));
     KillTweens(*building);
     PunchScale(*building, Vec3(0.12f, 0.22f, 0.12f), kFinishSeconds, 6, 0.6f);
 }

@@ -34,7 +34,8 @@ public:
     Ref<Object> plot;
     /// The finished building; it rises from the ground as the plot is paid.
     Ref<Object> building;
-    /// The building's renderers, which are given "_Progress" and "_Height".
+    /// The building's renderers, which are given "_Progress" and "_Height". Each shows the share of it that
+    /// the building has risen past, so that the building grows from the ground up as one.
     std::vector<Ref<engine::MeshRenderer>> targetRenderers;
     Ref<engine::WorldAnchor> label;
     /// What the label shows, apart from the anchor that places it.
@@ -53,8 +54,9 @@ public:
     void OnLateUpdate() override;
 
 private:
-    /// Metres.
+    /// Metres above the plot: the whole building's height, and where each renderer begins and how tall it is.
     float height = 1;
+    std::vector<Vec2> spans;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "economy/city/city_builder_tutorial.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_feature.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "modes/skins/bg_controller.h"
@@ -26,6 +27,11 @@ CityBuilderManager* instance = nullptr;
 
 CityBuilderManager::CityBuilderManager() : state(std::make_unique<CityMapState>(CityMaps::Get())) {
     source = object.Add<engine::AudioSource>();
+    // A toy's soft darkening towards the edges, in the ink of the interface.
+    auto& look = object.Add<engine::RenderFeature>(
+        engine::ScreenLook{.vignette = Color::Hex(0x2B2440, 0.22f), .vignetteWidth = 0.3f});
+    look.SetEnabled(false);
+    feature = look;
 }
 
 CityBuilderManager::~CityBuilderManager() {
@@ -44,6 +50,7 @@ void CityBuilderManager::OnCreate() {
 
 void CityBuilderManager::OnStart() {
     saveKey = state->map.saveName();
+    if (feature) feature->SetEnabled(true);
     const CityProgress progress = state->Enter();
     for (const Ref<BuildingPlot>& plot : buildingPlots) {
         if (plot) plot->Init(state->buildingPlots[plot->index]);
@@ -55,6 +62,7 @@ void CityBuilderManager::OnStart() {
 }
 
 void CityBuilderManager::OnDestroy() {
+    if (feature) feature->SetEnabled(false);
     SaveData();
     // At the end of the run the interface has gone first.
     if (IsShuttingDown()) return;

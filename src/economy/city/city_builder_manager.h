@@ -13,7 +13,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class RenderFeature;
+} // namespace engine
 
 namespace game {
 
@@ -43,6 +44,8 @@ public:
     void OnDestroy() override;
 
     std::unique_ptr<CityMapState> state;
+    /// The town's look over its picture: on from the first frame until the scene goes.
+    Ref<engine::RenderFeature> feature;
     /// In the map's order.
     std::vector<Ref<BuildingPlot>> buildingPlots;
     Ref<CityBuilderCamera> cityBuilderCamera;

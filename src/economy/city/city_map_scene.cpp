@@ -14,6 +14,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics_3d.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/world_anchor.h"
@@ -174,6 +175,11 @@ void AddScenery(Object& town, const TownLayout& layout) {
         treePlaces.push_back({edge, 0, z + 1.7f});
     }
     trees.Add<engine::MeshRenderer>(tree->WholeMesh()).places = treePlaces;
+    for (size_t i = 0; i < treePlaces.size(); ++i) {
+        trees.CreateChild(fmt::format("shadow{}", i))
+            .SetLocalPosition(treePlaces[i])
+            .Add<BlobShadow>(Vec2(1.3f), 0.35f);
+    }
     Object& lamps = town.CreateChild("lamps");
     std::vector<Vec3> lampPlaces;
     for (const Vec3 plot : layout.plots) lampPlaces.push_back(plot + Vec3(kPadSize / 2 + 0.2f, 0, -2.3f));
@@ -267,6 +273,7 @@ void AddPeople(Scene& scene, const std::vector<Vec3>& waypoints) {
         agent.SetSpeed(1.4f);
         agent.SetRadius(0.3f);
         person.Add<CityBuilderNPC>();
+        person.Add<BlobShadow>(Vec2(0.7f), 0.35f);
     }
 }
 
@@ -299,6 +306,7 @@ void BuildCityMapScene(Scene& scene) {
         AddSite(plotObject);
         plot.plot = *plotObject.Find("site");
         plot.building = AddBuilding(plotObject, i, plot);
+        plotObject.Add<BlobShadow>(Vec2(kPadSize * 1.15f), 0.3f);
         AddLabel(scene, plot);
         manager.buildingPlots.emplace_back(plot);
     }
@@ -308,6 +316,7 @@ void BuildCityMapScene(Scene& scene) {
         scene.Create("CityBuilderCamera").SetPosition(start).SetRotation(FromEuler({kCameraPitch, 0, 0}));
     auto& camera = rig.CreateChild("camera").Add<engine::Camera>();
     camera.fieldOfView = kFieldOfView;
+    camera.is3D = true;
     camera.minAspect = 1080.0f / 1920;
     camera.background = Tint(Color::Hex(0xBFE7FF), Color::Hex(0xFFF4DA));
     auto& cityCamera = rig.Add<CityBuilderCamera>(CityCameraRig::Settings{

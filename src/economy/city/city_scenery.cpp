@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/tinted_materials.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 
@@ -125,21 +126,17 @@ ExtraMaterialManager& ExtraMaterialManager::Instance() {
 
 const engine::Material& ExtraMaterialManager::GetColorMat(const std::string& baseName,
                                                           const engine::Material& base, Color color) {
-    auto& copies = colorMat[baseName];
-    const std::array<float, 4> key{color.r, color.g, color.b, color.a};
-    auto found = copies.find(key);
-    if (found == copies.end()) {
-        engine::Material tinted = base;
-        tinted.color = color;
-        found = copies.emplace(key, std::move(tinted)).first;
-    }
-    return found->second;
+    engine::Material named = base;
+    named.name = baseName;
+    return engine::TintedMaterials::WithColor(named, color);
 }
 
-size_t ExtraMaterialManager::Count() const {
-    size_t count = 0;
-    for (const auto& [name, copies] : colorMat) count += copies.size();
-    return count;
+const engine::Material& ExtraMaterialManager::GetTextureMat(const std::string& baseName,
+                                                            const engine::Material& base,
+                                                            const Sprite& picture) {
+    engine::Material named = base;
+    named.name = baseName;
+    return engine::TintedMaterials::WithPicture(named, picture);
 }
 
 void DisableNavMeshSurface::OnStart() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,21 +81,17 @@ private:
 };
 
 /// The tinted copies of materials, one for each base material and colour, shared by every renderer that
-/// shows it for the whole run.
+/// shows it for the whole run; the engine's TintedMaterials keeps them.
 class ExtraMaterialManager {
 public:
-    static constexpr const char* kColorProperty = "_BaseColor";
-
     static ExtraMaterialManager& Instance();
 
-    /// Copies are found by the base's name, so two bases of one name share them.
+    /// With "_BaseColor" set. Copies are found by `baseName`, so two bases of one name share them.
     const engine::Material& GetColorMat(const std::string& baseName, const engine::Material& base,
                                         Color color);
-    size_t Count() const;
-
-private:
-    /// By the base's name, then by the colour's channels, compared exactly.
-    std::map<std::string, std::map<std::array<float, 4>, engine::Material>, std::less<>> colorMat;
+    /// With "_BaseMap" set, found the same way.
+    const engine::Material& GetTextureMat(const std::string& baseName, const engine::Material& base,
+                                          const Sprite& picture);
 };
 
 /// Holds a navigation surface of the scene; it does nothing further.
