@@ -80,15 +80,9 @@ TownLayout LayOut(int plotCount) {
     return town;
 }
 
-/// Until the world is drawn in depth, what lies flat on the ground is drawn before what stands on it.
-constexpr int kGroundOrder = -2;
-constexpr int kStreetOrder = -1;
-
-Object& AddMesh(Object& parent, std::string name, engine::MeshPart part, Color color, Vec3 at,
-                int order = 0) {
+Object& AddMesh(Object& parent, std::string name, engine::MeshPart part, Color color, Vec3 at) {
     Object& child = parent.CreateChild(std::move(name)).SetLocalPosition(at);
-    child.Add<engine::MeshRenderer>(MakeMesh({std::move(part)}), engine::Material::Lit(color)).sortingOrder =
-        order;
+    child.Add<engine::MeshRenderer>(MakeMesh({std::move(part)}), engine::Material::Lit(color));
     return child;
 }
 
@@ -99,23 +93,21 @@ void AddGround(Object& town, const TownLayout& layout) {
     ground.tag = CityBuilderManager::kFloorTag;
     const Vec3 size{layout.size.x + 2, 0.6f, layout.size.y + 2 + kGroundFront};
     ground.Add<BoxCollider3D>(size, Vec3(0, -0.3f, 0));
-    AddMesh(ground, "lip", solid::BevelledBox(size + Vec3(0.4f, 0, 0.4f), 0.25f), kGrassLip, {0, -0.4f, 0},
-            kGroundOrder);
-    AddMesh(ground, "grass", solid::BevelledBox(size, 0.25f), kGrass, {0, -0.3f, 0}, kGroundOrder);
+    AddMesh(ground, "lip", solid::BevelledBox(size + Vec3(0.4f, 0, 0.4f), 0.25f), kGrassLip, {0, -0.4f, 0});
+    AddMesh(ground, "grass", solid::BevelledBox(size, 0.25f), kGrass, {0, -0.3f, 0});
     for (int row = 0; row < layout.rows; ++row) {
         const float z =
             kFirstRow + kRowSpacing * static_cast<float>(row) - kStreetBefore - ground.Position().z;
         AddMesh(ground, fmt::format("kerb{}", row), solid::BevelledBox({size.x - 1, 0.1f, 2.6f}, 0.04f),
-                kKerb, {0, 0.03f, z}, kStreetOrder);
+                kKerb, {0, 0.03f, z});
         AddMesh(ground, fmt::format("street{}", row), solid::BevelledBox({size.x - 1, 0.12f, 2.0f}, 0.04f),
-                kStreet, {0, 0.05f, z}, kStreetOrder);
+                kStreet, {0, 0.05f, z});
     }
 }
 
 void AddSite(Object& plot) {
     Object& site = plot.CreateChild("site");
-    AddMesh(site, "pad", solid::BevelledBox({kPadSize, 0.16f, kPadSize}, 0.06f), kPad, {0, 0.08f, 0},
-            kStreetOrder);
+    AddMesh(site, "pad", solid::BevelledBox({kPadSize, 0.16f, kPadSize}, 0.06f), kPad, {0, 0.08f, 0});
     const float corner = kPadSize / 2 - 0.3f;
     int cone = 0;
     for (const float x : {-corner, corner}) {
@@ -188,12 +180,11 @@ void AddScenery(Object& town, const TownLayout& layout) {
 
 /// Vertex colours on a white material, so that one mesh shows several.
 Object& AddColouredMesh(Object& parent, std::string name, std::vector<engine::MeshPart> parts,
-                        std::vector<Vec3> places, int order = 0) {
+                        std::vector<Vec3> places) {
     Object& child = parent.CreateChild(std::move(name));
     auto& renderer =
         child.Add<engine::MeshRenderer>(MakeMesh({solid::Merged(parts)}), engine::Material::Lit(kWhite));
     renderer.places = std::move(places);
-    renderer.sortingOrder = order;
     return child;
 }
 
@@ -232,9 +223,9 @@ void AddGardens(Object& town, const TownLayout& layout) {
 void AddHarbour(Object& town, const TownLayout& layout) {
     const float far = layout.center.z + layout.size.y / 2 + 1 + kWaterDepth / 2;
     AddMesh(town, "water", solid::BevelledBox({layout.size.x + 30, 0.2f, kWaterDepth}, 0.08f), kWater,
-            {0, -0.25f, far}, kGroundOrder);
+            {0, -0.25f, far});
     AddMesh(town, "jetty", solid::BevelledBox({2.2f, 0.2f, 7}, 0.06f), Color::Hex(0xB9773F),
-            {4, 0.02f, far - kWaterDepth / 2 + 3.5f}, kStreetOrder);
+            {4, 0.02f, far - kWaterDepth / 2 + 3.5f});
 }
 
 /// Points along the streets, where the people walk to.
