@@ -165,9 +165,13 @@ bool Rate(const Numbers& numbers) {
 
 constexpr int kRealGames = 200;
 
-/// How far a rate from so many games may fall from the target by chance.
-float RealTolerance(float target) {
-    return std::max(kRateTolerance, 2 * std::sqrt(target * (1 - target) / kRealGames));
+/// Whether so many wins in so many games are further from the target than chance allows: two standard errors,
+/// and at least the generator's tolerance, and a game more for a count that moves in whole games.
+bool MissesTarget(int wins, float target) {
+    const double expected = double(target) * kRealGames;
+    const double slack =
+        std::max(double(kRateTolerance) * kRealGames, 2 * std::sqrt(expected * (1 - target))) + 1;
+    return std::abs(wins - expected) > slack;
 }
 
 bool RateReal(const Numbers& numbers) {
@@ -190,22 +194,21 @@ bool RateReal(const Numbers& numbers) {
     bool succeeded = true;
     fmt::print("level  screws  target  {:>7}  {:>7}  picture\n", kPaces[0].name, kPaces[1].name);
     for (const auto& [number, level] : levels) {
-        float rates[std::size(kPaces)] = {};
-        for (float& rate : rates) {
+        int wins[std::size(kPaces)] = {};
+        for (int& won : wins) {
             for (int seed = 0; seed < kRealGames; ++seed, ++result) {
                 if (!result->succeeded)
                     throw std::runtime_error(fmt::format("Level{}: {}", number, result->text));
-                rate += result->text == "won";
+                won += result->text == "won";
             }
-            rate /= kRealGames;
         }
         const auto target = targets.find(number);
-        const bool misses =
-            target != targets.end() && std::abs(rates[0] - target->second) > RealTolerance(target->second);
+        const bool misses = target != targets.end() && MissesTarget(wins[0], target->second);
         succeeded &= !misses;
         fmt::print("{:5}  {:6}  {:>6}  {:6.1f}%  {:6.1f}%  {}{}\n", number, level.screws.size(),
                    target == targets.end() ? "-" : fmt::format("{:.0f}%", target->second * 100),
-                   rates[0] * 100, rates[1] * 100, level.title, misses ? "  MISSES" : "");
+                   100.0 * wins[0] / kRealGames, 100.0 * wins[1] / kRealGames, level.title,
+                   misses ? "  MISSES" : "");
     }
     return succeeded;
 }
