@@ -21,7 +21,7 @@ void StartGame() {
 }
 
 void BuildCatalogueScene(Scene& scene) {
-    if (scene.Key().starts_with(CityBuilderManager::kScenePrefix)) return BuildCityMapScene(scene);
+    if (IsCityMapScene(scene.Key())) return BuildCityMapScene(scene);
     if (scene.Key() == CharacterArena::kSceneKey) return static_cast<void>(CharacterArena::Build(scene));
     BuildLevelScene(scene, Json::Load(fmt::format("levels/{}.json", scene.Key())));
 }

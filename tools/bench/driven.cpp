@@ -7,11 +7,17 @@
 #include "drive/popups.h"
 #include "drive/solver.h"
 #include "drive/ui_search.h"
+#include "economy/city/city_builder_manager.h"
+#include "economy/city/city_builder_map_manager.h"
+#include "economy/city/city_map_save.h"
+#include "economy/city/city_maps.h"
 #include "engine/animation/ambient.h"
 #include "engine/render/display.h"
 #include "engine/scene/frame.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
+#include "platform/input.h"
+#include "platform/storage/preferences.h"
 #include "platform/window.h"
 #include "process.h"
 #include "screens/base/screen_layers.h"
@@ -129,10 +135,11 @@ void StartBeforeLargestLevel(Driver& driver, int stages) {
 }
 
 /// Whole frames, the game's own work included, each drawn whether it differs from the last or not.
-Json MeasureFrames(Driver& driver) {
+Json MeasureFrames(Driver& driver, const std::function<void()>& beforeFrame = {}) {
     Screen screen;
     int drawCalls = 0;
     const double frameMs = MeasureFrameMs([&] {
+        if (beforeFrame) beforeFrame();
         driver.RunFrames(1);
         screen.window->Invalidate();
         screen.display.Update();
@@ -158,7 +165,85 @@ bool ComesToRest(Driver& driver) {
     return changes <= 4 * kSeconds;
 }
 
+/// The town with the most plots, every town open and the tutorial over; none paid.
+int LargestTown() {
+    const std::vector<CityBuilderMap>& maps = CityMaps::Get().maps;
+    int largest = 0;
+    for (int i = 0; i < std::ssize(maps); ++i) {
+        if (maps[i].plots.size() > maps[largest].plots.size()) largest = i;
+    }
+    return largest;
+}
+
+void OpenEveryTown() {
+    platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    for (const CityBuilderMap& map : CityMaps::Get().maps) CityMapSave::Unlock(map);
+}
+
+bool IsInTown() {
+    return CityBuilderManager::Instance() && !GameManager::Instance()->IsLevelLoading() && !IsLoading();
+}
+
+void EnterTown(Driver& driver, int index) {
+    if (!CityBuilderMapManager::Instance().LoadMap(index)) throw DriverError("the town is locked");
+    if (!driver.WaitUntil(IsInTown, 10)) throw DriverError("the town did not load");
+}
+
+void LeaveTown(Driver& driver) {
+    CityBuilderMapManager::Instance().ReturnToMenu();
+    Await(driver, GameState::LOBBY);
+}
+
 } // namespace
+
+Json DrawLargestTown() {
+    return WithDriver([](Driver& driver) {
+        OpenEveryTown();
+        StartInLobby(driver, {.level = 20});
+        EnterTown(driver, LargestTown());
+        driver.Wait(1);
+        // A finger that sweeps the view from side to side.
+        platform::FeedTouchDown(1, {100, 600});
+        int frame = 0;
+        Json cost = MeasureFrames(driver, [&] {
+            const float x = 100 + 340 * std::abs(std::sin(static_cast<float>(frame++) * 0.05f));
+            platform::FeedTouchMove(1, {x, 600});
+        });
+        platform::FeedTouchUp(1, {100, 600});
+        return cost;
+    });
+}
+
+Json EnterTowns() {
+    return WithDriver([](Driver& driver) {
+        OpenEveryTown();
+        StartInLobby(driver, {.level = 20});
+        const SlowestFrame slowest([] { return GameManager::Instance()->IsLevelLoading(); });
+        for (int i = 0; i < std::ssize(CityMaps::Get().maps); ++i) {
+            EnterTown(driver, i);
+            driver.Wait(1);
+            LeaveTown(driver);
+        }
+        return slowest.Result();
+    });
+}
+
+Json VisitTowns() {
+    return WithDriver([](Driver& driver) {
+        OpenEveryTown();
+        StartInLobby(driver, {.level = 20});
+        Screen screen;
+        AddSystem(Phase::Layout, [&] {
+            if (Time::Frame() % 20 == 0) screen.display.Update();
+        });
+        for (int i = 0; i < std::ssize(CityMaps::Get().maps); ++i) {
+            EnterTown(driver, i);
+            driver.Wait(2);
+            LeaveTown(driver);
+        }
+        return Json::Object().Set("residentMiB", ResidentMiB());
+    });
+}
 
 Json PlayLargestLevel() {
     return WithDriver([](Driver& driver) {

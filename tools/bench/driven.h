@@ -15,6 +15,13 @@ engine::Json PlayLargestLevel();
 /// `frameMs` and `drawCalls`.
 engine::Json DrawLargestLevel();
 engine::Json DrawFullLobby();
+/// The town with the most plots while a finger pans it.
+engine::Json DrawLargestTown();
+
+/// The slowest frame of entering each town and coming back: `wallMs`, `cpuMs`.
+engine::Json EnterTowns();
+/// `residentMiB` in the lobby after every town, all of them drawn.
+engine::Json VisitTowns();
 
 /// `residentMiB` in the lobby after so many stages, all of them drawn.
 engine::Json DrawStages(int count);

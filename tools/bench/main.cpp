@@ -163,9 +163,27 @@ void Arena() {
         "1 ms", frame <= 1);
 }
 
+void City() {
+    const float floorMs = MeasureFloor()["frameMs"].Float();
+    const Json draw = DrawLargestTown();
+    const float ms = draw["frameMs"].Float();
+    Row("a drawn frame: largest town, panned",
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / floorMs, ms, floorMs,
+                    draw["drawCalls"].Int()),
+        "3 x", ms <= 3 * floorMs);
+    const Json enter = EnterTowns();
+    Row("slowest frame of entering a town", DescribeFrame(enter), "16 ms",
+        enter["wallMs"].Float() <= kLongestFrameMs);
+    const float floorMiB = MeasureFloor()["residentMiB"].Float();
+    const float more = VisitTowns()["residentMiB"].Float() - floorMiB;
+    Row("memory in the lobby after every town",
+        fmt::format("{:.0f} MiB above the floor's {:.0f}", more, floorMiB), "80 MiB", more <= 80);
+}
+
 constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
-    {"play", Play},       {"draw", Draw}, {"start", Start},           {"memory", Memory},   {"load", Load},
-    {"screens", Screens}, {"idle", Idle}, {"navigation", Navigation}, {"figures", Figures}, {"arena", Arena}};
+    {"play", Play},       {"draw", Draw},       {"start", Start}, {"memory", Memory},
+    {"load", Load},       {"screens", Screens}, {"idle", Idle},   {"navigation", Navigation},
+    {"figures", Figures}, {"city", City},       {"arena", Arena}};
 
 } // namespace
 } // namespace bench
