@@ -103,9 +103,10 @@ void Arm(Object& body, const std::string& weapon) {
     held.SetActive(true);
 }
 
+/// In the warning red of the design, as the paint of the figures' models is.
 const Template& PaintTemplate() {
     static const Template paint{"CharacterPaint",
-                                [](Object& object) { BloodController::Build(object, Color::Hex(0xFF4F7B)); }};
+                                [](Object& object) { BloodController::Build(object, Color::Hex(0xE5304F)); }};
     return paint;
 }
 
@@ -220,7 +221,7 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
         auto& hero = static_cast<PlayerWithHealth&>(character);
         Object& splash = root.CreateChild("splash");
         splash.SetLocalPosition({0, 1.1f, 0});
-        BloodController::Build(splash, Color::Hex(0xFF4F7B));
+        BloodController::Build(splash, Color::Hex(0xE5304F));
         hero.bloodSplashFX = &splash;
         // Over the head, facing the camera whatever it does.
         CooldownSprite& bar = CooldownSprite::Follow(*hud, root, {0, kFigureHeight + 0.35f, 0});
