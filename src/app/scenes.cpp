@@ -5,6 +5,7 @@
 #include "engine/assets/json.h"
 #include "modes/chain_sort/chain_builder.h"
 #include "modes/chain_sort/chain_level.h"
+#include "modes/character/arena/character_arena.h"
 #include "modes/hex_sort/hex_builder.h"
 #include "modes/hex_sort/hex_level.h"
 #include "modes/pins/pin_builder.h"
@@ -21,6 +22,7 @@ void StartGame() {
 
 void BuildCatalogueScene(Scene& scene) {
     if (IsCityMapScene(scene.Key())) return BuildCityMapScene(scene);
+    if (scene.Key() == CharacterArena::kSceneKey) return static_cast<void>(CharacterArena::Build(scene));
     BuildLevelScene(scene, Json::Load(fmt::format("levels/{}.json", scene.Key())));
 }
 

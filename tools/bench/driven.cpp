@@ -14,10 +14,13 @@
 #include "engine/animation/ambient.h"
 #include "engine/render/display.h"
 #include "engine/scene/frame.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/character/player_with_health.h"
 #include "platform/input.h"
 #include "platform/storage/preferences.h"
 #include "platform/window.h"
 #include "process.h"
+#include "screens/base/screen_layers.h"
 
 namespace bench {
 namespace {
@@ -287,6 +290,34 @@ Json LoadStages(int count) {
         const SlowestFrame slowest([] { return GameManager::Instance()->IsLevelLoading(); });
         for (int stage = 0; stage < count; ++stage) PlayStage(driver);
         return slowest.Result();
+    });
+}
+
+Json DrawArena() {
+    return WithDriver([](Driver& driver) {
+        StartInLobby(driver, {});
+        for (const ScreenLayer layer : {ScreenLayer::Lobby, ScreenLayer::TabBar})
+            LayerRoot(layer).SetActive(false);
+        const SlowestFrame loading([] { return CharacterArena::Instance() == nullptr; });
+        GameManager::Instance()->LoadScene(CharacterArena::kSceneKey);
+        driver.WaitUntil([] { return CharacterArena::Instance() != nullptr; }, 10);
+        driver.RunFrames(1);
+        const Json load = loading.Result();
+        CharacterArena& arena = *CharacterArena::Instance();
+        const Role roles[] = {Role::Police, Role::Sword, Role::Bat,     Role::Pistol, Role::Daddy,
+                              Role::Mommy,  Role::Baby,  Role::Grandpa, Role::Sister};
+        // Each walks to and fro across the room, so that all ten move while the frames are drawn.
+        std::vector<std::pair<Character*, Vec3>> walkers{
+            {static_cast<Character*>(&arena.Player()), Vec3(0, 0, 5)}};
+        for (int i = 0; i < 9; ++i) {
+            const float x = -5 + 1.2f * static_cast<float>(i);
+            Character& figure = arena.Spawn(roles[i], {x, 0, i % 2 ? 4.5f : -3.5f});
+            figure.SetCanKill(true);
+            walkers.emplace_back(&figure, Vec3(-x, 0, i % 2 ? -4.5f : 4.5f));
+        }
+        for (auto& [figure, to] : walkers) arena.RunTo(*figure, to);
+        driver.Wait(0.5);
+        return MeasureFrames(driver).Set("loadWallMs", load["wallMs"]).Set("loadCpuMs", load["cpuMs"]);
     });
 }
 

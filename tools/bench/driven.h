@@ -29,6 +29,10 @@ engine::Json DrawStages(int count);
 /// The slowest frame of a level load during so many stages: its `wallMs` and `cpuMs`.
 engine::Json LoadStages(int count);
 
+/// The character mode's test arena with ten figures walking: `frameMs` and `drawCalls` of a drawn frame,
+/// and the slowest frame of loading it (`loadWallMs`, `loadCpuMs`).
+engine::Json DrawArena();
+
 /// The slowest frame of opening it (`wallMs`, `cpuMs`), and whether it `rests` when it is left alone.
 engine::Json OpenScreen(const game::GalleryEntry::Definition& entry);
 
