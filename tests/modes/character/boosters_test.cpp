@@ -1,9 +1,12 @@
 #include "core/events/event_broker.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "modes/character/boosters/booster_face.h"
+#include "modes/character/boosters/freeze_button.h"
 #include "modes/character/boosters/quest_time_button.h"
 #include "modes/character/boosters/quest_timer.h"
 #include "modes/character/boosters/vision_button.h"
+#include "modes/character/character/character.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
 #include "screens/overlays/popup_dialog_canvas.h"
@@ -63,6 +66,68 @@ TEST(CharacterBoosterFlags, OnlyAnUnsetKeyOrAZeroLeavesTheFreeUseOpen) {
     MarkFreeUseTaken(kKey);
     EXPECT_EQ(Preferences::Find(kKey), platform::PreferenceValue(1));
     Preferences::DeleteKey(kKey);
+}
+
+/// A living figure of a round, as the arena makes one.
+Character& MakeFigure(std::string name, bool isPlayer = false) {
+    Object& root = ActiveScene().Create(std::move(name));
+    Character& figure = root.Add<Character>();
+    figure.aliveAnimator = &root.Add<Animator>();
+    figure.fovMeshFilter = &root.CreateChild("cone");
+    figure.SetIsPlayer(isPlayer);
+    figure.Renew();
+    return figure;
+}
+
+TEST_F(CharacterBoosters, AFreezeHoldsEveryOtherFigureForFifteenSecondsOfPlay) {
+    Character& player = MakeFigure("player", true);
+    Character& hunter = MakeFigure("hunter");
+    Character& seeker = MakeFigure("seeker");
+    Character& fallen = MakeFigure("fallen");
+    fallen.Die(nullptr);
+    FreezeButton& button = Make<FreezeButton>("btnFreeze");
+    EXPECT_FALSE(button.videoIcon->IsActive());
+
+    button.face.button->Click();
+    EXPECT_EQ(Preferences::GetInt("BoosterFreeze"), 1);
+    EXPECT_TRUE(button.videoIcon->IsActive());
+    EXPECT_TRUE(button.IsWindowOpen());
+    EXPECT_FALSE(player.IsFreeze());
+    EXPECT_TRUE(hunter.IsFreeze() && seeker.IsFreeze());
+    EXPECT_FALSE(fallen.IsFreeze());
+    EXPECT_EQ(hunter.AliveAnimator()->speed, 0);
+    EXPECT_FALSE(button.face.button->IsInteractable());
+
+    // Revived mid-freeze, a figure is thawed; at the end it only gets its pace back.
+    seeker.Die(nullptr);
+    seeker.Revive();
+    Wait(0.2);
+    ASSERT_TRUE(seeker.IsAlive() && !seeker.IsFreeze());
+    Wait(FreezeButton::kDurationSeconds - 0.4);
+    EXPECT_TRUE(hunter.IsFreeze());
+    Wait(0.4);
+    EXPECT_FALSE(button.IsWindowOpen());
+    EXPECT_FALSE(hunter.IsFreeze());
+    EXPECT_EQ(hunter.AliveAnimator()->speed, 1);
+    EXPECT_FALSE(seeker.IsFreeze());
+    EXPECT_EQ(seeker.AliveAnimator()->speed, 1);
+    EXPECT_TRUE(button.face.button->IsInteractable());
+
+    // The next one takes a video; with none, nothing freezes and the flag stays.
+    Do("service network off");
+    button.Apply();
+    EXPECT_TRUE(Sees("No Internet!"));
+    Tap("PopupDialogCanvas/btnClose");
+    EXPECT_FALSE(button.IsWindowOpen() || hunter.IsFreeze());
+    Do("service network on");
+    button.Apply();
+    Wait(kPastVideo - 0.5);
+    EXPECT_TRUE(button.IsWindowOpen() && hunter.IsFreeze());
+
+    // Put away mid-freeze, it lets them go at once.
+    button.object.SetActive(false);
+    EXPECT_FALSE(hunter.IsFreeze());
+    EXPECT_EQ(Preferences::GetInt("BoosterFreeze"), 1);
 }
 
 TEST_F(CharacterBoosters, TheFirstVisionIsFreeAndTheNextTakesAVideo) {

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "gallery/entries/character_scene.h"
 #include "gallery/gallery.h"
+#include "modes/character/boosters/freeze_button.h"
 #include "modes/character/boosters/quest_time_button.h"
 #include "modes/character/boosters/quest_timer.h"
 #include "modes/character/boosters/vision_button.h"
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 
 struct Boosters {
+    Ref<FreezeButton> freeze;
     Ref<VisionButton> vision;
     Ref<QuestTimeButton> questTime;
 };
@@ -35,7 +37,8 @@ Boosters OpenRound(Driver& driver) {
     boosters.vision = AddChild<VisionButton>(column, "btnVision").Pin(Anchor::Top);
     boosters.vision->feature = &ActiveScene().Create("look").SetLayer(kArenaLayer).Add<RenderFeature>();
     boosters.vision->feature->SetEnabled(false);
-    boosters.questTime = AddChild<QuestTimeButton>(column, "btnQuestTime").Pin(Anchor::Top, {0, -225});
+    boosters.freeze = AddChild<FreezeButton>(column, "btnFreeze").Pin(Anchor::Top, {0, -225});
+    boosters.questTime = AddChild<QuestTimeButton>(column, "btnQuestTime").Pin(Anchor::Top, {0, -450});
     driver.RunFrames(1);
     return boosters;
 }
