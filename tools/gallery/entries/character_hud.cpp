@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/group.h"
+#include "gallery/entries/character_scene.h"
 #include "gallery/gallery.h"
 #include "modes/character/hud/cooldown_sprite.h"
 #include "modes/character/hud/kill_counter.h"
@@ -16,17 +17,16 @@
 #include "screens/router/ui_controller.h"
 
 namespace game {
-namespace {
 
-/// The pictures' own layer, so that their camera shows nothing of the main scene.
-constexpr int kArenaLayer = 30;
+namespace {
 
 /// The figures of the pictures, in the shirts of the round's opponents.
 constexpr Color kShirts[] = {Color::Hex(0xFF7305), Color::Hex(0x21B67D), Color::Hex(0x5B6FD8),
                              Color::Hex(0xE5304F), Color::Hex(0x9B55DE)};
 
-/// A patch of grass seen from above at an angle, as a round is, with the lobby put away.
-void OpenArena() {
+} // namespace
+
+void OpenCharacterArena() {
     for (const ScreenLayer layer : {ScreenLayer::Lobby, ScreenLayer::TabBar, ScreenLayer::TopBar})
         LayerRoot(layer).SetActive(false);
     // The board behind the lobby is not part of it.
@@ -48,8 +48,7 @@ void OpenArena() {
     eye.SetLocalPosition(Vec3(0, 0.5f, 0) - eye.LocalRotation() * Vec3(0, 0, 11));
 }
 
-/// A toy figure in the shirt of that opponent.
-Object& Figure(int index, Vec3 at, float yaw) {
+Object& CharacterFigure(int index, Vec3 at, float yaw) {
     const auto toy = Model::Load("people/toy");
     Object& figure = InstantiateModel(*toy, ActiveScene(), fmt::format("figure{}", index));
     const ColourSwap shirt[] = {{kShirts[0], kShirts[index % 5]}};
@@ -60,14 +59,16 @@ Object& Figure(int index, Vec3 at, float yaw) {
     return figure;
 }
 
+namespace {
+
 const GalleryEntry hud(
     {.name = "CharacterHud", .open = [](Driver&) {
-         OpenArena();
+         OpenCharacterArena();
          Object& hudRoot = LayerRoot(ScreenLayer::Hud);
          const Vec3 places[] = {{-1.5f, 0, 0.8f}, {-0.7f, 0, -1.8f}, {1.5f, 0, 0.2f}, {0.2f, 0, 2.4f}};
          const float healths[] = {1, 0.6f, 0.25f, 0.8f};
          for (int i = 0; i < 4; ++i) {
-             Object& figure = Figure(i, places[i], 160 + i * 25.0f);
+             Object& figure = CharacterFigure(i, places[i], 160 + i * 25.0f);
              const float height = Model::Load("people/toy")->WholeMesh()->Max().y;
              CooldownSprite::Follow(hudRoot, figure, {0, height + 0.35f, 0}).SetValue(healths[i]);
          }
@@ -82,7 +83,7 @@ const GalleryEntry hud(
      }});
 
 const GalleryEntry endgame({.name = "CharacterLeaderboardEndgame", .open = [](Driver&) {
-                                OpenArena();
+                                OpenCharacterArena();
                                 Object& popups = LayerRoot(ScreenLayer::Popups);
                                 AddDimmer(popups);
                                 Panel& board = AddChild<Panel>(popups, "board", "RANKING").Sized(900, 800);
@@ -100,7 +101,7 @@ const GalleryEntry endgame({.name = "CharacterLeaderboardEndgame", .open = [](Dr
 const GalleryEntry effects({.name = "CharacterBodyEffects",
                             .open =
                                 [](Driver& driver) {
-                                    OpenArena();
+                                    OpenCharacterArena();
                                     const std::function<void(SkinChanger&)> play[] = {
                                         [](SkinChanger&) {}, &SkinChanger::GetDamageFX,
                                         &SkinChanger::GetFreezeFX, &SkinChanger::GetElectricShockFX};
@@ -108,7 +109,7 @@ const GalleryEntry effects({.name = "CharacterBodyEffects",
                                     for (int i = 0; i < 4; ++i) {
                                         // One look for all, facing the camera, so that the effects can be
                                         // compared.
-                                        Object& figure = Figure(i * 5, {-1.8f + i * 1.2f, 0, 0}, 0);
+                                        Object& figure = CharacterFigure(i * 5, {-1.8f + i * 1.2f, 0, 0}, 0);
                                         figure.name = fmt::format("figure{}", i);
                                         SkinChanger& changer = figure.Add<SkinChanger>();
                                         changer.CollectBodyRenderers(figure);

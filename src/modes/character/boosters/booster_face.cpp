@@ -1,0 +1,30 @@
+#include "modes/character/boosters/booster_face.h"
+
+#include "platform/storage/preferences.h"
+#include "screens/kit/kit.h"
+
+namespace game {
+
+BoosterFace AddBoosterFace(ParentObject parent, Sprite picture, std::string name, Color tone) {
+    SlabButton& button = AddChild<SlabButton>(parent, "btnApply", "", tone).Stretch();
+    AddChild<Image>(button.face, "picture", picture).At(0, 18).Sized(124, 124);
+    AddHeading(button.face, "caption", std::move(name), 32, OutlineOn(tone)).At(0, -66).Sized(160, 40);
+    Badge& video = AddChild<Badge>(parent, "videoIcon", "", palette::kVideo)
+                       .Pin(Anchor::TopRight, {14, 14})
+                       .Sized(64, 64);
+    AddChild<Image>(video, "sign", "glyphs/video").Sized(40, 40);
+    return {button, video.object};
+}
+
+bool IsFreeUseOpen(std::string_view key) {
+    const std::optional<platform::PreferenceValue> value = platform::Preferences::Find(key);
+    if (!value) return true;
+    const int* number = std::get_if<int>(&*value);
+    return number && *number == 0;
+}
+
+void MarkFreeUseTaken(std::string_view key) {
+    platform::Preferences::SetInt(key, 1);
+}
+
+} // namespace game

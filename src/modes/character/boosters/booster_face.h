@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+#include "engine/assets/sprite.h"
+#include "engine/ui/widget.h"
+#include "screens/kit/widgets_fwd.h"
+
+namespace game {
+
+/// What a booster button of a round is made of: a square slab with the booster's picture and name, and in its
+/// corner the video badge, shown while the next use takes a video.
+struct BoosterFace {
+    Ref<SlabButton> button;
+    Ref<Object> videoIcon;
+};
+
+/// Fills `parent`, a widget of `kBoosterFaceSize` (or stretched to one), with the button `btnApply`.
+BoosterFace AddBoosterFace(ParentObject parent, Sprite picture, std::string name, Color tone);
+
+inline constexpr Vec2 kBoosterFaceSize{170, 190};
+
+/// Whether the one free use that `key` remembers is still open: only while the key is unset or holds 0.
+/// Any other value, a text or a fraction among them, counts as used, so bad data never gives a use away.
+bool IsFreeUseOpen(std::string_view key);
+void MarkFreeUseTaken(std::string_view key);
+
+} // namespace game

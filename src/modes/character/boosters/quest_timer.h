@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace game {
+
+/// The time a round gives for its quest. It counts down in scaled time, so not while paused, and each
+/// quest-time booster (the broker's `OnExtendQuestTime`) adds `extensionSeconds` while it runs.
+class QuestTimer : public Component {
+public:
+    static constexpr float kExtensionSeconds = 30;
+
+    float extensionSeconds = kExtensionSeconds;
+
+    /// Raised once, when the time has run out.
+    Event<> OnTimeUp;
+
+    void Begin(float seconds);
+    /// Stops it without raising `OnTimeUp`, as a round that has ended does.
+    void Stop() { isRunning = false; }
+    bool IsRunning() const { return isRunning; }
+    float TimeLeft() const { return timeLeft; }
+    void Extend(float seconds);
+
+    /// The first enabled timer that is running, or null.
+    static QuestTimer* Running();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+private:
+    static std::vector<QuestTimer*>& Enabled();
+
+    float timeLeft = 0;
+    bool isRunning = false;
+};
+
+} // namespace game
