@@ -89,6 +89,23 @@ TEST_F(Ads, APlayerWhoStartsWithoutAdsLoadsNoInterstitialEvenForAMissingVideo) {
     EXPECT_EQ(paid, 0);
 }
 
+// Ten minutes of no ads, as the no-ads screen's video gives, run out during the run.
+TEST_F(Ads, InterstitialsComeBackWhenTheNoAdsThatTheRunStartedWithEnds) {
+    Do("service ads interstitial-only"); // Which sets the game's clock, too.
+    PlayerDataManager::SetExpireNoAdsDate(Clock::Now().AddMinutes(10));
+    StartAt(kQuietLevel);
+    Wait(5);
+    EXPECT_EQ(AskForReward(), RewardAdStatus::NoVideoNoInterstitialReward);
+    Do("skip 700");
+    AskForReward();
+    Wait(5);
+    EXPECT_EQ(AskForReward(), RewardAdStatus::ShowInterstitialReward);
+    Wait(3);
+    EXPECT_EQ(paid, 1);
+    Do("skip 100");
+    EXPECT_TRUE(TryInterstitial());
+}
+
 TEST_F(Ads, ABackupPaysAPlayerWhoBoughtNoAdsDuringTheRun) {
     Do("service ads interstitial-only");
     StartAt(kQuietLevel);

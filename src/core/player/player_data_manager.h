@@ -191,7 +191,9 @@ public:
     static DateTime GetTimeFirstLoseToday();
     static void SetTimeFirstLoseToday(DateTime time);
     static bool IsFirstTimeLoseToday();
-    /// The end of the lose screen's sale.
+    /// How long the lose screen's sale lasts from the day's first loss.
+    static constexpr int kLoseSaleMinutes = 120;
+    /// The end of the lose screen's sale, never more than `kLoseSaleMinutes` ahead.
     static DateTime GetTimeSale();
     static void SetTimeSale(DateTime time);
     static bool IsTimeSale();

@@ -130,7 +130,9 @@ bool PlayerDataManager::IsFirstTimeLoseToday() {
 }
 
 DateTime PlayerDataManager::GetTimeSale() {
-    return GetSavedDate("TimeSaleLose").value_or(Yesterday());
+    // One further ahead was written while the clock was ahead, and would show a sale for as long.
+    const TimeSpan longest = TimeSpan::FromMinutes(kLoseSaleMinutes);
+    return GetSavedWaitEnd("TimeSaleLose", Clock::Now(), longest).value_or(Yesterday());
 }
 
 void PlayerDataManager::SetTimeSale(DateTime time) {

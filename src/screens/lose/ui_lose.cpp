@@ -24,7 +24,6 @@
 namespace game {
 namespace {
 
-constexpr int kSaleMinutes = 120;
 constexpr const char* kInterstitial = "endgame_lose";
 
 void PlayClick() {
@@ -56,7 +55,7 @@ void StartSaleAtFirstLoss() {
     if (!PlayerDataManager::IsFirstTimeLoseToday()) return;
     LogInfo("<color=yellow>First Lose Today</color>");
     PlayerDataManager::SetTimeFirstLoseToday(Clock::Now());
-    PlayerDataManager::SetTimeSale(Clock::Now().AddMinutes(kSaleMinutes));
+    PlayerDataManager::SetTimeSale(Clock::Now().AddMinutes(PlayerDataManager::kLoseSaleMinutes));
     PlayerDataManager::SetPurchaseLoseInDay(false);
 }
 

@@ -48,8 +48,7 @@ void MediationController::OnSdkInitialized() {
     LogInfo("The ad source is ready");
     isInitialized = true;
     // A player who buys no ads later in the run keeps them, as a stand-in for a missing video.
-    isInterstitialSetUp = (TypeAdsUse & TypeAdsMediation::Inter) && !PlayerDataManager::IsNoAds();
-    if (isInterstitialSetUp) SetUp(AdKind::Interstitial, &MediationController::OnInterstitial);
+    SetUpInterstitialOnceAdsShow();
     if (TypeAdsUse & TypeAdsMediation::Reward) SetUp(AdKind::Rewarded, &MediationController::OnRewarded);
     if (TypeAdsUse & TypeAdsMediation::Inter_Reward) {
         SetUp(AdKind::RewardedInterstitial, &MediationController::OnRewardedInterstitial);
@@ -140,8 +139,18 @@ bool MediationController::IsLoadInterstitial() {
     return MediatedAds().IsReady(AdKind::Interstitial);
 }
 
+void MediationController::SetUpInterstitialOnceAdsShow() {
+    if (isInterstitialSetUp || !isInitialized || !(TypeAdsUse & TypeAdsMediation::Inter) ||
+        PlayerDataManager::IsNoAds())
+        return;
+    isInterstitialSetUp = true;
+    SetUp(AdKind::Interstitial, &MediationController::OnInterstitial);
+}
+
 void MediationController::LoadInterstitial() {
-    if (isInterstitialSetUp) Load(AdKind::Interstitial);
+    // No ads may have run out since the start: from then on interstitials are loaded as for anyone.
+    if (!isInterstitialSetUp) return SetUpInterstitialOnceAdsShow();
+    Load(AdKind::Interstitial);
 }
 
 void MediationController::ShowInterstitial(const std::string& placement) {

@@ -53,6 +53,8 @@ private:
 
     void OnSdkInitialized();
     void SetUp(AdKind kind, Handler handler);
+    /// Sets interstitials up, and so loads one, unless it is done already or the player has no ads.
+    void SetUpInterstitialOnceAdsShow();
     void Load(AdKind kind);
     void ShowIfReady(AdKind kind, const std::string& placement);
     void KeepLoaded(AdKind kind, AdEvent event, int& retryAttempt);
@@ -67,8 +69,8 @@ private:
 
     AdManager& adsManager;
     bool isInitialized = false;
-    /// Interstitials are loaded only once their handlers are there, and never for a player who started the
-    /// run with no ads: none may be shown to them.
+    /// Interstitials are loaded only once their handlers are there, and never while a player who started the
+    /// run with no ads still has them: none may be shown to them.
     bool isInterstitialSetUp = false;
     bool isBackupInterAds = false;
     bool isBannerShowing = false;
