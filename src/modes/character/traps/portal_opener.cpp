@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/sound/sound_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 
@@ -28,6 +30,7 @@ Routine PortalOpener::Opening(float delay) {
     const float since = Now() - lastOpenTime;
     lastOpenTime = Now();
     if (since <= openTime) co_return;
+    PlaySound("door_open");
     if (leftDoor) Swing(*leftDoor, kLeftOpen, true);
     if (rightDoor) Swing(*rightDoor, kRightOpen, true);
 }
@@ -38,6 +41,7 @@ void PortalOpener::Close(float delay) {
 
 void PortalOpener::Close() {
     if (IsOpenning()) return;
+    PlaySound("door_close");
     // The right door goes back by the plain difference of its angles, which from open is the way it came.
     if (leftDoor) Swing(*leftDoor, 0, true);
     if (rightDoor) Swing(*rightDoor, 0, false);
@@ -45,6 +49,16 @@ void PortalOpener::Close() {
 
 bool PortalOpener::IsOpenning() const {
     return Now() - lastOpenTime <= openTime;
+}
+
+void PortalOpener::PlaySound(const char* clip) {
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) return;
+    if (audioSource) {
+        sound->PlayFxSound(AudioClip(clip), *audioSource);
+    } else {
+        sound->PlayFxSound(AudioClip(clip));
+    }
 }
 
 void PortalOpener::Swing(Object& door, float toZ, bool shortest) {

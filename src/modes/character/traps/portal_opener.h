@@ -23,7 +23,7 @@ public:
     Ref<Object> rightDoor;
     /// Seconds that each swing takes.
     float openTime = 0.5f;
-    /// Held for the scene; doors make no sound of their own.
+    /// Where the doors' swings are heard; the sound manager's effects when empty.
     Ref<AudioSource> audioSource;
 
     float OpenTime() const { return openTime; }
@@ -39,6 +39,7 @@ public:
 private:
     Routine Opening(float delay);
     void Swing(Object& door, float toZ, bool shortest);
+    void PlaySound(const char* clip);
 
     float lastOpenTime = 0;
 };
