@@ -114,7 +114,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // For 3D cameras. A 2D frame never clears or tests it, and the memory bench saw no cost from it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const ScreenSize size = ShrinkToDisplay(options.size);
     self->window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

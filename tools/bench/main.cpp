@@ -7,6 +7,7 @@
 #include "figures.h"
 #include "navigation.h"
 #include "process.h"
+#include "solid_scene.h"
 #include "windowed.h"
 
 namespace bench {
@@ -54,6 +55,14 @@ void Draw() {
     };
     report("largest level", DrawLargestLevel());
     report("full lobby", DrawFullLobby());
+    // Against a floor measured just before, as the machine's load may have changed meanwhile.
+    const float townFloorMs = MeasureFloor()["frameMs"].Float();
+    const Json town = DrawPanningTown();
+    const float ms = town["frameMs"].Float();
+    Row(fmt::format("a drawn frame: 3D town, {}k triangles", town["triangles"].Int() / 1000),
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / townFloorMs, ms, townFloorMs,
+                    town["drawCalls"].Int()),
+        "3 x", ms <= 3 * townFloorMs);
 }
 
 void Start() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/render_feature.h"
 #include "engine/render/renderer.h"
 #include "platform/input.h"
 
@@ -102,13 +103,32 @@ void Camera::Record(DrawList& list) const {
     for (const Renderer* renderer : Renderer::All()) {
         if (!(cullingMask & MaskOf(renderer->object.Layer()))) continue;
         const float distance = (view.worldToView * Vec4(renderer->SortingPoint(), 1)).z;
-        if (!(distance >= nearClip)) continue;
+        if (!(distance >= nearClip) && !(is3D && renderer->RecordsOnlyMeshes())) continue;
         entries.push_back({{renderer->sortingOrder, -distance, renderer->Serial()}, renderer});
     }
     std::ranges::sort(entries, {}, &Entry::key);
+    const size_t first = list.Commands().size();
     for (const Entry& entry : entries) {
         list.SetTransform(Affine2{});
         entry.renderer->Record(list, view);
+    }
+    if (is3D) {
+        const glm::mat3 turn(view.worldToView);
+        WorldLight seen = light;
+        seen.towardsSun = turn * light.towardsSun;
+        seen.up = turn * light.up;
+        list.MakeSolid(first, {.light = seen, .nearClip = nearClip});
+    }
+    RecordLooks(list);
+}
+
+void Camera::RecordLooks(DrawList& list) const {
+    const Vec2 half = ScreenExtent() / 2.0f;
+    for (const RenderFeature* feature : RenderFeature::All()) {
+        if (!(cullingMask & MaskOf(feature->object.Layer()))) continue;
+        list.ResetState();
+        list.SetTransform(Affine2{.y = {0, -1}, .origin = half});
+        feature->look.Record(list, {-half, half});
     }
 }
 

@@ -30,8 +30,14 @@ public:
     float fieldOfView = 60;
     /// On a screen narrower than this (width over height), the view grows so as to keep its width.
     float minAspect = 0;
-    /// Objects whose origin is nearer than this are not drawn.
+    /// Objects whose origin is nearer than this are not drawn; in a 3D camera, meshes are cut here instead.
     float nearClip = 0.1f;
+    /// Draws its world in depth: the opaque meshes with a depth buffer, whatever their order, then the
+    /// translucent ones from far to near, then what is flat, over the rest. Meshes are lit by `light` and
+    /// have no antialiased fringe. Other cameras draw their renderers whole, one over another.
+    bool is3D = false;
+    /// Of a 3D camera's world.
+    WorldLight light;
     LayerMask cullingMask = kAllLayers;
     /// Cameras draw from the lowest order up.
     int order = 0;
@@ -64,6 +70,8 @@ private:
     /// Pixels to the world unit: everywhere if orthographic, otherwise at a distance of one unit.
     float Zoom() const;
     void RecordBackground(DrawList& list) const;
+    /// The looks of the render features on its layers, over its world.
+    void RecordLooks(DrawList& list) const;
 };
 
 } // namespace engine

@@ -58,4 +58,8 @@ int Display::DrawCalls() const {
     return painter->DrawCalls();
 }
 
+int Display::Triangles() const {
+    return painter->Triangles();
+}
+
 } // namespace engine

@@ -37,6 +37,7 @@ public:
 
     /// Of the frame last drawn.
     int DrawCalls() const;
+    int Triangles() const;
 
 private:
     platform::Window& window;

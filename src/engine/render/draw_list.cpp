@@ -116,6 +116,22 @@ void DrawList::AddMesh(MeshShape shape) {
     commands.push_back({state, std::move(shape)});
 }
 
+void DrawList::MakeSolid(size_t first, const Solid& solid) {
+    const auto begin = commands.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto isMesh = [](const Command& command) {
+        return std::holds_alternative<MeshShape>(command.shape);
+    };
+    const auto isOpaque = [](const Command& command) {
+        const MeshPaint& paint = std::get<MeshShape>(command.shape).paint;
+        return paint.color.a * command.state.alpha >= 1 && !paint.additive;
+    };
+    const auto flat = std::stable_partition(begin, commands.end(), isMesh);
+    const auto translucent = std::stable_partition(begin, flat, isOpaque);
+    // Near ones first hide more of what comes after before it is shaded.
+    std::reverse(begin, translucent);
+    for (auto command = begin; command != flat; ++command) std::get<MeshShape>(command->shape).solid = solid;
+}
+
 void DrawList::ResetState() {
     state = {};
     outerClips.clear();

@@ -56,6 +56,15 @@ public:
         bool operator==(const LineShape&) const = default;
     };
 
+    /// How a 3D camera (`Camera::is3D`) shows a mesh: in depth, lit by its world, cut at its near plane.
+    struct Solid {
+        /// With its directions turned into the camera's coordinates.
+        WorldLight light;
+        /// In the camera's units: what is nearer is cut away.
+        float nearClip = 0.1f;
+        bool operator==(const Solid&) const = default;
+    };
+
     struct MeshShape {
         std::shared_ptr<const Mesh> mesh;
         /// From the mesh's coordinates to the camera's.
@@ -63,6 +72,11 @@ public:
         /// From there to screen pixels, once divided by w.
         Mat4 projection;
         MeshPaint paint;
+        /// A solid mesh keeps only where dot(cut, (point in the camera's coordinates, 1)) >= 0; zero keeps
+        /// all.
+        Vec4 cut{0};
+        /// Drawn in depth rather than in the list's order.
+        std::optional<Solid> solid;
         bool operator==(const MeshShape&) const = default;
     };
 
@@ -104,6 +118,10 @@ public:
     /// A line whose width changes along it: `widths` has a share of the paint's width for each point.
     void AddLine(std::vector<Vec2> points, std::vector<float> widths, const LinePaint& paint);
     void AddMesh(MeshShape shape);
+
+    /// Makes the meshes among the commands from `first` on solid, and puts the opaque ones first (nearest
+    /// first), then the translucent ones, then what is flat, each of those two in the order recorded.
+    void MakeSolid(size_t first, const Solid& solid);
 
     /// No transform, clip, alpha or greyscale.
     void ResetState();

@@ -31,9 +31,9 @@ struct MeshPart {
 };
 
 /// A shape that never changes while it is shared, by all that show it: whatever keeps a MeshPtr may take
-/// its address for its shape. (ProceduralMesh refills only a Mesh that no one else holds.) There is no depth
-/// buffer: a part's triangles are drawn back to front, and parts in the order given, so a marking comes after
-/// what it lies on.
+/// its address for its shape. (ProceduralMesh refills only a Mesh that no one else holds.) Outside a 3D
+/// camera there is no depth buffer: a part's triangles are drawn back to front, and parts in the order given,
+/// so a marking comes after what it lies on.
 class Mesh {
 public:
     explicit Mesh(std::vector<MeshPart> parts);

@@ -23,6 +23,8 @@ MeshPart ExtrudedPolygon(std::span<const Vec2> outline, float depth, float bevel
 /// outwards and back; where it turns by more than `creaseDegrees` the edge is sharp.
 MeshPart Lathe(std::span<const Vec2> profile, int segments = 20, float creaseDegrees = 60);
 MeshPart Sphere(float radius, int segments = 16);
+/// Centred on the origin, its faces square to the axes, each with vertices of its own: 12 triangles.
+MeshPart Box(Vec3 size, Color color = kWhite);
 
 /// `v` at unit length, or zero if it has none.
 Vec2 UnitOrZero(Vec2 v);

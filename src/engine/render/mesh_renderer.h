@@ -19,6 +19,7 @@ public:
     std::vector<Vec3> places;
 
     void Record(DrawList& list, const CameraView& view) const override;
+    bool RecordsOnlyMeshes() const override { return true; }
 };
 
 } // namespace engine

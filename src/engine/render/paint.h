@@ -74,9 +74,29 @@ struct LinePaint {
     bool operator==(const LinePaint&) const = default;
 };
 
+/// The light of a world that a 3D camera shows (`Camera::is3D`): a sun and the fill of the sky, fixed in the
+/// world so that a camera that pans or turns does not move the shading. Directions are unit vectors with y
+/// up. A surface that faces the sun shows about its own colour; the sky keeps the side away from it bright.
+struct WorldLight {
+    /// High, and from over the left shoulder of a camera that looks along +z.
+    Vec3 towardsSun = glm::normalize(Vec3(-0.3f, 0.75f, -0.6f));
+    /// The world's up: the sky lights from there, and the ground from the other way.
+    Vec3 up{0, 1, 0};
+    /// Each adds light in proportion to the colour: a surface facing the sun gets the sun and nearly all of
+    /// the sky's fill, which comes to about 1, and one facing away keeps about 0.6 of its colour.
+    Color sun{0.42f, 0.4f, 0.37f};
+    Color sky{0.62f, 0.64f, 0.7f};
+    Color ground{0.56f, 0.53f, 0.49f};
+    /// How much a gloss of 1 adds where the sun glints, 0..1.
+    float glint = 0.35f;
+
+    bool operator==(const WorldLight&) const = default;
+};
+
 struct MeshPaint {
     Color color = kWhite;
-    /// Shaded by the one light, which shines from the viewer's upper left.
+    /// Shaded by the one light, which shines from the viewer's upper left (or by the world's light, in a
+    /// 3D camera).
     bool lit = true;
     /// The strength of the highlight, 0..1. A mesh with a picture has none.
     float gloss = 0.5f;
@@ -85,6 +105,11 @@ struct MeshPaint {
     bool additive = false;
     /// Across the mesh's own x and y.
     Fill fill;
+    /// How far the picture has slid along its width, 0..1; it repeats. Only in a 3D camera.
+    float slide = 0;
+    /// In place of a picture, a disc across uv 0..1 that fades from the middle out to clear at its rim, as
+    /// a contact shadow does. Only in a 3D camera.
+    bool softDisc = false;
 
     bool operator==(const MeshPaint&) const = default;
 };

@@ -11,7 +11,8 @@ class DrawList;
 struct CameraView;
 
 /// Something in the world that cameras draw. Renderers are drawn whole, one over another: by sorting
-/// order, then from far to near by their objects' origins, then in the order they were made.
+/// order, then from far to near by their objects' origins, then in the order they were made. A 3D camera
+/// draws their opaque meshes in depth instead (`Camera::is3D`).
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
@@ -22,6 +23,8 @@ public:
     virtual void Record(DrawList& list, const CameraView& view) const = 0;
     /// In the world.
     virtual Vec3 SortingPoint() const;
+    /// Meshes are cut at a 3D camera's near plane, so it records such a renderer wherever its origin is.
+    virtual bool RecordsOnlyMeshes() const { return false; }
     uint64_t Serial() const { return serial; }
 
     void OnEnable() override;

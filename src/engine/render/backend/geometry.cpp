@@ -6,15 +6,23 @@ namespace engine {
 namespace {
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
-    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t), a.contrast};
+    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t), a.contrast,
+            Lerp(a.depth, b.depth, t)};
 }
 
 } // namespace
 
-void Geometry::Use(unsigned texture, bool blended) {
+void Geometry::Use(unsigned texture, bool blended, Depth depth) {
     if (!batches.empty() && batches.back().firstIndex == indices.size()) batches.pop_back();
-    if (!batches.empty() && batches.back().texture == texture && batches.back().blended == blended) return;
-    batches.push_back({texture, blended, indices.size()});
+    if (!batches.empty()) {
+        const Batch& last = batches.back();
+        if (last.texture == texture && last.blended == blended && last.depth == depth) return;
+    }
+    batches.push_back({texture, blended, indices.size(), depth});
+}
+
+bool Geometry::UsesDepth() const {
+    return std::ranges::any_of(batches, [](const Batch& batch) { return batch.depth != Depth::Ignored; });
 }
 
 void Geometry::Clip(Mark since, const HalfPlane& keep) {

@@ -16,6 +16,9 @@ struct Vertex {
     Vec4 color;
     /// The texel is multiplied by x, and y is added: this turns a distance field into an edge.
     Vec2 contrast{1, 0};
+    /// 0..1 from near to far, for the triangles that are drawn in depth; it varies linearly across the
+    /// screen.
+    float depth = 0;
 };
 
 inline Vec4 Premultiplied(Color color, bool additive) {
@@ -33,11 +36,15 @@ struct HalfPlane {
 
 /// A frame's triangles, in runs that take one draw call each.
 struct Geometry {
+    /// How a batch meets the depth buffer.
+    enum class Depth : uint8_t { Ignored, Tested, Written };
+
     struct Batch {
         /// Zero for plain colour.
         unsigned texture;
         bool blended;
         size_t firstIndex;
+        Depth depth = Depth::Ignored;
     };
 
     /// Where a shape begins.
@@ -51,7 +58,8 @@ struct Geometry {
     std::vector<Batch> batches;
 
     /// For the triangles that follow.
-    void Use(unsigned texture, bool blended = true);
+    void Use(unsigned texture, bool blended = true, Depth depth = Depth::Ignored);
+    bool UsesDepth() const;
     uint32_t NextVertex() const { return static_cast<uint32_t>(vertices.size()); }
 
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {

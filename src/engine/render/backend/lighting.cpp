@@ -17,6 +17,23 @@ Color Shade(Color color, Vec3 normal) {
     return beyondFacing > 0 ? color.Lighter(0.6f * beyondFacing) : color.Darker(-0.36f * beyondFacing);
 }
 
+Color ShadeInWorld(Color color, Vec3 normal, const WorldLight& light, float gloss) {
+    constexpr Vec3 kTowardsViewer{0, 0, -1};
+    return ShadeInWorld(color, normal, light, gloss, glm::normalize(light.towardsSun + kTowardsViewer));
+}
+
+Color ShadeInWorld(Color color, Vec3 normal, const WorldLight& light, float gloss, Vec3 glintNormal) {
+    const float sunLit = std::max(glm::dot(normal, light.towardsSun), 0.0f);
+    const Color fill = Lerp(light.ground, light.sky, 0.5f + 0.5f * glm::dot(normal, light.up));
+    const Color lit = color * (light.sun * sunLit + fill);
+    const Color clamped{std::min(lit.r, 1.0f), std::min(lit.g, 1.0f), std::min(lit.b, 1.0f), color.a};
+    const float strength = gloss * light.glint;
+    if (strength <= 0) return clamped;
+    float glint = Clamp01(glm::dot(normal, glintNormal));
+    for (int i = 0; i < kHighlightSquarings; ++i) glint *= glint;
+    return clamped.Lighter(strength * glint);
+}
+
 Color LitBallAt(Vec2 uv, Color color, float gloss) {
     const Vec2 across{2 * uv.x - 1, 1 - 2 * uv.y};
     const float squared = glm::dot(across, across);

@@ -3,13 +3,21 @@
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/render/backend/bitmap.h"
+#include "engine/render/paint.h"
 
-// There is one light, fixed to the camera. A surface that faces the viewer shows exactly its own colour,
-// so that lighting never makes two screws hard to tell apart. Normals are in the camera's coordinates.
+// In a 2D camera there is one light, fixed to the camera. A surface that faces the viewer shows exactly its
+// own colour, so that lighting never makes two screws hard to tell apart. Normals are in the camera's
+// coordinates.
 namespace engine {
 
 /// Without the highlight.
 Color Shade(Color color, Vec3 normal);
+
+/// By a world's sun and sky, with its glint. The normal, the light's directions and the viewer's (along +z)
+/// are in the camera's coordinates.
+Color ShadeInWorld(Color color, Vec3 normal, const WorldLight& light, float gloss);
+/// The same with the normal of the surfaces that glint most, halfway between the sun and the viewer.
+Color ShadeInWorld(Color color, Vec3 normal, const WorldLight& light, float gloss, Vec3 glintNormal);
 
 /// A lit ball that fills the picture. Looking a normal up in it lights a mesh for each pixel, at the
 /// price of a plain sprite.

@@ -22,11 +22,12 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 layout(location = 3) in vec2 vertexContrast;
+layout(location = 4) in float vertexDepth;
 out vec2 uv;
 out vec4 color;
 flat out vec2 contrast;
 void main() {
-    gl_Position = vec4((position / screen - 0.5) * vec2(2.0, down), 0.0, 1.0);
+    gl_Position = vec4((position / screen - 0.5) * vec2(2.0, down), vertexDepth * 1.998 - 0.999, 1.0);
     uv = vertexUv;
     color = vertexColor;
     contrast = vertexContrast;
@@ -80,6 +81,22 @@ void DescribeAttribute(GLuint location, GLint floats, size_t offset) {
                           reinterpret_cast<void*>(offset));
 }
 
+/// A depth buffer for the framebuffer bound, which the caller deletes.
+GLuint AttachDepth(platform::ScreenSize size) {
+    GLuint depth = 0;
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    return depth;
+}
+
+void UseDepth(Geometry::Depth depth) {
+    if (depth == Geometry::Depth::Ignored) return glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(depth == Geometry::Depth::Written ? GL_TRUE : GL_FALSE);
+}
+
 template <class T>
 void Upload(GLenum target, const std::vector<T>& items) {
     glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
@@ -88,22 +105,25 @@ void Upload(GLenum target, const std::vector<T>& items) {
 } // namespace
 
 struct Painter::Frame {
-    explicit Frame(platform::ScreenSize size) : size(size) {
+    Frame(platform::ScreenSize size, bool withDepth) : size(size) {
         glGenRenderbuffers(1, &picture);
         glBindRenderbuffer(GL_RENDERBUFFER, picture);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.width, size.height);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, picture);
+        if (withDepth) depth = AttachDepth(size);
     }
     Frame(const Frame&) = delete;
     ~Frame() {
         glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &depth);
         glDeleteRenderbuffers(1, &picture);
     }
 
     platform::ScreenSize size;
     GLuint picture = 0;
+    GLuint depth = 0;
     GLuint framebuffer = 0;
     /// Whether it holds the frame last drawn.
     bool current = false;
@@ -120,6 +140,8 @@ Painter::Painter() : texturedProgram(Link(kTexturedShader)), plainProgram(Link(k
     DescribeAttribute(1, 2, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, offsetof(Vertex, color));
     DescribeAttribute(3, 2, offsetof(Vertex, contrast));
+    DescribeAttribute(4, 1, offsetof(Vertex, depth));
+    glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -149,7 +171,9 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
 
     glViewport(viewport.left, viewport.window.height - viewport.top - height, width, height);
     glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const bool depth = geometry.UsesDepth();
+    if (depth) glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
     Upload(GL_ARRAY_BUFFER, geometry.vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
     for (const GLuint program : {texturedProgram, plainProgram}) {
@@ -159,6 +183,7 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
     }
 
     drawCalls = 0;
+    triangles = static_cast<int>(geometry.indices.size() / 3);
     for (size_t i = 0; i < geometry.batches.size(); ++i) {
         const Geometry::Batch& batch = geometry.batches[i];
         const size_t end =
@@ -167,32 +192,41 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
         glUseProgram(batch.texture ? texturedProgram : plainProgram);
         if (batch.texture) glBindTexture(GL_TEXTURE_2D, batch.texture);
         batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        UseDepth(batch.depth);
         glDrawElements(GL_TRIANGLES, end - batch.firstIndex, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
         ++drawCalls;
     }
+    UseDepth(Geometry::Depth::Ignored);
     textures.EndFrame();
 }
 
 void Painter::Redraw(const DrawList& list, const platform::Viewport& viewport, const DrawList* last) {
     const auto [width, height] = viewport.size;
-    std::optional<Bounds2> changed = last ? ChangedArea(*last, list) : std::nullopt;
-    if (changed) {
+    // Whether only a small part changed, and which.
+    bool small = false;
+    Bounds2 area;
+    if (const std::optional<Bounds2> changed = last ? ChangedArea(*last, list) : std::nullopt) {
         const Vec2 size(width, height);
-        changed = Bounds2{glm::clamp(glm::floor(changed->min), Vec2(0), size),
-                          glm::clamp(glm::ceil(changed->max), Vec2(0), size)};
-        if (changed->Size().x * changed->Size().y > kMostRedrawn * size.x * size.y) changed.reset();
+        area = Bounds2{glm::clamp(glm::floor(changed->min), Vec2(0), size),
+                       glm::clamp(glm::ceil(changed->max), Vec2(0), size)};
+        small = area.Size().x * area.Size().y <= kMostRedrawn * size.x * size.y;
     }
     // A frame that changes much is drawn straight into the window, and the copy is made again only once a
     // small change comes, so that a busy screen pays nothing for it.
-    if (!changed) {
+    if (!small) {
         if (frame) frame->current = false;
         return Draw(list, viewport);
     }
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!frame || frame->size != viewport.size) {
-        frame = std::make_unique<Frame>(viewport.size);
+    // The copy has depth only once a 3D camera's frame needs it.
+    const bool needsDepth = std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) {
+        const auto* mesh = std::get_if<DrawList::MeshShape>(&command.shape);
+        return mesh && mesh->solid;
+    });
+    if (!frame || frame->size != viewport.size || (needsDepth && !frame->depth)) {
+        frame = std::make_unique<Frame>(viewport.size, needsDepth);
     }
     // The copy's rows start at the top, as the window's do in memory, so that its edges fall on the same
     // pixels as when drawn straight into the window.
@@ -201,10 +235,10 @@ void Painter::Redraw(const DrawList& list, const platform::Viewport& viewport, c
     const platform::Viewport whole{.size = viewport.size, .window = viewport.size};
     if (!frame->current) {
         Draw(list, whole);
-    } else if (!changed->IsEmpty()) {
+    } else if (!area.IsEmpty()) {
         atlasReset = false;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(changed->min.x, changed->min.y, changed->Size().x, changed->Size().y);
+        glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
         Draw(list, whole);
         glDisable(GL_SCISSOR_TEST);
         // What was kept was placed by the atlas as it was.
@@ -228,11 +262,13 @@ Bitmap Painter::DrawToBitmap(const DrawList& list, platform::ScreenSize size) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Id(), 0);
+    const GLuint depth = AttachDepth(size);
     Draw(list, {.size = size, .window = size});
 
     Bitmap bitmap(size.width, size.height);
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depth);
     for (int y = 0; y < size.height / 2; ++y) { // GL's rows start at the bottom
         std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y + 1), &bitmap.At(0, size.height - 1 - y));
     }

@@ -14,7 +14,8 @@ public:
     Painter(const Painter&) = delete;
     ~Painter();
 
-    /// Into the bound framebuffer, with bars of ink outside the viewport.
+    /// Into the bound framebuffer, with bars of ink outside the viewport. A 3D camera's frame needs the
+    /// framebuffer to have depth, as the window's has.
     void Draw(const DrawList& list, const platform::Viewport& viewport);
     Bitmap DrawToBitmap(const DrawList& list, platform::ScreenSize size);
     /// As Draw. Given the list that this last drew, when only a small part of the screen changed, it draws
@@ -23,6 +24,7 @@ public:
 
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
+    int Triangles() const { return triangles; }
 
 private:
     struct Frame;
@@ -37,6 +39,7 @@ private:
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     int drawCalls = 0;
+    int triangles = 0;
     bool atlasReset = false;
     bool rowsFromTop = false;
     std::unique_ptr<Frame> frame;

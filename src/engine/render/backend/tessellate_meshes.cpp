@@ -40,6 +40,7 @@ std::optional<Bounds2> BoxOnScreen(const Mesh& mesh, const Mat4& toScreen) {
 } // namespace
 
 void Tessellator::Add(const DrawList::MeshShape& shape) {
+    if (shape.solid) return AddSolid(shape);
     const MeshPlacement placement = Place(shape, state->alpha);
     const Bounds2 box = BoxOnScreen(*shape.mesh, placement.toScreen).value_or(Bounds2{Vec2(0), screen});
     if (box.Intersection({Vec2(0), screen}).IsEmpty()) return;
@@ -75,6 +76,50 @@ void Tessellator::AddMesh(const DrawList::MeshShape& shape, MeshPlacement placem
     }
     geometry.Use(placement.region.texture);
     meshes.Add(geometry, *shape.mesh, placement);
+}
+
+void Tessellator::AddSolid(const DrawList::MeshShape& shape) {
+    const MeshPaint& paint = shape.paint;
+    const MeshPlacement flat = Place(shape, state->alpha);
+    SolidPlacement placement{.toView = shape.toView,
+                             .projection = shape.projection,
+                             .toViewNormal = flat.toViewNormal,
+                             .mirrored = flat.mirrored,
+                             .doubleSided = paint.doubleSided,
+                             .lit = paint.lit,
+                             .color = paint.color.WithAlpha(paint.color.a * state->alpha),
+                             .gloss = paint.picture ? 0 : paint.gloss,
+                             .additive = paint.additive,
+                             .cut = shape.cut,
+                             .solid = *shape.solid};
+    placement.translucent = placement.color.a < 1 || paint.additive;
+    placement.glintNormal = glm::normalize(placement.solid.light.towardsSun + Vec3(0, 0, -1));
+    if (state->greyscale) {
+        const float luma = Luma(placement.color.r, placement.color.g, placement.color.b);
+        placement.color = Color{luma, luma, luma, placement.color.a};
+    }
+    const Mesh& mesh = *shape.mesh;
+    if (SolidTessellator::IsOffScreen(mesh.Min(), mesh.Max(), placement, screen)) return;
+    if (paint.softDisc) {
+        // Whole for the middle third of the radius, and fading from there out.
+        placement.region = textures.Cone();
+        placement.contrast = {1.5f, 0};
+    } else if (paint.picture) {
+        const Vec2 natural = paint.picture.Size();
+        const Bounds2 box =
+            BoxOnScreen(mesh, shape.projection * shape.toView).value_or(Bounds2{Vec2(0), screen});
+        const float pixelsAcross = std::max(box.Size().x, box.Size().y);
+        const bool slides = paint.slide != 0;
+        placement.region =
+            slides ? textures.RepeatingPicture(paint.picture)
+                   : textures.Picture(paint.picture, pixelsAcross / std::max(natural.x, natural.y), false);
+        if (slides) placement.slide = paint.slide;
+    } else {
+        // Plain colour needs no texture, which saves each pixel a look-up.
+        placement.region = {.size = Vec2(1), .opaque = true};
+    }
+    const Affine2 toScreen = Affine2::OfPlane(shape.projection * shape.toView);
+    AddFilled(paint.fill, {mesh.Min(), mesh.Max()}, toScreen, [&] { solids.Add(geometry, mesh, placement); });
 }
 
 } // namespace engine

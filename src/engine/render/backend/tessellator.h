@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/backend/geometry.h"
+#include "engine/render/backend/solid_tessellator.h"
 #include "engine/render/backend/texture_cache.h"
 #include "engine/render/draw_list.h"
 
@@ -35,6 +36,8 @@ private:
     /// False if there is no stamp to be had.
     bool AddStamp(const DrawList::MeshShape& shape, const MeshPlacement& placement);
     void AddMesh(const DrawList::MeshShape& shape, MeshPlacement placement, float pixelsAcross);
+    /// For a 3D camera: in depth, lit by its world.
+    void AddSolid(const DrawList::MeshShape& shape);
 
     /// Calls `addWhole` and keeps the part of it that the fill shows.
     template <class AddWhole>
@@ -55,6 +58,7 @@ private:
     Vec2 screen{0};
     const DrawList::State* state = nullptr;
     MeshTessellator meshes;
+    SolidTessellator solids;
 };
 
 template <class AddWhole>

@@ -30,4 +30,10 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
                     bitmap.pixels.data());
 }
 
+void Texture::SetRepeating() {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
 } // namespace engine

@@ -14,6 +14,8 @@ public:
     static int MaxSize();
 
     void Write(int x, int y, const Bitmap& bitmap);
+    /// Beyond 0..1 it repeats, rather than keeping its edge.
+    void SetRepeating();
     unsigned Id() const { return id; }
 
     const int width;

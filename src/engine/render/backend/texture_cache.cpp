@@ -97,6 +97,19 @@ void TextureCache::LoadPicture(Sprite sprite, int level, bool grey) {
     }
 }
 
+TextureRegion TextureCache::RepeatingPicture(Sprite sprite) {
+    LargePicture& picture = repeatingPictures[sprite.Id()];
+    if (!picture.texture) {
+        Bitmap bitmap = Bitmap::LoadPng(PicturePath(sprite, 0)).value_or(Bitmap(1, 1));
+        while (bitmap.width > std::max(1.5f * sprite.Size().x, 2.0f)) bitmap = bitmap.Halved();
+        picture.texture = std::make_unique<Texture>(bitmap.width, bitmap.height);
+        picture.texture->Write(0, 0, bitmap);
+        picture.texture->SetRepeating();
+        picture.region = {picture.texture->Id(), Vec2(0), Vec2(1), bitmap.IsOpaque()};
+    }
+    return picture.region;
+}
+
 const TextureCache::GlyphImage& TextureCache::GlyphField(const Glyph& glyph) {
     const auto [entry, isNew] = glyphs.try_emplace(glyph.index << 1 | static_cast<uint32_t>(glyph.weight));
     if (isNew) {

@@ -25,6 +25,8 @@ public:
 
     /// At a resolution that suits `scale` screen pixels to the design pixel.
     TextureRegion Picture(Sprite sprite, float scale, bool grey);
+    /// At its design size, in a texture of its own that repeats beyond 0..1.
+    TextureRegion RepeatingPicture(Sprite sprite);
     const GlyphImage& GlyphField(const Glyph& glyph);
     TextureRegion LitBall(Color color, float gloss);
     const TextureRegion& White() const { return atlas->White(); }
@@ -54,6 +56,8 @@ private:
     TextureRegion cone;
     std::unordered_map<uint32_t, TextureRegion> pictures;
     std::unordered_map<uint32_t, LargePicture> largePictures;
+    /// Kept for as long as the cache.
+    std::unordered_map<int, LargePicture> repeatingPictures;
     std::unordered_map<uint32_t, GlyphImage> glyphs;
     std::unordered_map<uint32_t, TextureRegion> litBalls;
     uint64_t frame = 0;
