@@ -49,6 +49,7 @@ class UIDailyReward;
 class UiEndLevelChest;
 class UILevelInfo;
 class UILiveopsChallenge;
+class UiLeaderBoardIngame;
 class UiLose;
 class UiMainLobby;
 class UINoAds;

@@ -118,6 +118,7 @@ public:
     LazyScreen<game::UIPauseGame> UIPauseGame{"UIPauseGame"};
     LazyScreen<game::UISetting> UIPauseIngame{"UIPauseIngame"};
     LazyScreen<game::Adlib> Adlib{"Adlib", ScreenLayer::Hud};
+    LazyScreen<game::UiLeaderBoardIngame> UiLeaderBoardIngame{"UiLeaderBoardIngame", ScreenLayer::Hud};
     LazyScreen<game::PopupBooster> PopupBooster{"PopupBooster"};
     LazyScreen<game::PopupIntro> PopupIntro{"PopupIntro"};
     LazyScreen<game::PopupHint> PopupHint{"PopupHint"};

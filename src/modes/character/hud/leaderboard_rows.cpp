@@ -1,0 +1,69 @@
+#include "modes/character/hud/leaderboard_rows.h"
+
+#include <cmath>
+
+#include "core/player/player_data_manager.h"
+#include "economy/rankings/data_reward_leader_board.h"
+#include "engine/ui/box.h"
+#include "engine/ui/image.h"
+#include "screens/kit/text.h"
+
+namespace game {
+
+std::string FormatLeaderboardScale(float scale) {
+    std::string text = fmt::format("{:.2f}", scale);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    if (text == "-0") text = "0";
+    return "x" + text;
+}
+
+ElementLeaderboard::ElementLeaderboard()
+    : back(AddChild<Box>(this, "back", palette::kInk.WithAlpha(0.6f), Box::kRound).Stretch()),
+      txtRank(AddHeading(this, "txtRank", "", 34).Pin(Anchor::Left, {18, 0}).Sized(80, 48)),
+      txtName(AddHeading(this, "txtName", "", 34).Pin(Anchor::Left, {100, 0}).Sized(190, 48)),
+      txtScale(
+          AddHeading(this, "txtScale", "", 34, palette::kInk).Pin(Anchor::Right, {-18, 0}).Sized(96, 48)) {
+    txtRank.SetAlignment(Anchor::Left);
+    txtName.SetAlignment(Anchor::Left);
+    txtScale.SetAlignment(Anchor::Right).SetColor(palette::kGold);
+    Sized(420, 64);
+}
+
+void ElementLeaderboard::SetLayout(const InfoElementLeaderboard& info) {
+    txtRank.SetText(fmt::format("#{}", info.Rank));
+    txtScale.SetText(FormatLeaderboardScale(info.Scale));
+    txtName.SetText(info.Name);
+}
+
+ElementLeaderboardEndgame::ElementLeaderboardEndgame()
+    : back(AddChild<Box>(this, "back", palette::kWell, 28).Stretch()),
+      txtRank(AddCaption(this, "txtRank", "", 48).Pin(Anchor::Left, {24, 0}).Sized(110, 64)),
+      txtName(AddCaption(this, "txtName", "", 44).Pin(Anchor::Left, {150, 0}).Sized(340, 64)),
+      coin(AddChild<Image>(this, "coin", "icons/gold").Pin(Anchor::Right, {-190, 0}).Sized(60, 60)),
+      txtGold(AddCaption(this, "txtGold", "", 48).Pin(Anchor::Right, {-24, 0}).Sized(150, 64)) {
+    txtRank.SetAlignment(Anchor::Left);
+    txtName.SetAlignment(Anchor::Left);
+    txtGold.SetAlignment(Anchor::Right);
+    Sized(780, 96);
+}
+
+void ElementLeaderboardEndgame::SetLayout(const InfoElementLeaderboard& info) {
+    const std::vector<int>& golds = PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds;
+    const bool paid = info.Rank >= 1 && info.Rank <= static_cast<int>(golds.size());
+    object.SetActive(paid);
+    if (!paid) {
+        static bool logged = false;
+        if (!std::exchange(logged, true))
+            LogWarning("A leaderboard row of rank {} has no prize among {}; it is hidden", info.Rank,
+                       golds.size());
+        return;
+    }
+    txtRank.SetText(info.Rank < 4 ? fmt::format("#{}", info.Rank) : fmt::format("{}", info.Rank));
+    txtName.SetText(info.Name);
+    txtGold.SetText(fmt::format("+{}", golds[info.Rank - 1]));
+    static constexpr Color kPlaces[] = {palette::kGold, Color::Hex(0xC9D3E6), Color::Hex(0xE8A06A)};
+    back.SetColor(info.Rank < 4 ? kPlaces[info.Rank - 1].Lighter(0.35f) : palette::kWell);
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "screens/base/ui_canvas.h"
+
+namespace game {
+
+class ElementLeaderboard;
+struct InfoElementLeaderboard;
+
+/// The ranking shown during a round, in the top left corner: the leading places, and one more row under
+/// them for the fourth.
+class UiLeaderBoardIngame : public UICanvas {
+public:
+    /// The leading places shown.
+    static constexpr int kRows = 3;
+
+    UiLeaderBoardIngame();
+
+    /// Row i shows entry i. With fewer entries than rows the rows left over are hidden; the extra row
+    /// shows the fourth entry when there is one.
+    void SetLayout(const std::vector<InfoElementLeaderboard>& list);
+
+    std::vector<Ref<ElementLeaderboard>> ListElementLeaderboards;
+    Ref<ElementLeaderboard> myElementLeaderboard;
+};
+
+} // namespace game

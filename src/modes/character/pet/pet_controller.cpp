@@ -1,0 +1,109 @@
+#include "modes/character/pet/pet_controller.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/scene/prefab_storage.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/scene/time.h"
+
+namespace game {
+namespace {
+
+/// No faster than this, however far behind.
+constexpr float kTopSpeed = 20;
+/// The most a pet turns in a frame.
+constexpr float kTurnStep = 10;
+/// Squared lengths below this count as none, as the engine's vector equality says.
+constexpr float kNone = 1e-10f;
+
+} // namespace
+
+PetController::PetController()
+    : animator(object.Get<Animator>()),
+      navMeshAgent(object.Get<NavAgent>() ? *object.Get<NavAgent>() : object.Add<NavAgent>()) {}
+
+PetController* PetController::Create(int id, Object* parent) {
+    if (id == -1) return nullptr;
+    const PrefabStorage* storage = PrefabStorage::Instance();
+    const int pets = storage ? static_cast<int>(storage->Pets.size()) : 0;
+    if (id < 0 || id >= pets || !storage->Pets[id].build) {
+        static bool logged = false;
+        if (!std::exchange(logged, true))
+            LogWarning("There is no pet {} among {}; the figure has none", id, pets);
+        return nullptr;
+    }
+    Object& made = Instantiate(storage->Pets[id], parent);
+    PetController* pet = made.Get<PetController>();
+    if (!pet) pet = &made.Add<PetController>();
+    pet->SetId(id);
+    return pet;
+}
+
+void PetController::OnCreate() {
+    if (!navMeshAgent) return;
+    navMeshAgent->SetUpdatePosition(false);
+    navMeshAgent->SetUpdateRotation(false);
+}
+
+float PetController::Speed() const {
+    const float ownSpeed = ownerSpeed ? ownerSpeed() : 0;
+    return std::max(ownSpeed, speed);
+}
+
+void PetController::Init(Component& figure, std::function<float()> figureSpeed) {
+    // The spot is taken from the figure given, which is not yet the owner.
+    transPlayer = figure.object;
+    object.SetPosition(figure.object.Position() + GetOffsetPositionTowardOwner());
+    if (navMeshAgent) navMeshAgent->Warp(object.Position());
+    owner = figure;
+    ownerSpeed = std::move(figureSpeed);
+    if (animator) animator->SetTrigger("Action");
+}
+
+Vec3 PetController::GetOffsetPositionTowardOwner() {
+    if (offsetTimeCounter > 0) {
+        offsetTimeCounter -= Time::Delta();
+        return offsetLastPosition;
+    }
+    offsetTimeCounter = offsetTimeDelay;
+    const Vec3 back = transPlayer ? -(transPlayer->Rotation() * Vec3(0, 0, 1)) : Vec3(0, 0, -1);
+    float angle = Degrees(std::atan2(back.z, back.x));
+    if (angle < 0) angle += 360;
+    angle += static_cast<float>(Random::Shared().Range(-90, 90));
+    Vec3 direction(std::cos(Radians(angle)), 0, std::sin(Radians(angle)));
+    const float length = glm::length(direction);
+    direction = length < 0.00001f ? Vec3(0) : direction / length;
+    offsetLastPosition = direction * radiusBehindOwner;
+    return offsetLastPosition;
+}
+
+void PetController::RotateFacing(Vec3 direction) {
+    if (glm::dot(direction, direction) < kNone) return;
+    const Quat wanted = glm::quatLookAtLH(glm::normalize(direction), Vec3(0, 1, 0));
+    const Quat now = object.Rotation();
+    const float dot = std::abs(glm::dot(now, wanted));
+    if (dot > 0.999999f) {
+        object.SetRotation(wanted);
+        return;
+    }
+    const float angle = Degrees(2 * std::acos(std::min(dot, 1.0f)));
+    object.SetRotation(angle <= kTurnStep ? wanted
+                                          : glm::normalize(glm::slerp(now, wanted, kTurnStep / angle)));
+}
+
+void PetController::OnUpdate() {
+    if (!owner || !transPlayer) return;
+    target = transPlayer->Position() + GetOffsetPositionTowardOwner();
+    if (!navMeshAgent) return;
+    navMeshAgent->SetDestination(target);
+    const float distance = glm::distance(transPlayer->Position(), object.Position());
+    navMeshAgent->SetSpeed(std::min(Speed() * distance / (2 * radiusBehindOwner), kTopSpeed));
+    const Vec3 next = navMeshAgent->NextPosition();
+    const Vec3 step = next - object.Position();
+    if (animator) animator->SetBool("Run", glm::dot(step, step) >= kNone);
+    RotateFacing(step);
+    object.SetPosition(next);
+}
+
+} // namespace game

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "core/player/player_data_manager.h"
+#include "economy/rankings/data_reward_leader_board.h"
+#include "engine/frames.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/world_anchor.h"
+#include "modes/character/hud/cooldown_sprite.h"
+#include "modes/character/hud/kill_counter.h"
+#include "modes/character/hud/leaderboard_rows.h"
+#include "modes/character/hud/ui_leader_board_ingame.h"
+#include "platform/log.h"
+#include "screens/kit/palette.h"
+
+namespace game {
+namespace {
+
+TEST(Leaderboard, RowsWriteRankScaleAndGold) {
+    struct Case {
+        float scale;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1.5f, "x1.5"}, {2, "x2"}, {1.256f, "x1.26"}, {1, "x1"}, {0.1f, "x0.1"}})
+        EXPECT_EQ(FormatLeaderboardScale(c.scale), c.shown) << c.scale;
+
+    Canvas& canvas = ActiveScene().Create("canvas").Add<Canvas>();
+    auto& ingame = AddChild<ElementLeaderboard>(canvas, "row");
+    ingame.SetLayout({.Rank = 2, .Scale = 1.5f, .Name = "Pip"});
+    EXPECT_EQ(ingame.txtRank.Text(), "#2");
+    EXPECT_EQ(ingame.txtScale.Text(), "x1.5");
+    EXPECT_EQ(ingame.txtName.Text(), "Pip");
+
+    const std::vector<int>& golds = PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds;
+    ASSERT_GE(golds.size(), 3u);
+    auto& endgame = AddChild<ElementLeaderboardEndgame>(canvas, "end");
+    endgame.SetLayout({.Rank = 3, .Name = "Kit"});
+    EXPECT_EQ(endgame.txtRank.Text(), "#3");
+    EXPECT_EQ(endgame.txtGold.Text(), fmt::format("+{}", golds[2]));
+    const int last = static_cast<int>(golds.size());
+    endgame.SetLayout({.Rank = last, .Name = "Kit"});
+    EXPECT_EQ(endgame.txtRank.Text(), last < 4 ? fmt::format("#{}", last) : fmt::format("{}", last));
+    EXPECT_TRUE(endgame.object.IsActive());
+}
+
+TEST(Leaderboard, ARowOutsideItsListIsHiddenAndLoggedOnce) {
+    std::vector<std::string> warnings;
+    platform::SetLogSink([&](platform::LogLevel level, std::string_view line) {
+        if (level == platform::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    Canvas& canvas = ActiveScene().Create("canvas").Add<Canvas>();
+    auto& endgame = AddChild<ElementLeaderboardEndgame>(canvas, "end");
+    const int past = static_cast<int>(PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds.size()) + 1;
+    for (const int rank : {0, past, -3}) {
+        endgame.SetLayout({.Rank = rank, .Name = "Kit"});
+        EXPECT_FALSE(endgame.object.IsActive()) << rank;
+        endgame.object.SetActive(true);
+    }
+
+    auto& board = ActiveScene().Create("board").Add<UiLeaderBoardIngame>();
+    const auto shown = [&] {
+        std::string rows;
+        for (const Ref<ElementLeaderboard>& row : board.ListElementLeaderboards)
+            rows += row->object.IsActive() ? row->txtName.Text() : "-";
+        return rows + "|" +
+               (board.myElementLeaderboard->object.IsActive() ? board.myElementLeaderboard->txtName.Text()
+                                                              : "-");
+    };
+    const std::vector<InfoElementLeaderboard> five{
+        {1, 2, "a"}, {2, 1.5f, "b"}, {3, 1.2f, "c"}, {4, 1, "d"}, {5, 1, "e"}};
+    board.SetLayout(five);
+    EXPECT_EQ(shown(), "abc|d");
+    board.SetLayout({five.begin(), five.begin() + 3});
+    EXPECT_EQ(shown(), "abc|-") << "exactly as many entries as rows hides the extra row";
+    board.SetLayout({five.begin(), five.begin() + 1});
+    EXPECT_EQ(shown(), "a--|-");
+    board.SetLayout({});
+    EXPECT_EQ(shown(), "---|-");
+    EXPECT_EQ(warnings.size(), 2u) << "one line for the rows, one for the prizes";
+    platform::SetLogSink({});
+}
+
+TEST(KillCounter, MarksTheFallenAndPunchesEachTime) {
+    Canvas& canvas = ActiveScene().Create("canvas").Add<Canvas>();
+    auto& counter = AddChild<UIKillCounter>(canvas, "counter");
+    counter.SetOpponents({palette::kWarning, palette::kNeutral, palette::kGold});
+    ASSERT_EQ(counter.Items().size(), 3u);
+    UIKillCounterItem& item = *counter.Items()[1];
+    EXPECT_TRUE(item.IsAlive());
+    for (int time = 0; time < 2; ++time) {
+        item.SetAlive(false);
+        EXPECT_FALSE(item.IsAlive());
+        RunFrames(6);
+        EXPECT_GT(item.imgDead.object.LocalScale().x, 1.01f) << "punched, time " << time;
+        RunSeconds(0.5f);
+        EXPECT_NEAR(item.imgDead.object.LocalScale().x, 1, 1e-4f) << "back at rest, time " << time;
+    }
+    item.SetAlive(true);
+    EXPECT_TRUE(item.IsAlive());
+    EXPECT_TRUE(counter.Items()[0]->IsAlive());
+}
+
+TEST(HealthBar, StandsOverItsFigureAndFillsByHealth) {
+    Camera& eye = ActiveScene().Create("eye").SetPosition({0, 6, -10}).Add<Camera>();
+    eye.object.SetRotation(FromEuler({25, 0, 0}));
+    Canvas& canvas = ActiveScene().Create("canvas").Add<Canvas>();
+    Object& figure = ActiveScene().Create("figure").SetPosition({-2, 0, 2});
+    CooldownSprite& bar = CooldownSprite::Follow(canvas, figure);
+    ASSERT_NE(bar.Anchor(), nullptr);
+    bar.Anchor()->camera = eye;
+    RunFrames(1);
+    EXPECT_TRUE(bar.Anchor()->IsShown());
+    const Vec3 first = bar.Anchor()->object.Position();
+    figure.SetPosition({2, 0, 2});
+    RunFrames(1);
+    EXPECT_GT(bar.Anchor()->object.Position().x, first.x + 10) << "follows its figure across the screen";
+    EXPECT_EQ(bar.object.Rotation(), kNoRotation) << "drawn flat on the screen, so facing the camera";
+
+    for (const float health : {1.0f, 0.6f, 0.2f, 0.0f, -1.0f, 3.0f}) {
+        bar.SetValue(health);
+        EXPECT_FLOAT_EQ(bar.Value(), Clamp01(health));
+    }
+    figure.SetPosition({0, 0, -20});
+    RunFrames(1);
+    EXPECT_FALSE(bar.Anchor()->IsShown()) << "behind the camera";
+}
+
+} // namespace
+} // namespace game
