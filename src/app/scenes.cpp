@@ -5,6 +5,7 @@
 #include "engine/assets/json.h"
 #include "modes/chain_sort/chain_builder.h"
 #include "modes/chain_sort/chain_level.h"
+#include "modes/character/arena/character_arena.h"
 #include "modes/hex_sort/hex_builder.h"
 #include "modes/hex_sort/hex_level.h"
 #include "modes/pins/pin_builder.h"
@@ -20,7 +21,8 @@ void StartGame() {
 }
 
 void BuildCatalogueScene(Scene& scene) {
-    if (scene.Key().starts_with(CityBuilderManager::kScenePrefix)) return BuildCityMapScene(scene);
+    if (IsCityMapScene(scene.Key())) return BuildCityMapScene(scene);
+    if (scene.Key() == CharacterArena::kSceneKey) return static_cast<void>(CharacterArena::Build(scene));
     BuildLevelScene(scene, Json::Load(fmt::format("levels/{}.json", scene.Key())));
 }
 

@@ -15,7 +15,8 @@ void StartGame();
 
 void BuildStartScene(Scene& scene);
 void BuildMainScene(Scene& scene);
-/// The scenes that load beside the main one, by their key: "Level12" is the file levels/Level12.json.
+/// The scenes that load beside the main one, by their key: "Level12" is the file levels/Level12.json, and a
+/// city map's key is its town.
 void BuildCatalogueScene(Scene& scene);
 /// Builds a level of whichever mode its file names. Throws ContentError.
 void BuildLevelScene(Scene& scene, const Json& file);

@@ -7,11 +7,20 @@
 #include "drive/popups.h"
 #include "drive/solver.h"
 #include "drive/ui_search.h"
+#include "economy/city/city_builder_manager.h"
+#include "economy/city/city_builder_map_manager.h"
+#include "economy/city/city_map_save.h"
+#include "economy/city/city_maps.h"
 #include "engine/animation/ambient.h"
 #include "engine/render/display.h"
 #include "engine/scene/frame.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/character/player_with_health.h"
+#include "platform/input.h"
+#include "platform/storage/preferences.h"
 #include "platform/window.h"
 #include "process.h"
+#include "screens/base/screen_layers.h"
 
 namespace bench {
 namespace {
@@ -126,10 +135,11 @@ void StartBeforeLargestLevel(Driver& driver, int stages) {
 }
 
 /// Whole frames, the game's own work included, each drawn whether it differs from the last or not.
-Json MeasureFrames(Driver& driver) {
+Json MeasureFrames(Driver& driver, const std::function<void()>& beforeFrame = {}) {
     Screen screen;
     int drawCalls = 0;
     const double frameMs = MeasureFrameMs([&] {
+        if (beforeFrame) beforeFrame();
         driver.RunFrames(1);
         screen.window->Invalidate();
         screen.display.Update();
@@ -155,7 +165,85 @@ bool ComesToRest(Driver& driver) {
     return changes <= 4 * kSeconds;
 }
 
+/// The town with the most plots, every town open and the tutorial over; none paid.
+int LargestTown() {
+    const std::vector<CityBuilderMap>& maps = CityMaps::Get().maps;
+    int largest = 0;
+    for (int i = 0; i < std::ssize(maps); ++i) {
+        if (maps[i].plots.size() > maps[largest].plots.size()) largest = i;
+    }
+    return largest;
+}
+
+void OpenEveryTown() {
+    platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    for (const CityBuilderMap& map : CityMaps::Get().maps) CityMapSave::Unlock(map);
+}
+
+bool IsInTown() {
+    return CityBuilderManager::Instance() && !GameManager::Instance()->IsLevelLoading() && !IsLoading();
+}
+
+void EnterTown(Driver& driver, int index) {
+    if (!CityBuilderMapManager::Instance().LoadMap(index)) throw DriverError("the town is locked");
+    if (!driver.WaitUntil(IsInTown, 10)) throw DriverError("the town did not load");
+}
+
+void LeaveTown(Driver& driver) {
+    CityBuilderMapManager::Instance().ReturnToMenu();
+    Await(driver, GameState::LOBBY);
+}
+
 } // namespace
+
+Json DrawLargestTown() {
+    return WithDriver([](Driver& driver) {
+        OpenEveryTown();
+        StartInLobby(driver, {.level = 20});
+        EnterTown(driver, LargestTown());
+        driver.Wait(1);
+        // A finger that sweeps the view from side to side.
+        platform::FeedTouchDown(1, {100, 600});
+        int frame = 0;
+        Json cost = MeasureFrames(driver, [&] {
+            const float x = 100 + 340 * std::abs(std::sin(static_cast<float>(frame++) * 0.05f));
+            platform::FeedTouchMove(1, {x, 600});
+        });
+        platform::FeedTouchUp(1, {100, 600});
+        return cost;
+    });
+}
+
+Json EnterTowns() {
+    return WithDriver([](Driver& driver) {
+        OpenEveryTown();
+        StartInLobby(driver, {.level = 20});
+        const SlowestFrame slowest([] { return GameManager::Instance()->IsLevelLoading(); });
+        for (int i = 0; i < std::ssize(CityMaps::Get().maps); ++i) {
+            EnterTown(driver, i);
+            driver.Wait(1);
+            LeaveTown(driver);
+        }
+        return slowest.Result();
+    });
+}
+
+Json VisitTowns() {
+    return WithDriver([](Driver& driver) {
+        OpenEveryTown();
+        StartInLobby(driver, {.level = 20});
+        Screen screen;
+        AddSystem(Phase::Layout, [&] {
+            if (Time::Frame() % 20 == 0) screen.display.Update();
+        });
+        for (int i = 0; i < std::ssize(CityMaps::Get().maps); ++i) {
+            EnterTown(driver, i);
+            driver.Wait(2);
+            LeaveTown(driver);
+        }
+        return Json::Object().Set("residentMiB", ResidentMiB());
+    });
+}
 
 Json PlayLargestLevel() {
     return WithDriver([](Driver& driver) {
@@ -202,6 +290,34 @@ Json LoadStages(int count) {
         const SlowestFrame slowest([] { return GameManager::Instance()->IsLevelLoading(); });
         for (int stage = 0; stage < count; ++stage) PlayStage(driver);
         return slowest.Result();
+    });
+}
+
+Json DrawArena() {
+    return WithDriver([](Driver& driver) {
+        StartInLobby(driver, {});
+        for (const ScreenLayer layer : {ScreenLayer::Lobby, ScreenLayer::TabBar})
+            LayerRoot(layer).SetActive(false);
+        const SlowestFrame loading([] { return CharacterArena::Instance() == nullptr; });
+        GameManager::Instance()->LoadScene(CharacterArena::kSceneKey);
+        driver.WaitUntil([] { return CharacterArena::Instance() != nullptr; }, 10);
+        driver.RunFrames(1);
+        const Json load = loading.Result();
+        CharacterArena& arena = *CharacterArena::Instance();
+        const Role roles[] = {Role::Police, Role::Sword, Role::Bat,     Role::Pistol, Role::Daddy,
+                              Role::Mommy,  Role::Baby,  Role::Grandpa, Role::Sister};
+        // Each walks to and fro across the room, so that all ten move while the frames are drawn.
+        std::vector<std::pair<Character*, Vec3>> walkers{
+            {static_cast<Character*>(&arena.Player()), Vec3(0, 0, 5)}};
+        for (int i = 0; i < 9; ++i) {
+            const float x = -5 + 1.2f * static_cast<float>(i);
+            Character& figure = arena.Spawn(roles[i], {x, 0, i % 2 ? 4.5f : -3.5f});
+            figure.SetCanKill(true);
+            walkers.emplace_back(&figure, Vec3(-x, 0, i % 2 ? -4.5f : 4.5f));
+        }
+        for (auto& [figure, to] : walkers) arena.RunTo(*figure, to);
+        driver.Wait(0.5);
+        return MeasureFrames(driver).Set("loadWallMs", load["wallMs"]).Set("loadCpuMs", load["cpuMs"]);
     });
 }
 

@@ -15,12 +15,23 @@ engine::Json PlayLargestLevel();
 /// `frameMs` and `drawCalls`.
 engine::Json DrawLargestLevel();
 engine::Json DrawFullLobby();
+/// The town with the most plots while a finger pans it.
+engine::Json DrawLargestTown();
+
+/// The slowest frame of entering each town and coming back: `wallMs`, `cpuMs`.
+engine::Json EnterTowns();
+/// `residentMiB` in the lobby after every town, all of them drawn.
+engine::Json VisitTowns();
 
 /// `residentMiB` in the lobby after so many stages, all of them drawn.
 engine::Json DrawStages(int count);
 
 /// The slowest frame of a level load during so many stages: its `wallMs` and `cpuMs`.
 engine::Json LoadStages(int count);
+
+/// The character mode's test arena with ten figures walking: `frameMs` and `drawCalls` of a drawn frame,
+/// and the slowest frame of loading it (`loadWallMs`, `loadCpuMs`).
+engine::Json DrawArena();
 
 /// The slowest frame of opening it (`wallMs`, `cpuMs`), and whether it `rests` when it is left alone.
 engine::Json OpenScreen(const game::GalleryEntry::Definition& entry);

@@ -11,6 +11,9 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/character/character.h"
+#include "modes/character/cone/field_of_view.h"
 #include "process.h"
 
 namespace bench {
@@ -136,6 +139,33 @@ Json RebuildFans() {
             .Set("meanFrameMs", total / kSteps)
             .Set("slowestFrameMs", slowest)
             .Set("rebuildMs", rebuilding / kSteps);
+    });
+}
+
+Json ArenaCones() {
+    return InChild([] {
+        game::CharacterArena& arena = game::CharacterArena::Build(ActiveScene());
+        for (int i = 0; i < kFigures - 1; ++i) {
+            const float x = -5 + 1.2f * static_cast<float>(i);
+            game::Character& figure =
+                arena.Spawn(game::Role::Police, {x, 0, i % 2 ? 4.5f : -3.5f}, 30.0f * i);
+            arena.RunTo(figure, {-x, 0, i % 2 ? -4.5f : 4.5f});
+        }
+        // Every cone of the default 50 rays, the player's drawn as a fan.
+        for (const auto& figure : arena.Figures())
+            figure.cone->SetParameter(std::make_shared<game::ConeFOVData>());
+        double total = 0;
+        double slowest = 0;
+        constexpr int kFrames = 300;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            RunFrame(1.0f / 60);
+            const double start = WallMs();
+            for (const auto& figure : arena.Figures()) figure.cone->DrawFieldOfView();
+            const double ms = WallMs() - start;
+            total += ms;
+            slowest = std::max(slowest, ms);
+        }
+        return Json::Object().Set("meanFrameMs", total / kFrames).Set("slowestFrameMs", slowest);
     });
 }
 

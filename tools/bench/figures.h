@@ -13,4 +13,8 @@ engine::Json StepFigures();
 /// `meanFrameMs` and `slowestFrameMs` for all ten, and `rebuildMs`, the mean of the rebuilds alone.
 engine::Json RebuildFans();
 
+/// Ten figures of the character mode's test arena casting 50-ray cones every frame, the player's rebuilt as a
+/// fan: `meanFrameMs` and `slowestFrameMs` of the ten.
+engine::Json ArenaCones();
+
 } // namespace bench

@@ -144,9 +144,46 @@ void Figures() {
         "1 ms", frame <= 1);
 }
 
+void Arena() {
+    const float floorMs = MeasureFloor()["frameMs"].Float();
+    const Json drawn = DrawArena();
+    const float ms = drawn["frameMs"].Float();
+    Row("a drawn frame: arena, ten figures",
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / floorMs, ms, floorMs,
+                    drawn["drawCalls"].Int()),
+        "3 x", ms <= 3 * floorMs);
+    const float load = drawn["loadWallMs"].Float();
+    Row("slowest frame of loading the arena",
+        fmt::format("{:.1f} ms ({:.1f} ms of processor)", load, drawn["loadCpuMs"].Float()), "16 ms",
+        load <= kLongestFrameMs);
+    const Json cones = ArenaCones();
+    const float frame = cones["slowestFrameMs"].Float();
+    Row("the arena's ten cones, not drawn",
+        fmt::format("{:.3f} ms a frame at most, {:.3f} on average", frame, cones["meanFrameMs"].Float()),
+        "1 ms", frame <= 1);
+}
+
+void City() {
+    const float floorMs = MeasureFloor()["frameMs"].Float();
+    const Json draw = DrawLargestTown();
+    const float ms = draw["frameMs"].Float();
+    Row("a drawn frame: largest town, panned",
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / floorMs, ms, floorMs,
+                    draw["drawCalls"].Int()),
+        "3 x", ms <= 3 * floorMs);
+    const Json enter = EnterTowns();
+    Row("slowest frame of entering a town", DescribeFrame(enter), "16 ms",
+        enter["wallMs"].Float() <= kLongestFrameMs);
+    const float floorMiB = MeasureFloor()["residentMiB"].Float();
+    const float more = VisitTowns()["residentMiB"].Float() - floorMiB;
+    Row("memory in the lobby after every town",
+        fmt::format("{:.0f} MiB above the floor's {:.0f}", more, floorMiB), "80 MiB", more <= 80);
+}
+
 constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
-    {"play", Play},       {"draw", Draw}, {"start", Start},           {"memory", Memory},  {"load", Load},
-    {"screens", Screens}, {"idle", Idle}, {"navigation", Navigation}, {"figures", Figures}};
+    {"play", Play},       {"draw", Draw},       {"start", Start}, {"memory", Memory},
+    {"load", Load},       {"screens", Screens}, {"idle", Idle},   {"navigation", Navigation},
+    {"figures", Figures}, {"city", City},       {"arena", Arena}};
 
 } // namespace
 } // namespace bench

@@ -4,9 +4,11 @@
 #include "drive/popups.h"
 #include "drive/ui_search.h"
 #include "driven.h"
+#include "economy/city/city_map_save.h"
 #include "engine/animation/ambient.h"
 #include "engine/scene/frame.h"
 #include "platform/services/local/local_consent.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/storage.h"
 #include "process.h"
 
@@ -50,6 +52,8 @@ void SavePlayer(const ScratchFolder& folder) {
     InChild([&] {
         const Driver driver({.dataFolder = folder.path, .now = Clock::UtcNow()});
         SavePlausiblePlayer(kFullLobbyLevel);
+        // A town left alone is measured, not the first visit's hint.
+        platform::Preferences::SetInt(game::CityMapSave::kTutorialKey, 1);
         platform::StoreConsent(true);
         platform::CloseStorage();
         return Json();
@@ -67,8 +71,8 @@ double FirstLineMs(const std::vector<std::string>& command) {
     return best;
 }
 
-/// Finds under the driver where a player taps to get to the `lobby`, on to the `level` and into the `pause`:
-/// for each tap, how many cues come before it and which button it presses.
+/// Finds under the driver where a player taps to get to the `lobby`, into a `town` and back, on to the
+/// `level` and into the `pause`: for each tap, how many cues come before it and which button it presses.
 Json Rehearse() {
     const ScratchFolder folder;
     SavePlayer(folder);
@@ -102,6 +106,15 @@ Json Rehearse() {
         driver.Start();
         AnswerPopups(driver);
         routes.Set("lobby", route());
+        Click(driver, "btnCity");
+        Click(driver, "MapSelectUI/selectBtn");
+        driver.Wait(2);
+        routes.Set("town", route());
+        Click(driver, "BuildingUIControl/backButton");
+        // The lobby's popups come one after another once it is back.
+        driver.Wait(5);
+        AnswerPopups(driver);
+        driver.Wait(1);
         Click(driver, "btnHide");
         AnswerPopups(driver);
         routes.Set("level", route());
@@ -207,7 +220,7 @@ std::vector<Idling> MeasureIdling() {
     SavePlayer(folder);
     WindowedGame game(folder);
     std::vector<Idling> results;
-    for (const std::string place : {"lobby", "level", "pause"}) {
+    for (const std::string place : {"lobby", "town", "level", "pause"}) {
         game.Replay(routes[place]);
         results.push_back(game.LeaveAlone(place));
     }

@@ -15,8 +15,8 @@ std::string_view TrimFront(std::string_view text) {
 
 Commands AllCommands() {
     Commands all;
-    for (const Commands& group :
-         {RunCommands(), InputCommands(), InspectCommands(), ServiceCommands(), BoardCommands()}) {
+    for (const Commands& group : {RunCommands(), InputCommands(), InspectCommands(), ServiceCommands(),
+                                  BoardCommands(), CityCommands()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     return all;

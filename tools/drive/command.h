@@ -43,6 +43,7 @@ Commands InputCommands();
 Commands InspectCommands();
 Commands ServiceCommands();
 Commands BoardCommands();
+Commands CityCommands();
 
 /// Runs one line; the answer has `ok`, and `error` when that is false. `refused` marks a DriverError.
 Json Execute(Driver& driver, std::string_view line);

@@ -24,6 +24,39 @@ bool InOneColumn(const LevelPlate& a, const LevelPlate& b) {
     return first.min.x < second.max.x && second.min.x < first.max.x;
 }
 
+/// The plates of the same layer as `plate` that share its column.
+int Crowd(const std::vector<LevelPlate>& plates, int plate, int layer) {
+    int crowd = 0;
+    for (int other = 0; other < std::ssize(plates); ++other) {
+        crowd += other != plate && plates[other].layer == layer && InOneColumn(plates[other], plates[plate]);
+    }
+    return crowd;
+}
+
+/// Moves plates between the plates that they touch for as long as that leaves fewer pairs of one layer in one
+/// column, since a plate that falls onto another of its layer can come to rest there.
+void SpreadColumns(std::vector<LevelPlate>& plates, const std::vector<std::vector<int>>& behind) {
+    const int count = int(plates.size());
+    std::vector<std::vector<int>> inFront(count);
+    for (int i = 0; i < count; ++i) {
+        for (int back : behind[i]) inFront[back].push_back(i);
+    }
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int i = 0; i < count; ++i) {
+            int lowest = 0;
+            int highest = layout::kLayerCount - 1;
+            for (int back : behind[i]) lowest = std::max(lowest, plates[back].layer + 1);
+            for (int front : inFront[i]) highest = std::min(highest, plates[front].layer - 1);
+            const int start = plates[i].layer;
+            for (int layer = lowest; layer <= highest; ++layer) {
+                if (Crowd(plates, i, layer) < Crowd(plates, i, plates[i].layer)) plates[i].layer = layer;
+            }
+            moved |= plates[i].layer != start;
+        }
+    }
+}
+
 } // namespace
 
 void AssignLayers(LevelFile& level) {
@@ -57,6 +90,7 @@ void AssignLayers(LevelFile& level) {
             if (crowd(layer) < crowd(plates[i].layer)) plates[i].layer = layer;
         }
     }
+    if (level.kind != BoardKind::ComboDash) SpreadColumns(plates, behind);
 }
 
 } // namespace levels

@@ -1,15 +1,20 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "drive/jobs.h"
+#include "levels/coloring.h"
 #include "levels/generator.h"
 #include "levels/level_folder.h"
 #include "levels/level_text.h"
 #include "levels/model.h"
 #include "levels/real_game.h"
+#include "levels/recipe.h"
+#include "levels/released_plates.h"
 #include "levels/sheet.h"
 #include "levels/sort_solutions.h"
 #include "levels/text_file.h"
@@ -27,9 +32,11 @@ Works on the levels with the given numbers, or on all.
   generate    writes the level files from the recipes and drawings
   compare     fails if a level file is not what `generate` would write
   solve       writes a solution into each hex-sort and chain-sort file
-  check       plays each solution in the real game at three paces, and prints the seconds taken
+  check       plays each solution in the real game at three paces, and prints the seconds taken; then
+              drops each plate in every way that it can lose its screws, and fails if one rests in view
   rate        prints how often a careless player wins each level, by the tool's model of the rules
-  rate-real   the same from 40 games in the real game, which is slow
+  rate-real   the same from games in the real game at two paces, which is slow; fails if a level
+              misses its target at the human pace
   sheet       prints a contact sheet as SVG
   shots       saves each level as the real game shows it to LevelN.png in the current folder
 )";
@@ -80,6 +87,30 @@ bool Solve(const Numbers& numbers) {
     return true;
 }
 
+/// What the level's plates did when dropped: a line for each that came to rest in view and is not known to,
+/// and for each that is known to but no longer does. Empty if there is nothing to mend.
+std::string DropReport(const std::vector<Release>& releases, std::vector<JobResult>::const_iterator result,
+                       const std::set<int>& known) {
+    std::string report;
+    std::set<int> resting;
+    for (const Release& release : releases) {
+        const JobResult& dropped = *result++;
+        if (dropped.succeeded && dropped.text.empty()) continue;
+        resting.insert(release.plate);
+        if (known.contains(release.plate)) continue;
+        const std::string how = release.lastScrew < 0
+                                    ? "once its screws go together"
+                                    : fmt::format("after hanging from screw {}", release.lastScrew);
+        report += fmt::format("\n  FAILED: {} {}", dropped.text, how);
+    }
+    for (int plate : known) {
+        if (!resting.contains(plate))
+            report +=
+                fmt::format("\n  FAILED: plate {} leaves the view: take it off resting_plates.txt", plate);
+    }
+    return report;
+}
+
 bool Check(const Numbers& asked) {
     const Numbers numbers = asked.empty() ? LevelNumbers() : asked;
     std::vector<Job> jobs;
@@ -90,48 +121,96 @@ bool Check(const Numbers& asked) {
             });
         }
     }
+    std::map<int, std::vector<Release>> releases;
+    for (int number : numbers) {
+        if (IsOfAnotherMode(number)) continue;
+        for (const Release& release : releases[number] = ReleasesOf(number))
+            jobs.push_back([=](const std::string& folder) { return DropPlate(number, release, folder); });
+    }
+    std::map<int, std::set<int>> known =
+        ReadRestingPlates(ContentPath("../level-sources/resting_plates.txt"));
     const std::vector<JobResult> results = RunJobs(jobs);
     auto result = results.begin();
+    auto drop = results.begin() + std::ssize(numbers) * std::ssize(kPlayers);
+    bool succeeded = true;
     for (int number : numbers) {
         fmt::print("Level{:<4}", number);
         for (const Player& player : kPlayers) {
             fmt::print("  {} {}{:>5}", player.name, result->succeeded ? "" : "FAILED: ", result->text);
+            succeeded &= result->succeeded;
             ++result;
         }
-        fmt::print("\n");
+        const std::string dropped = DropReport(releases[number], drop, known[number]);
+        drop += std::ssize(releases[number]);
+        succeeded &= dropped.empty();
+        fmt::print("{}{}\n", known[number].empty() ? "" : "  (plates known to rest in view)", dropped);
     }
-    return std::ranges::all_of(results, &JobResult::succeeded);
+    return succeeded;
 }
 
-float ModelWinRate(int /*number*/, const LevelFile& level) {
+float ModelWinRate(const LevelFile& level) {
     constexpr int kGames = 2000;
     const Cover cover(level);
     return Model(level, cover).CarelessWinRate(kGames, 1);
 }
 
-float RealWinRate(int number, const LevelFile& /*level*/) {
-    constexpr int kGames = 40;
-    std::vector<Job> jobs;
-    for (int seed = 0; seed < kGames; ++seed) {
-        jobs.push_back(
-            [=](const std::string& folder) { return PlayCarelessly(number, seed, folder) ? "won" : "lost"; });
-    }
-    int wins = 0;
-    for (const JobResult& result : RunJobs(jobs)) {
-        if (!result.succeeded) throw std::runtime_error(fmt::format("Level{}: {}", number, result.text));
-        wins += result.text == "won";
-    }
-    return float(wins) / kGames;
-}
-
-template <auto WinRate>
 bool Rate(const Numbers& numbers) {
     fmt::print("level  screws  wins  picture\n");
     for (const auto& [number, level] : LoadBoardLevels(numbers)) {
-        fmt::print("{:5}  {:6}  {:3.0f}%  {}\n", number, level.screws.size(), WinRate(number, level) * 100,
+        fmt::print("{:5}  {:6}  {:3.0f}%  {}\n", number, level.screws.size(), ModelWinRate(level) * 100,
                    level.title);
     }
     return true;
+}
+
+constexpr int kRealGames = 200;
+
+/// Whether so many wins in so many games are further from the target than chance allows: two standard errors,
+/// and at least the generator's tolerance, and a game more for a count that moves in whole games.
+bool MissesTarget(int wins, float target) {
+    const double expected = double(target) * kRealGames;
+    const double slack =
+        std::max(double(kRateTolerance) * kRealGames, 2 * std::sqrt(expected * (1 - target))) + 1;
+    return std::abs(wins - expected) > slack;
+}
+
+bool RateReal(const Numbers& numbers) {
+    std::map<int, float> targets;
+    for (const Recipe& recipe : ReadRecipes(ContentPath("../level-sources/recipes.txt")))
+        targets[recipe.number] = recipe.winRate;
+    const std::map<int, LevelFile> levels = LoadBoardLevels(numbers);
+    std::vector<Job> jobs;
+    for (const auto& [number, level] : levels) {
+        for (const Pace& pace : kPaces) {
+            for (int seed = 0; seed < kRealGames; ++seed) {
+                jobs.push_back([=](const std::string& folder) {
+                    return PlayCarelessly(number, pace, seed, folder) ? "won" : "lost";
+                });
+            }
+        }
+    }
+    const std::vector<JobResult> results = RunJobs(jobs);
+    auto result = results.begin();
+    bool succeeded = true;
+    fmt::print("level  screws  target  {:>7}  {:>7}  picture\n", kPaces[0].name, kPaces[1].name);
+    for (const auto& [number, level] : levels) {
+        int wins[std::size(kPaces)] = {};
+        for (int& won : wins) {
+            for (int seed = 0; seed < kRealGames; ++seed, ++result) {
+                if (!result->succeeded)
+                    throw std::runtime_error(fmt::format("Level{}: {}", number, result->text));
+                won += result->text == "won";
+            }
+        }
+        const auto target = targets.find(number);
+        const bool misses = target != targets.end() && MissesTarget(wins[0], target->second);
+        succeeded &= !misses;
+        fmt::print("{:5}  {:6}  {:>6}  {:6.1f}%  {:6.1f}%  {}{}\n", number, level.screws.size(),
+                   target == targets.end() ? "-" : fmt::format("{:.0f}%", target->second * 100),
+                   100.0 * wins[0] / kRealGames, 100.0 * wins[1] / kRealGames, level.title,
+                   misses ? "  MISSES" : "");
+    }
+    return succeeded;
 }
 
 bool Sheet(const Numbers& numbers) {
@@ -154,8 +233,8 @@ bool Shots(const Numbers& numbers) {
 }
 
 const std::map<std::string_view, bool (*)(const Numbers&)> kCommands = {
-    {"generate", Generate},           {"compare", Compare}, {"check", Check}, {"rate", Rate<ModelWinRate>},
-    {"rate-real", Rate<RealWinRate>}, {"sheet", Sheet},     {"shots", Shots}, {"solve", Solve}};
+    {"generate", Generate},  {"compare", Compare}, {"check", Check}, {"rate", Rate},
+    {"rate-real", RateReal}, {"sheet", Sheet},     {"shots", Shots}, {"solve", Solve}};
 
 } // namespace
 } // namespace levels

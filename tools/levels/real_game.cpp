@@ -46,8 +46,9 @@ Setting SettingOf(int level) {
     return {{{level}}, LoadLevel(level).kind == BoardKind::Special ? GameMode::Special : GameMode::Challenge};
 }
 
-/// Starts the game and runs it up to the start of the level, passing the earlier levels of its stage.
-void Enter(Driver& driver, int level) {
+} // namespace
+
+void EnterLevel(Driver& driver, int level) {
     platform::Preferences::SetInt("DisplayStage", level == 1 ? 1 : kQuietStage);
     platform::Preferences::SetInt("FirstChainSort", 1); // No panel over a hex-sort level.
     driver.Start();
@@ -66,6 +67,8 @@ void Enter(Driver& driver, int level) {
         LevelManager::Instance()->EndGame(LevelResult::Win);
     }
 }
+
+namespace {
 
 /// Empty in a level without a clock.
 std::optional<float> TimeLeft() {
@@ -95,7 +98,7 @@ std::vector<BroxScrew*> CarelessChoices(BroxController& board) {
 
 double PlaySolution(int level, const Player& player, const std::string& dataFolder) {
     Driver driver({.dataFolder = dataFolder});
-    Enter(driver, level);
+    EnterLevel(driver, level);
     const std::optional<float> clock = TimeLeft();
     const bool awardsStars = AwardsStars();
     const double start = Time::UnscaledElapsed();
@@ -115,15 +118,16 @@ double PlaySolution(int level, const Player& player, const std::string& dataFold
     return Time::UnscaledElapsed() - start;
 }
 
-bool PlayCarelessly(int level, uint64_t seed, const std::string& dataFolder) {
+bool PlayCarelessly(int level, const Pace& pace, uint64_t seed, const std::string& dataFolder) {
     Driver driver({.dataFolder = dataFolder});
     for (const char* clock : {"config_level_time_easy", "config_level_time_hard"})
         platform::RemoteConfig().Override(clock, "600");
-    Enter(driver, level);
+    EnterLevel(driver, level);
 
     Random random(seed);
     const auto result = [] { return LevelManager::Instance()->Result(); };
-    while (!driver.WaitUntil([&] { return result() != LevelResult::NotDecided; }, kSettleSeconds)) {
+    const auto pause = [&] { return random.Range(pace.shortestPause, pace.longestPause); };
+    while (!driver.WaitUntil([&] { return result() != LevelResult::NotDecided; }, pause())) {
         const std::vector<BroxScrew*> choices = CarelessChoices(*BroxController::Instance());
         if (!choices.empty())
             driver.Tap(Camera::Main()->WorldToScreen(random.Pick(choices)->object.Position()));
@@ -133,7 +137,7 @@ bool PlayCarelessly(int level, uint64_t seed, const std::string& dataFolder) {
 
 void Photograph(int level, const std::string& pngPath, const std::string& dataFolder) {
     Driver driver({.dataFolder = dataFolder});
-    Enter(driver, level);
+    EnterLevel(driver, level);
     driver.Wait(kSettleSeconds);
     driver.Shot(pngPath);
 }

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace game {
+class Driver;
+}
+
 // Plays levels in the real game, by taps and without boosters. Each call needs a process of its own
 // (drive/jobs.h).
 namespace levels {
@@ -27,8 +31,25 @@ inline constexpr Player kPlayers[] = {
 /// The seconds that the player took to win the level. Throws with the reason if the win falls short.
 double PlaySolution(int level, const Player& player, const std::string& dataFolder);
 
+/// How quickly a careless player taps: the pause after each tap is drawn from this range, in seconds.
+struct Pace {
+    std::string_view name;
+    float shortestPause = 0;
+    float longestPause = 0;
+};
+
+/// A person's pace, at which plates may still swing, and one at which every move has settled. A level's
+/// careless win rate is held to its target at the first.
+inline constexpr Pace kPaces[] = {
+    {.name = "human", .shortestPause = 0.4f, .longestPause = 0.8f},
+    {.name = "settled", .shortestPause = 1.6f, .longestPause = 1.6f},
+};
+
 /// Whether a player wins who, with no clock, takes a matching screw if one is free, and else any.
-bool PlayCarelessly(int level, uint64_t seed, const std::string& dataFolder);
+bool PlayCarelessly(int level, const Pace& pace, uint64_t seed, const std::string& dataFolder);
+
+/// Starts the game and runs it up to the start of the level, passing the earlier levels of its stage.
+void EnterLevel(game::Driver& driver, int level);
 
 /// Saves a picture of the level as it starts.
 void Photograph(int level, const std::string& pngPath, const std::string& dataFolder);

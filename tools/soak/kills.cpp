@@ -8,6 +8,12 @@
 
 #include "core/save/save_progress_helper.h"
 #include "core/util/helper.h"
+#include "core/wallet/profile.h"
+#include "drive/game_view.h"
+#include "economy/city/city_builder_manager.h"
+#include "economy/city/city_builder_map_manager.h"
+#include "economy/city/city_map_save.h"
+#include "economy/city/city_map_table.h"
 #include "platform/services/service_pump.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_store.h"
@@ -33,10 +39,16 @@ struct Testament {
     std::atomic<bool> isSaving;
     std::atomic<int64_t> clockTicks;
 
+    /// Set while a run pays into a town's plot: the gold in the wallet and in the town's plots together,
+    /// which no kill may change.
+    std::atomic<bool> isBuilding;
+    std::atomic<int> goldAndPlots;
+
     // Counts for the report.
     int killsWhileSaving;
     int savesFinished;
     int purchasesRecovered;
+    int killsWhileBuilding;
 };
 
 /// The kernel's timer interrupts whatever instruction the process has come to.
@@ -90,7 +102,20 @@ private:
     Random random;
 };
 
+int GoldAndPlots() {
+    int gold = Profile::GetGold();
+    for (const CityBuilderMap& map : CityMapTable::Maps()) {
+        for (const int paid : CityMapSave::ReadPaid(map)) gold += paid;
+    }
+    return gold;
+}
+
 void CheckWhatWasLeft(Testament& testament) {
+    if (testament.isBuilding) {
+        if (GoldAndPlots() != testament.goldAndPlots)
+            throw Fault("a kill while a plot was paid lost or made gold");
+        ++testament.killsWhileBuilding;
+    }
     const size_t found = DigestOfStores();
     const bool isNewer = testament.isSaving && found == testament.beingSaved;
     if (found != testament.saved && !isNewer) throw Fault("the save is that of no whole frame");
@@ -98,6 +123,20 @@ void CheckWhatWasLeft(Testament& testament) {
     testament.killsWhileSaving += testament.isSaving;
     testament.savesFinished += isNewer;
     testament.purchasesRecovered += platform::Preferences::HasKey(kPendingPurchase);
+}
+
+/// Goes into the first town and holds a plot until the kill comes.
+void HoldAPlot(Testament& testament, Script& script, Random& random) {
+    if (!CityBuilderMapManager::Instance().LoadMap(0)) return;
+    for (int frame = 0; frame < 600 && !(CityBuilderManager::Instance() && !IsLoading()); ++frame)
+        script.Do("wait 0.02");
+    if (!CityBuilderManager::Instance()) return;
+    const Json plots = script.Do("city")["plots"];
+    const Json plot = plots[random.Range(0, plots.Size())];
+    testament.goldAndPlots = GoldAndPlots();
+    testament.isBuilding = true;
+    script.Do("touch 1 began {} {}", plot["x"].Double(), plot["y"].Double());
+    while (true) script.Do("wait 0.05");
 }
 
 /// Checks the save that the last run left, then plays until it is killed.
@@ -117,7 +156,9 @@ void CheckWhatWasLeft(Testament& testament) {
     script.Do("start");
     if (platform::Preferences::HasKey(kPendingPurchase)) throw Fault("a purchase was never delivered");
 
+    testament.isBuilding = false;
     KillIn(random.Range(0.0f, kLongestLife), CLOCK_PROCESS_CPUTIME_ID);
+    if (random.Value() < 0.3f) HoldAPlot(testament, script, random);
     Monkey monkey(script, random.Next());
     monkey.causesTrouble = false;
     while (true) monkey.Act();
@@ -152,7 +193,7 @@ std::string KillOneSave(uint64_t seed, int kills, const std::string& folder, con
     Monkey(script, seed).GetBackToALevel();
     script.Finish();
     const int counts[] = {kills, testament.killsWhileSaving, testament.savesFinished,
-                          testament.purchasesRecovered};
+                          testament.purchasesRecovered, testament.killsWhileBuilding};
     return Json::ArrayOf(counts).Dump();
 }
 
@@ -167,15 +208,15 @@ bool KillAtRandom(const KillOptions& options) {
                           }});
     }
     const TrialResults results = RunTrials(trials);
-    std::array<int, 4> total{};
+    std::array<int, 5> total{};
     for (const std::string& answer : results.answers) {
         const Json counts = Json::TryParse(answer).value_or(Json());
         for (int i = 0; i < std::ssize(total); ++i) total[i] += counts[i].IntOr(0);
     }
     fmt::print(
         "{} of {} saves failed. The others: {} kills, {} of them in a frame's saving, of which {} kept that "
-        "frame; {} left a purchase to be delivered.\n",
-        results.failures, trials.size(), total[0], total[1], total[2], total[3]);
+        "frame; {} left a purchase to be delivered; {} came while a plot was paid.\n",
+        results.failures, trials.size(), total[0], total[1], total[2], total[3], total[4]);
     return results.failures == 0;
 }
 

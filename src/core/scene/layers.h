@@ -20,6 +20,10 @@ inline constexpr int kPlayer = 27;
 inline constexpr int kFps = 28;
 /// The bombs and keys of pin levels, which links and rings set off.
 inline constexpr int kTrap = 29;
+/// The rigid parts of the character mode's figures, which view cones look past.
+inline constexpr int kFigureParts = 30;
+/// The floor of the character mode's arenas, which view cones look over.
+inline constexpr int kGround = 31;
 
 /// "Link", "Link2" ... "Link8": one for each depth of plates, bars and chains.
 inline constexpr std::array<int, 8> kLinks{10, 16, 17, 18, 20, 21, 22, 23};

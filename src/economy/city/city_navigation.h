@@ -19,14 +19,4 @@ public:
     static void Set(CityNavigation* replacement);
 };
 
-/// The game's: records the game camera's pose on the first entry, makes the map current through CityMaps,
-/// and loads its scene in the level's place; leaving puts the pose back and loads the level again.
-class CityBuilderMapManager final : public CityNavigation {
-public:
-    static CityBuilderMapManager& Instance();
-
-    bool LoadMap(int index) override;
-    void ReturnToMenu() override;
-};
-
 } // namespace game

@@ -39,11 +39,19 @@ public:
     static void InitLevelScore();
 };
 
-/// The name as the lobby's name field knows it.
+class Character;
+
+/// The name as the lobby's name field knows it, and the nicknames of the character mode's figures.
 class NameUtil {
 public:
     static std::string GetPlayerName() { return ProfileHelper::GetPlayerName(); }
     static void SetPlayerName(std::string_view name) { ProfileHelper::SetPlayerName(name); }
+
+    /// Forgets every nickname handed out (modes/character/names).
+    static void Init();
+    /// The player's name for the player's figure; for any other, the nickname it was given, or else one
+    /// drawn from the table that no other figure holds while any is left.
+    static std::string GetName(const Character& character);
 };
 
 } // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+#include "screens/kit/widgets_fwd.h"
+
+namespace engine {
+class MeshRenderer;
+class WorldAnchor;
+} // namespace engine
+
+namespace game {
+
+class PlotPayment;
+
+/// One building of a map scene, on the object that carries its collider: the construction site while it is
+/// unfinished, the building rising as it is paid, and over it a price label with a fill bar that faces the
+/// camera. Its gold is the map's PlotPayment of the same index.
+class BuildingPlot : public Component {
+public:
+    /// Seconds of the finish tween.
+    static constexpr float kFinishSeconds = 0.6f;
+    /// Of the price label, in design pixels.
+    static constexpr Vec2 kLabelSize{240, 120};
+
+    explicit BuildingPlot(int index) : index(index) {}
+
+    /// In the map's list, which is the save's order.
+    const int index;
+    /// The construction site, shown while unfinished.
+    Ref<Object> plot;
+    /// The finished building; it rises from the ground as the plot is paid.
+    Ref<Object> building;
+    /// The building's renderers, which are given "_Progress" and "_Height". Each shows the share of it that
+    /// the building has risen past, so that the building grows from the ground up as one.
+    std::vector<Ref<engine::MeshRenderer>> targetRenderers;
+    Ref<engine::WorldAnchor> label;
+    /// What the label shows, apart from the anchor that places it.
+    Ref<Object> labelContent;
+    Ref<ProgressBar> progressDisplay;
+    Ref<Label> priceDisplay;
+
+    /// After `paid` has been read: the building's height is taken, and the site hidden when it is paid.
+    void Init(const PlotPayment& payment);
+    /// Every change of the payment.
+    void UpdateVisuals(const PlotPayment& payment);
+    /// The site goes and the building bounces once.
+    void Finish();
+
+    /// A label that would stand partly outside the view is left out, rather than shown cut off.
+    void OnLateUpdate() override;
+
+private:
+    /// Metres above the plot: the whole building's height, and where each renderer begins and how tall it is.
+    float height = 1;
+    std::vector<Vec2> spans;
+};
+
+} // namespace game

@@ -1,0 +1,168 @@
+#include "economy/city/city_builder_manager.h"
+
+#include "core/flow/game_manager.h"
+#include "core/player/player_data_manager.h"
+#include "economy/city/building_plot.h"
+#include "economy/city/building_ui_control.h"
+#include "economy/city/city_builder_camera.h"
+#include "economy/city/city_builder_map_manager.h"
+#include "economy/city/city_builder_tutorial.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_feature.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/object.h"
+#include "modes/skins/bg_controller.h"
+#include "platform/input.h"
+#include "platform/services/vibration.h"
+#include "screens/base/screen_layers.h"
+#include "screens/router/ui_controller.h"
+
+namespace game {
+namespace {
+
+CityBuilderManager* instance = nullptr;
+
+} // namespace
+
+CityBuilderManager::CityBuilderManager() : state(std::make_unique<CityMapState>(CityMaps::Get())) {
+    source = object.Add<engine::AudioSource>();
+    // A toy's soft darkening towards the edges, in the ink of the interface.
+    auto& look = object.Add<engine::RenderFeature>(
+        engine::ScreenLook{.vignette = Color::Hex(0x2B2440, 0.22f), .vignetteWidth = 0.3f});
+    look.SetEnabled(false);
+    feature = look;
+}
+
+CityBuilderManager::~CityBuilderManager() {
+    if (instance == this) instance = nullptr;
+}
+
+CityBuilderManager* CityBuilderManager::Instance() {
+    return instance;
+}
+
+void CityBuilderManager::OnCreate() {
+    instance = this;
+    CityBuilderMapManager::SuspendGameCamera(true);
+    if (GameManager::Instance()) UIControl = BuildingUIControl::Create(object.GetScene());
+}
+
+void CityBuilderManager::OnStart() {
+    saveKey = state->map.saveName();
+    if (feature) feature->SetEnabled(true);
+    const CityProgress progress = state->Enter();
+    for (const Ref<BuildingPlot>& plot : buildingPlots) {
+        if (plot) plot->Init(state->buildingPlots[plot->index]);
+    }
+    ShowMenuUI(false);
+    if (UIControl) UIControl->mapInfo->UpdateMapName(state->map.name);
+    Apply(progress);
+    if (state->tutorial.phase() == CityTutorial::Phase::Waiting) StartRoutine(TutorialRoutine());
+}
+
+void CityBuilderManager::OnDestroy() {
+    if (feature) feature->SetEnabled(false);
+    SaveData();
+    // At the end of the run the interface has gone first.
+    if (IsShuttingDown()) return;
+    ShowMenuUI(true);
+    CityBuilderMapManager::SuspendGameCamera(false);
+}
+
+void CityBuilderManager::PayFrame(float deltaTime) {
+    const CityPaymentFrame frame = state->Update(deltaTime);
+    if (frame.paid > 0) {
+        for (const Ref<BuildingPlot>& plot : buildingPlots) {
+            if (plot && state->buildingPlots[plot->index].isBuilding) {
+                plot->UpdateVisuals(state->buildingPlots[plot->index]);
+            }
+        }
+    }
+    if (frame.ranDry) StopConstructionSound();
+    if (frame.finishedPlot < 0) return;
+    for (const Ref<BuildingPlot>& plot : buildingPlots) {
+        if (!plot || plot->index != frame.finishedPlot) continue;
+        plot->UpdateVisuals(state->buildingPlots[plot->index]);
+        plot->Finish();
+    }
+    PlayFinishSound();
+    Apply(frame.progress);
+}
+
+void CityBuilderManager::UpdateProgressDisplay() {
+    Apply(state->UpdateProgress());
+}
+
+void CityBuilderManager::Apply(const CityProgress& progress) {
+    if (progress.tutorialEnded == CityTutorial::Phase::Showing && cityBuilderCamera) {
+        cityBuilderCamera->LockCamera(false);
+    }
+    if (!UIControl) return;
+    // Ending the hint shows the hidden elements again too.
+    if (progress.tutorialEnded == CityTutorial::Phase::Showing) UIControl->tutorial->EndTutorial();
+    if (progress.tutorialEnded == CityTutorial::Phase::Waiting) UIControl->tutorial->ShowInteraction(true);
+    if (progress.unlockedMap) UIControl->AnnounceUnlock(*progress.unlockedMap);
+    UIControl->mapInfo->UpdateBuildingProgress(state->FinishedCount(), state->TotalCount());
+}
+
+Routine CityBuilderManager::TutorialRoutine() {
+    if (UIControl) UIControl->tutorial->ShowInteraction(false);
+    co_await Seconds(CityTutorial::kStartDelay);
+    StartTutorial();
+}
+
+void CityBuilderManager::StartTutorial() {
+    // A plot finished during the wait has already ended it.
+    if (!state->tutorial.StartTutorial()) return;
+    if (cityBuilderCamera) cityBuilderCamera->LockCamera(true);
+    if (UIControl) UIControl->tutorial->StartTutorial();
+    if (buildingPlots.empty() || !buildingPlots.front()) return;
+    FocusOnWorld(buildingPlots.front()->object.Position()).OnComplete([this] {
+        if (UIControl) UIControl->tutorial->PlayHint();
+    });
+}
+
+Tween CityBuilderManager::FocusOnWorld(Vec3 target) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !cityBuilderCamera || !cityBuilderCamera->cam) return {};
+    const platform::ScreenSize screen = platform::GetScreenSize();
+    const Vec2 point =
+        UIControl ? UIControl->tutorial->FocusPoint()
+                  : Vec2(static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2);
+    const Ray ray = camera->ScreenToRay(point);
+    const Vec3 from = cityBuilderCamera->cam->Position();
+    const std::optional<Vec3> to = FocusCameraPosition(target, ray.origin, ray.direction, from);
+    return cityBuilderCamera->TweenCamera(to.value_or(from), CityCameraRig::kFocusSeconds);
+}
+
+void CityBuilderManager::PlayConstructionSound() {
+    if (!PlayerDataManager::GetSoundSetting() || !source) return;
+    source->clip = constructionClip;
+    source->loop = true;
+    source->Play();
+}
+
+void CityBuilderManager::StopConstructionSound() {
+    if (source) source->Stop();
+}
+
+void CityBuilderManager::PlayFinishSound() {
+    if (!PlayerDataManager::GetSoundSetting() || !source) return;
+    source->clip = finishClip;
+    source->loop = false;
+    source->Play();
+    // As the sound goes, so does the buzz: the vibration setting is not asked.
+    platform::Vibrate(kFinishVibration);
+}
+
+void CityBuilderManager::ShowMenuUI(bool shown) {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->UiController()) return;
+    // The lobby's tabs lead nowhere from a town.
+    for (const ScreenLayer layer : {ScreenLayer::Lobby, ScreenLayer::TabBar})
+        LayerRoot(layer).SetActive(shown);
+    if (game->UiController()->BGControl) game->UiController()->BGControl->object.SetActive(shown);
+}
+
+} // namespace game

@@ -1,0 +1,146 @@
+#include "economy/city/city_scenery.h"
+
+#include "economy/city/city_builder_camera.h"
+#include "economy/city/city_builder_manager.h"
+#include "engine/animation/ambient.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/tinted_materials.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+
+namespace game {
+namespace {
+
+Random& Chance() {
+    return Random::Shared();
+}
+
+} // namespace
+
+void CityBuilderNPC::OnStart() {
+    if (!agent) agent = object.Get<engine::NavAgent>();
+    if (!animator) animator = object.Get<engine::Animator>();
+    ChooseAction();
+}
+
+void CityBuilderNPC::ChooseAction() {
+    if (CityWalker::ChooseAction(Chance()) == CityWalker::Action::Wander) {
+        StartRoutine(Wander());
+    } else {
+        StartRoutine(Idle());
+    }
+}
+
+Routine CityBuilderNPC::Wander() {
+    isIdle = false;
+    if (agent) {
+        agent->SetStopped(resting);
+        const CityBuilderManager* manager = CityBuilderManager::Instance();
+        static const std::vector<Vec3> none;
+        walker.currentDestination =
+            walker.Wander(object.Position(), manager ? manager->waypoints : none, Chance());
+        agent->SetDestination(walker.currentDestination);
+    }
+    co_await Seconds(walker.ActionSeconds(Chance()));
+    ChooseAction();
+}
+
+Routine CityBuilderNPC::Idle() {
+    isIdle = true;
+    if (agent) agent->SetStopped(true);
+    co_await Seconds(walker.ActionSeconds(Chance()));
+    ChooseAction();
+}
+
+void CityBuilderNPC::Settle(bool rest) {
+    if (rest == resting) return;
+    resting = rest;
+    if (agent) agent->SetStopped(resting || isIdle);
+    if (animator) animator->SetEnabled(!resting);
+}
+
+void CityBuilderNPC::OnUpdate() {
+    Settle(engine::Ambient::IsResting());
+    if (!agent || resting) return;
+    const float velocity = glm::length(agent->Velocity());
+    if (animator) animator->SetFloat("Speed", CityWalker::AnimatorSpeed(velocity, agent->Speed()));
+    const std::optional<int> pose =
+        walker.UpdatePose(Time::Delta(), static_cast<float>(Time::Elapsed()), velocity, Chance());
+    if (pose && animator) {
+        animator->SetFloat("IdlePose", static_cast<float>(*pose));
+        animator->SetTrigger("ChangePose");
+    }
+}
+
+void CityBuilderFaceCam::OnStart() {
+    StartRoutine(Face());
+}
+
+Routine CityBuilderFaceCam::Face() {
+    co_await NextFrame();
+    const CityBuilderManager* manager = CityBuilderManager::Instance();
+    if (manager && manager->cityBuilderCamera)
+        object.SetRotation(manager->cityBuilderCamera->object.Rotation());
+}
+
+void RandomizeModel::OnCreate() {
+    for (Object* child : object.Children()) {
+        const bool ignored = std::ranges::any_of(
+            ignoreTransform, [child](const Ref<Object>& kept) { return kept.Get() == child; });
+        if (!ignored) models.emplace_back(*child);
+    }
+}
+
+void RandomizeModel::OnEnable() {
+    const std::vector<bool> shown =
+        PickVariants(static_cast<int>(models.size()), simultaneousActive, Chance());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (models[i]) models[i]->SetActive(shown[i]);
+    }
+}
+
+void RandomizeColor::OnEnable() {
+    if (!repick && !firstTime) return;
+    if (firstTime) {
+        for (const Ref<engine::MeshRenderer>& renderer : targetMaterials) {
+            bases.push_back(renderer ? renderer->material : engine::Material{});
+        }
+    }
+    firstTime = false;
+    const std::optional<Color> color = PickColor(options, Chance());
+    if (!color) return;
+    for (size_t i = 0; i < targetMaterials.size(); ++i) {
+        if (!targetMaterials[i]) continue;
+        targetMaterials[i]->material =
+            ExtraMaterialManager::Instance().GetColorMat(materialName, bases[i], *color);
+    }
+}
+
+ExtraMaterialManager& ExtraMaterialManager::Instance() {
+    static ExtraMaterialManager instance;
+    return instance;
+}
+
+const engine::Material& ExtraMaterialManager::GetColorMat(const std::string& baseName,
+                                                          const engine::Material& base, Color color) {
+    engine::Material named = base;
+    named.name = baseName;
+    return engine::TintedMaterials::WithColor(named, color);
+}
+
+const engine::Material& ExtraMaterialManager::GetTextureMat(const std::string& baseName,
+                                                            const engine::Material& base,
+                                                            const Sprite& picture) {
+    engine::Material named = base;
+    named.name = baseName;
+    return engine::TintedMaterials::WithPicture(named, picture);
+}
+
+void DisableNavMeshSurface::OnStart() {
+    if (!target) target = object.Get<engine::NavMeshSurface>();
+}
+
+} // namespace game

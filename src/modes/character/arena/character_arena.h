@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "modes/character/character/character_types.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Scene;
+} // namespace engine
+
+namespace game {
+
+class Character;
+class FieldOfView;
+class PlayerWithHealth;
+
+/// A walled room on a navigation mesh where figures walk, look, strike and fall: the proving ground of
+/// the character mode, seen from above at an angle. Each frame every living figure takes its role step
+/// and draws its view cone.
+///
+///     CharacterArena& arena = CharacterArena::Build(ActiveScene());
+///     Character& police = arena.Spawn(Role::Police, {2, 0, 3});
+///     arena.RunTo(police, {-4, 0, 3});
+///     arena.Strike(police);           // kills whoever its cone holds
+class CharacterArena : public Component {
+public:
+    /// Across x and along z, in metres.
+    static constexpr float kWidth = 12;
+    static constexpr float kDepth = 12;
+    /// The key of the catalogue scene that is the arena.
+    static constexpr const char* kSceneKey = "CharacterArena";
+
+    struct Figure {
+        Ref<Character> character;
+        std::unique_ptr<FieldOfView> cone;
+    };
+
+    /// The floor, the walls, the mesh (whole at once) and the camera; the player at the south wall.
+    static CharacterArena& Build(Scene& scene);
+    /// The arena that was built last, while it stands.
+    static CharacterArena* Instance();
+
+    void OnUpdate() override;
+
+    /// A figure of the role, renewed and standing at `at` facing `yaw` degrees from +z towards +x.
+    Character& Spawn(Role role, Vec3 at, float yaw = 0);
+    PlayerWithHealth& Player() const;
+    /// Sends a figure walking over the mesh.
+    bool RunTo(Character& character, Vec3 to);
+    /// Every figure the attacker's cone holds is hit; returns how many died.
+    int Strike(Character& attacker);
+    FieldOfView& ConeOf(const Character& character) const;
+    const std::vector<Figure>& Figures() const { return figures; }
+    /// Where the paint of the last death was laid, or nothing yet.
+    Ref<Object> LastStain() const { return lastStain; }
+
+    /// The layers that stop a cone's rays: the walls and the figures' controllers.
+    static LayerMask ViewBlockers();
+
+private:
+    Character& Make(Role role, Vec3 at, float yaw, bool isPlayer);
+    void OnFigureDied(Character& victim, Character* killer);
+
+    std::vector<Figure> figures;
+    Ref<PlayerWithHealth> player;
+    /// What the health bar stands on, and the camera it faces.
+    Ref<Canvas> hud;
+    Ref<Camera> camera;
+    Ref<Object> lastStain;
+};
+
+} // namespace game

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "core/flow/game_manager.h"
+#include "core/scene/camera_controller.h"
+#include "core/wallet/profile.h"
+#include "economy/city/city_builder_manager.h"
+#include "economy/city/city_builder_map_manager.h"
+#include "economy/city/city_map_save.h"
+#include "economy/city/city_maps.h"
+#include "engine/animation/ambient.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "platform/storage/preferences.h"
+#include "support/journey.h"
+
+namespace game {
+namespace {
+
+class CitySceneTest : public JourneyTest {
+protected:
+    void EnterMap(int index) {
+        ASSERT_TRUE(CityBuilderMapManager::Instance().LoadMap(index));
+        WaitUntil([this] { return CityBuilderManager::Instance() && !Do("state")["loading"].Bool(); });
+    }
+    Json Plot(int index) { return Do("city")["plots"][index]; }
+    /// A finger down on a plot, then resting there for `seconds`.
+    void Hold(int finger, int plot, double seconds) {
+        const Json where = Plot(plot);
+        Do(fmt::format("touch {} began {} {}", finger, where["x"].Double(), where["y"].Double()));
+        Wait(seconds);
+    }
+    void Lift(int finger, int plot) {
+        const Json where = Plot(plot);
+        Do(fmt::format("touch {} ended {} {}", finger, where["x"].Double(), where["y"].Double()));
+    }
+    int Paid(int plot) { return Plot(plot)["paid"].Int(); }
+};
+
+TEST_F(CitySceneTest, TheFirstVisitBuildsTheTutorialPlotFreeThenHeldPlotsTakeTheirPrice) {
+    StartInLobby(20);
+    Profile::AddGold(250 - Profile::GetGold(), "test");
+    EnterMap(0);
+    TakeEvents("sound");
+    Wait(CityTutorial::kStartDelay + 0.4);
+    EXPECT_TRUE(Do("city")["busy"].Bool()) << "the tutorial locks the camera";
+    EXPECT_NEAR(Plot(0)["x"].Double(), 270, 2) << "and brings its plot to the middle";
+
+    Hold(0, 0, 2.5);
+    EXPECT_TRUE(Plot(0)["finished"].Bool());
+    EXPECT_EQ(Profile::GetGold(), 250) << "the tutorial's plot is free";
+    EXPECT_FALSE(Do("city")["busy"].Bool());
+    EXPECT_TRUE(CityMapSave::IsTutorialDone());
+    Wait(0.5);
+    EXPECT_TRUE(Plot(0)["finished"].Bool()) << "a resting finger starts nothing more";
+    Lift(0, 0);
+    EXPECT_EQ(TakeEvents("sound"), (std::vector<std::string>{"city_construction", "city_finish"}));
+
+    // A second finger that comes and goes does not stop the first one's payment.
+    Hold(0, 1, 0.5);
+    Shot("city_paying");
+    const int paidBefore = Paid(1);
+    EXPECT_GT(paidBefore, 0);
+    Hold(1, 2, 0.2);
+    Lift(1, 2);
+    EXPECT_EQ(Paid(2), 0) << "every ray goes through the first finger, which already builds";
+    Wait(0.3);
+    EXPECT_GT(Paid(1), paidBefore);
+    Wait(3);
+    Lift(0, 1);
+    EXPECT_EQ(Paid(1), 200);
+    EXPECT_EQ(Profile::GetGold(), 50) << "exactly the price";
+    EXPECT_EQ(Preferences::GetString(CityMaps::Get().maps[0].saveName()).front(), '[');
+
+    // The wallet runs dry part way: the plot keeps what was paid, and the wallet is empty.
+    Hold(0, 2, 2.5);
+    Lift(0, 2);
+    EXPECT_EQ(Paid(2), 50);
+    EXPECT_EQ(Profile::GetGold(), 0);
+}
+
+TEST_F(CitySceneTest, ADragPansTheCameraWithinTheTownAndBuildsNothing) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    Profile::AddGold(1000, "test");
+    EnterMap(0);
+    Wait(0.2);
+    Shot("city_rest");
+    const Json start = Do("city")["camera"];
+    const Json plot = Plot(1);
+    Do(fmt::format("touch 0 began {} {}", plot["x"].Double(), plot["y"].Double()));
+    for (int step = 1; step <= 40; ++step) {
+        Do(fmt::format("touch 0 moved {} {}", plot["x"].Double() + step * 60,
+                       plot["y"].Double() + step * 60));
+    }
+    Wait(1);
+    const Json moved = Do("city")["camera"];
+    Do("touch 0 ended 500 900");
+    EXPECT_EQ(Paid(1), 0) << "a finger that dragged never builds";
+    EXPECT_LT(moved[0].Double(), start[0].Double()) << "dragging right brings the town's left into view";
+    EXPECT_LT(moved[2].Double(), start[2].Double());
+    // Far beyond the bounds, it stays on them.
+    Do("touch 0 began 10 300");
+    for (int step = 0; step < 40; ++step) Do(fmt::format("touch 0 moved {} 300", 10 + (step % 2) * 500));
+    Do("touch 0 ended 10 300");
+    EXPECT_EQ(Do("city")["camera"][0].Double(), moved[0].Double());
+    EXPECT_EQ(Profile::GetGold(), 1000);
+}
+
+TEST_F(CitySceneTest, AFinishedMapOpensTheNextAndLeavingBringsTheLobbyBackWithItsCamera) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    const CityBuilderMap& first = CityMaps::Get().maps[0];
+    std::vector<int> paid;
+    for (const CityPlotData& plot : first.plots) paid.push_back(plot.cost);
+    CityMapSave::WritePaid(first, paid);
+    StartInLobby(20);
+    CameraController& lobbyCamera = *GameManager::Instance()->MainCamera();
+    const Vec3 lobbyView = lobbyCamera.PerspectiveVCam.object.Position();
+    EnterMap(0);
+    Wait(0.5);
+    EXPECT_FALSE(lobbyCamera.IsEnabled());
+    EXPECT_NE(Camera::Main(), &lobbyCamera.Camera()) << "the town is seen through its own camera";
+    Shot("city_finished");
+    EXPECT_TRUE(CityMaps::Get().IsUnlocked(1));
+
+    CityBuilderMapManager::Instance().ReturnToMenu();
+    WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
+    WaitForLobby();
+    EXPECT_TRUE(lobbyCamera.IsEnabled());
+    EXPECT_EQ(Camera::Main(), &lobbyCamera.Camera());
+    EXPECT_EQ(lobbyCamera.PerspectiveVCam.object.Position(), lobbyView);
+    EXPECT_FALSE(CityMaps::Get().lastCam.recorded());
+}
+
+TEST_F(CitySceneTest, GoingInAndOutLeavesNothingBehind) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    Json after;
+    for (int visit = 0; visit < 6; ++visit) {
+        EnterMap(0);
+        Wait(1);
+        CityBuilderMapManager::Instance().ReturnToMenu();
+        WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
+        WaitForLobby();
+        Wait(1);
+        const Json stats = Do("stats");
+        if (visit == 1) after = stats;
+        if (visit < 2) continue;
+        for (const char* count : {"objects", "tweens", "routines", "listeners", "bodies"}) {
+            EXPECT_EQ(stats[count].Int(), after[count].Int()) << count << " after visit " << visit;
+        }
+    }
+}
+
+std::vector<DrawList::Command> Frame() {
+    DrawList list;
+    RecordFrame(list);
+    return list.Commands();
+}
+
+TEST_F(CitySceneTest, ATownLeftAloneComesToRestAndATouchWakesItsPeople) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    EnterMap(0);
+    Wait(3);
+    const auto walking = Frame();
+    Wait(0.5);
+    EXPECT_NE(Frame(), walking) << "people walk while the player plays";
+
+    Wait(Ambient::kSecondsAwake + 2);
+    const auto resting = Frame();
+    Wait(2);
+    EXPECT_EQ(Frame(), resting) << "nothing moves, so nothing is drawn";
+
+    Do("touch 0 began 270 900");
+    Do("touch 0 ended 270 900");
+    Wait(3);
+    EXPECT_NE(Frame(), resting);
+}
+
+} // namespace
+} // namespace game

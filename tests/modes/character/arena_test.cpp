@@ -1,0 +1,135 @@
+#include "modes/character/arena/character_arena.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/frames.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/world_anchor.h"
+#include "modes/character/character/player_with_health.h"
+#include "modes/character/cone/field_of_view.h"
+#include "modes/character/hud/cooldown_sprite.h"
+#include "modes/character/pet/pet_controller.h"
+#include "modes/character/ragdoll/blood_controller.h"
+#include "modes/character/ragdoll/ragdoll_controller.h"
+#include "modes/character/skins/skin_changer.h"
+
+namespace game {
+namespace {
+
+std::vector<std::string> Seen(const CharacterArena& arena, const Character& looker) {
+    FieldOfView& cone = arena.ConeOf(looker);
+    cone.DrawFieldOfView();
+    std::vector<std::string> names;
+    for (const auto& seen : cone.Characters()) {
+        if (std::find(names.begin(), names.end(), seen->object.name) == names.end())
+            names.push_back(seen->object.name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(CharacterArena, FiguresWalkRoundTheWallsOnTheMesh) {
+    CharacterArena& arena = CharacterArena::Build(ActiveScene());
+    Character& police = arena.Spawn(Role::Police, {5, 0, 3});
+    const Vec3 goal(-5, 0, 2);
+    ASSERT_TRUE(arena.RunTo(police, goal));
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        RunFrames(1);
+        const Vec3 at = police.object.Position();
+        // Never through the block that stands across x = -3.
+        EXPECT_FALSE(std::abs(at.x + 3) < 0.3f && at.z > -1 && at.z < 3) << at.x << ", " << at.z;
+    }
+    EXPECT_LT(glm::distance(police.object.Position(), goal), 0.3f);
+}
+
+TEST(CharacterArena, ConesListWhoIsInFrontAndNotBehindWallsOrBehindTheLooker) {
+    CharacterArena& arena = CharacterArena::Build(ActiveScene());
+    // Facing west (-x) from the middle, with the block at x = -3 in between some of them.
+    Character& police = arena.Spawn(Role::Police, {0, 0, 1}, -90);
+    arena.Spawn(Role::Sister, {-1.5f, 0, 1.4f});
+    arena.Spawn(Role::Baby, {-5, 0, 1});
+    arena.Spawn(Role::Grandpa, {3, 0, 1});
+    Character& mommy = arena.Spawn(Role::Mommy, {-2.2f, 0, 0});
+    RunFrames(1);
+    EXPECT_EQ(Seen(arena, police), (std::vector<std::string>{"Mommy5", "Sister2"}));
+    mommy.Die(nullptr);
+    EXPECT_EQ(Seen(arena, police), (std::vector<std::string>{"Sister2"})) << "the dead are not listed";
+}
+
+TEST(CharacterArena, AHitSplashesThePlayerAndAKillLaysTheVictimDownInPaint) {
+    CharacterArena& arena = CharacterArena::Build(ActiveScene());
+    PlayerWithHealth& player = arena.Player();
+    const Vec3 at = player.object.Position();
+    Character& police = arena.Spawn(Role::Police, at + Vec3(0, 0, 2), 180);
+    Character& sister = arena.Spawn(Role::Sister, at + Vec3(0.6f, 0, 4));
+    RunFrames(2);
+
+    EXPECT_EQ(arena.Strike(police), 0) << "the player survives a hit";
+    EXPECT_EQ(player.CurrentHealth(), 4);
+    ASSERT_NE(player.HeathBar(), nullptr);
+    EXPECT_FLOAT_EQ(player.HeathBar()->Value(), 0.8f);
+    EXPECT_TRUE(player.HeathBar()->Anchor()->IsShown()) << "over the player's head, facing the camera";
+    EXPECT_TRUE(player.bloodSplashFX->Get<BloodController>()->IsRunning());
+
+    // The player turns round and strikes.
+    player.object.SetRotation(kNoRotation);
+    EXPECT_EQ(Seen(arena, player), (std::vector<std::string>{"Police1", "Sister2"}));
+    EXPECT_EQ(arena.Strike(player), 2);
+    EXPECT_FALSE(police.IsAlive() || sister.IsAlive());
+    RagdollController& ragdoll = *sister.ragdollController;
+    EXPECT_TRUE(ragdoll.Active());
+    const Vec3 standing = ragdoll.Hip()->object.Position();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(arena.LastStain());
+    const Vec3 stain = arena.LastStain()->Position();
+    EXPECT_TRUE(arena.LastStain()->IsActive());
+    EXPECT_NEAR(stain.y, 0.01f, 0.05f) << "the paint finds the mesh";
+    EXPECT_LT(
+        glm::distance(Vec2(stain.x, stain.z), Vec2(sister.object.Position().x, sister.object.Position().z)),
+        0.5f);
+    RunSeconds(2.3f);
+    EXPECT_FALSE(ragdoll.IsFrozen());
+    EXPECT_TRUE(ragdoll.FigureRagdoll()->IsResting()) << "it has come to rest before the freeze";
+    EXPECT_LT(ragdoll.Hip()->object.Position().y, standing.y - 0.15f) << "it lies down";
+    RunSeconds(0.3f);
+    EXPECT_TRUE(ragdoll.IsFrozen());
+    const Vec3 lying = ragdoll.Hip()->object.Position();
+    RunSeconds(1);
+    EXPECT_EQ(ragdoll.Hip()->object.Position(), lying);
+
+    // Renewed, it stands up in its pose again.
+    sister.Renew();
+    EXPECT_FALSE(ragdoll.Active());
+    EXPECT_NEAR(glm::distance(ragdoll.Hip()->object.Position(), standing), 0, 1e-3f);
+}
+
+TEST(CharacterArena, ThePlayerWearsAHatHoldsItsWeaponAndIsTrailedByItsPet) {
+    CharacterArena& arena = CharacterArena::Build(ActiveScene());
+    PlayerWithHealth& player = arena.Player();
+    ASSERT_NE(player.SkinChanger(), nullptr);
+    EXPECT_NE(player.SkinChanger()->WornHat(), nullptr);
+    EXPECT_NE(player.object.Find("model/hips/body/armRight/handRight/weapon"), nullptr);
+    const Ref<PetController> pet = player.PetController();
+    ASSERT_TRUE(pet);
+    ASSERT_TRUE(arena.RunTo(player, {4, 0, 3}));
+    RunSeconds(6);
+    EXPECT_LT(glm::distance(pet->object.Position(), player.object.Position()), 4.5f) << "it keeps up";
+    EXPECT_GT(glm::distance(pet->object.Position(), player.object.Position()), 0.5f) << "from behind";
+
+    // The same id keeps the pet; another that no pet has leaves none; -1 takes it away.
+    player.InitPet(0);
+    EXPECT_EQ(player.PetController(), pet.Get());
+    player.InitPet(1);
+    ASSERT_NE(player.PetController(), nullptr);
+    EXPECT_NE(player.PetController(), pet.Get());
+    player.InitPet(-1);
+    EXPECT_EQ(player.PetController(), nullptr);
+    player.InitPet(9);
+    EXPECT_EQ(player.PetController(), nullptr);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,54 @@
+// Looking at a city map; no time passes.
+
+#include "drive/command.h"
+#include "economy/city/building_plot.h"
+#include "economy/city/city_builder_camera.h"
+#include "economy/city/city_builder_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+
+namespace game {
+namespace {
+
+double ToTenths(float value) {
+    return RoundToInt(value * 10) / 10.0;
+}
+
+void City(Driver&, Arguments&, Json& answer) {
+    const CityBuilderManager* manager = CityBuilderManager::Instance();
+    if (!manager || !manager->state) throw DriverError("no city map is loaded");
+    const CityMapState& state = *manager->state;
+    answer.Set("map", state.mapIndex).Set("name", state.map.name);
+    Json camera = Json::Array();
+    bool busy = false;
+    if (const CityBuilderCamera* rig = manager->cityBuilderCamera.Get(); rig && rig->cam) {
+        for (const float axis : {rig->cam->Position().x, rig->cam->Position().y, rig->cam->Position().z}) {
+            camera.Add(ToTenths(axis));
+        }
+        busy = rig->busy();
+    }
+    answer.Set("camera", camera).Set("busy", busy);
+    const Camera* view = Camera::Main();
+    Json plots = Json::Array();
+    for (const Ref<BuildingPlot>& plot : manager->buildingPlots) {
+        if (!plot) continue;
+        const PlotPayment& payment = state.buildingPlots[plot->index];
+        // The middle of the plot's collider, where a finger would hold it.
+        const Vec3 screen = view ? view->WorldToScreen(plot->object.Position() + Vec3(0, 1, 0)) : Vec3(0);
+        plots.Add(Json::Object()
+                      .Set("cost", payment.cost)
+                      .Set("paid", payment.paid)
+                      .Set("finished", payment.finished())
+                      .Set("x", ToTenths(screen.x))
+                      .Set("y", ToTenths(screen.y)));
+    }
+    answer.Set("plots", plots);
+}
+
+} // namespace
+
+Commands CityCommands() {
+    return {{"city", City}};
+}
+
+} // namespace game
