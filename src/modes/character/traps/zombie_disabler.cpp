@@ -4,6 +4,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/states/game_fsm.h"
+#include "modes/character/character/character.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ int ZombieDisabler::MaskLayer(LayerMask mask) {
 }
 
 void ZombieDisabler::OnCreate() {
+    if (Collider3D* zone = object.Get<Collider3D>())
+        zone->onTriggerEnter.Add(this, &ZombieDisabler::OnTriggerEnter);
     if (!blocker) return;
     if (blockerMask == 0) {
         LogWarning("The kill zone {} names no layer for its blocker, which stays where it is", object.Path());
@@ -47,6 +50,13 @@ void ZombieDisabler::OnDestroy() {
     for (const auto* handler : {&preStartHandler, &reviveHandler}) {
         if (*handler) (*handler)->GetOwner().RemoveAction(**handler);
     }
+}
+
+void ZombieDisabler::OnTriggerEnter(Collider3D& other) {
+    // A figure's colliders lie on its own object or below it.
+    Character* figure = other.object.GetInParents<Character>();
+    if (!figure || figure->object.tag != "Player" || !figure->IsPlayer()) return;
+    figure->Die(nullptr);
 }
 
 } // namespace game

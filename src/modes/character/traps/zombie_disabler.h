@@ -32,6 +32,9 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    /// The player who comes in dies with no killer; a player with health takes one hit instead. Any other
+    /// figure passes unharmed.
+    void OnTriggerEnter(Collider3D& other);
 
     /// The layer that the mask names: its highest bit, or -1 for none.
     static int MaskLayer(LayerMask mask);
