@@ -4,6 +4,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "modes/character/character/character.h"
 #include "modes/character/input/fps_player_input.h"
 #include "modes/character/input/joystick_manager.h"
 
@@ -156,10 +157,9 @@ TEST(TwoThumbInput, ReadsTheFingersOfEachFrame) {
 }
 
 TEST(JoystickManager, GivesTheLookAreaTheWholeScreenOnlyWhileThePlayerHides) {
-    struct Figure {
-        bool player;
-        bool IsPlayer() const { return player; }
-    };
+    Character& zombie = ActiveScene().Create("zombie").Add<Character>();
+    Character& player = ActiveScene().Create("player").Add<Character>();
+    player.SetIsPlayer(true);
     ActiveScene().Create("broker").Add<EventBroker>();
     Object& canvas = ActiveScene().Create("canvas");
     canvas.Add<Canvas>();
@@ -169,15 +169,15 @@ TEST(JoystickManager, GivesTheLookAreaTheWholeScreenOnlyWhileThePlayerHides) {
     EXPECT_TRUE(joysticks.floatingJoystick.object.IsActive());
     EXPECT_EQ(lookFrom(), 0.5f);
 
-    joysticks.OnPlayerInCloset(Figure{false});
+    joysticks.OnPlayerInCloset(zombie);
     EXPECT_TRUE(joysticks.floatingJoystick.object.IsActive()) << "another figure in a closet changes nothing";
-    joysticks.OnPlayerInCloset(Figure{true});
+    joysticks.OnPlayerInCloset(player);
     EXPECT_FALSE(joysticks.floatingJoystick.object.IsActive());
     EXPECT_EQ(lookFrom(), 0);
     EXPECT_EQ(joysticks.rotationalJoystick.rect.AnchorMax(), Vec2(1, 1));
-    joysticks.OnPlayerOutCloset(Figure{false});
+    joysticks.OnPlayerOutCloset(zombie);
     EXPECT_EQ(lookFrom(), 0);
-    joysticks.OnPlayerOutCloset(Figure{true});
+    joysticks.OnPlayerOutCloset(player);
     EXPECT_TRUE(joysticks.floatingJoystick.object.IsActive());
     EXPECT_EQ(lookFrom(), 0.5f);
 

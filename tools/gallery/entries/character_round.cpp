@@ -2,6 +2,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_space.h"
 #include "gallery/gallery.h"
+#include "modes/character/character/character.h"
+#include "modes/character/compass/compass_strip.h"
 #include "modes/character/input/fps_player_input.h"
 #include "modes/character/input/joystick_manager.h"
 #include "modes/character/praise/congratulation.h"
@@ -60,6 +62,28 @@ const GalleryEntry praiseOne({.name = "CharacterPraise_single",
 const GalleryEntry praiseThree({.name = "CharacterPraise_multi",
                                 .open = [](Driver& driver) { Praise(driver, 3); },
                                 .settle = 0.6});
+
+/// The compass with four figures about, one of them fallen, the camera turned a little east of south.
+const GalleryEntry compassStrip(
+    {.name = "CharacterCompass", .open = [](Driver& driver) {
+         Object& canvas = RoundCanvas();
+         CompassStrip& strip = AddChild<CompassStrip>(canvas, "CompassStrip").Pin(Anchor::Top, {0, -230});
+         driver.RunFrames(1);
+         Object& camera = ActiveScene().Create("heading");
+         camera.SetRotation(FromEuler({0, 150, 0}));
+         strip.compass.target = &camera;
+         const std::pair<float, Color> figures[] = {{150, palette::kWarning},
+                                                    {60, palette::kWarning},
+                                                    {-100, palette::kConfirm},
+                                                    {10, palette::kWarning}};
+         for (const auto& [yaw, color] : figures) {
+             Character& figure = ActiveScene().Create("figure").Add<Character>();
+             figure.object.SetRotation(FromEuler({0, yaw, 0}));
+             figure.Renew();
+             strip.AddMarker(figure.object, color);
+             if (yaw == 10) figure.Die(nullptr);
+         }
+     }});
 
 } // namespace
 } // namespace game

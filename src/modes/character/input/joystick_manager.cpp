@@ -1,6 +1,7 @@
 #include "modes/character/input/joystick_manager.h"
 
 #include "core/events/event_broker.h"
+#include "modes/character/character/character.h"
 #include "screens/kit/kit.h"
 
 namespace game {
@@ -22,6 +23,14 @@ void JoystickManager::OnStart() {
 void JoystickManager::EnableBothJoystick() {
     floatingJoystick.object.SetActive(true);
     rotationalJoystick.rect.SetAnchors({0.5f, 0}, {1, 1});
+}
+
+void JoystickManager::OnPlayerInCloset(const Character& figure) {
+    if (figure.IsPlayer()) DisableFloatingJoystick();
+}
+
+void JoystickManager::OnPlayerOutCloset(const Character& figure) {
+    if (figure.IsPlayer()) EnableBothJoystick();
 }
 
 void JoystickManager::DisableFloatingJoystick() {

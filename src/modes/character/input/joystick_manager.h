@@ -4,6 +4,8 @@
 
 namespace game {
 
+class Character;
+
 /// Lays the two joysticks over its canvas: the movement joystick on the left and the look area on the
 /// right half, or the look area alone over the whole screen while the player hides in a closet.
 class JoystickManager : public Placed<JoystickManager> {
@@ -18,14 +20,8 @@ public:
     void DisableFloatingJoystick();
 
     /// Closets call these with the figure that goes in or comes out; only the player's counts.
-    template <class Figure>
-    void OnPlayerInCloset(const Figure& figure) {
-        if (figure.IsPlayer()) DisableFloatingJoystick();
-    }
-    template <class Figure>
-    void OnPlayerOutCloset(const Figure& figure) {
-        if (figure.IsPlayer()) EnableBothJoystick();
-    }
+    void OnPlayerInCloset(const Character& figure);
+    void OnPlayerOutCloset(const Character& figure);
 
     FloatingJoystick& floatingJoystick;
     RotationalJoystick& rotationalJoystick;
