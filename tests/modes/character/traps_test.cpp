@@ -2,6 +2,7 @@
 
 #include "core/scene/simple_pool.h"
 #include "engine/frames.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/scene.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/traps/trap.h"
@@ -112,6 +113,21 @@ TEST(KillZone, TakesOnlyThePlayer) {
     zone.OnTriggerEnter(hero.Add<BoxCollider3D>(Vec3(1)));
     EXPECT_TRUE(withHealth.IsAlive()) << "one hit of five";
     EXPECT_EQ(withHealth.CurrentHealth(), withHealth.MaxHealth() - 1);
+}
+
+TEST(KillZone, HearsThePlayerWalkIn) {
+    Object& zoneObject = ActiveScene().Create("zone");
+    zoneObject.Add<ZombieDisabler>();
+    zoneObject.Add<BoxCollider3D>(Vec3(2)).isTrigger = true;
+    Character& player = Figure("player", true);
+    player.object.tag = "Player";
+    player.object.SetPosition({-3, 0, 0});
+    CharacterController3D& body = player.object.Add<CharacterController3D>(0.3f, 1.1f, Vec3(0, 0.55f, 0));
+    RunFrames(3);
+    EXPECT_TRUE(player.IsAlive());
+    body.Move({3, 0, 0});
+    RunFrames(3);
+    EXPECT_FALSE(player.IsAlive());
 }
 
 } // namespace

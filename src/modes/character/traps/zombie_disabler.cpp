@@ -28,8 +28,6 @@ int ZombieDisabler::MaskLayer(LayerMask mask) {
 }
 
 void ZombieDisabler::OnCreate() {
-    if (Collider3D* zone = object.Get<Collider3D>())
-        zone->onTriggerEnter.Add(this, &ZombieDisabler::OnTriggerEnter);
     if (!blocker) return;
     if (blockerMask == 0) {
         LogWarning("The kill zone {} names no layer for its blocker, which stays where it is", object.Path());
@@ -44,6 +42,13 @@ void ZombieDisabler::OnCreate() {
     reviveHandler = std::make_unique<ObstacleHandler>(fsm.reviveGameState, blocker, blockerMask);
     fsm.prepareStartGameState.AddAction(*preStartHandler);
     fsm.reviveGameState.AddAction(*reviveHandler);
+}
+
+void ZombieDisabler::OnStart() {
+    // By now the zone's own collider is there, however the object was put together.
+    if (Collider3D* zone = object.Get<Collider3D>()) {
+        zone->onTriggerEnter.Add(this, &ZombieDisabler::OnTriggerEnter);
+    }
 }
 
 void ZombieDisabler::OnDestroy() {

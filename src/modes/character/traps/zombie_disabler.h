@@ -31,6 +31,7 @@ public:
     LayerMask blockerMask = 0;
 
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
     /// The player who comes in dies with no killer; a player with health takes one hit instead. Any other
     /// figure passes unharmed.
