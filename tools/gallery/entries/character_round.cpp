@@ -1,7 +1,9 @@
+#include "core/flow/game_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_space.h"
 #include "gallery/gallery.h"
+#include "modes/character/arena/character_arena.h"
 #include "modes/character/character/character.h"
 #include "modes/character/compass/compass_strip.h"
 #include "modes/character/input/fps_player_input.h"
@@ -84,6 +86,42 @@ const GalleryEntry compassStrip(
              if (yaw == 10) figure.Die(nullptr);
          }
      }});
+
+/// The controls, the compass and a praise over the test arena, as a round shows them.
+const GalleryEntry inArena(
+    {.name = "CharacterRound_arena",
+     .open =
+         [](Driver& driver) {
+             for (const ScreenLayer layer : {ScreenLayer::Lobby, ScreenLayer::TabBar})
+                 LayerRoot(layer).SetActive(false);
+             GameManager::Instance()->LoadScene(CharacterArena::kSceneKey);
+             driver.Wait(0.5);
+             CharacterArena* arena = CharacterArena::Instance();
+             if (!arena) throw std::runtime_error("the arena did not load");
+             arena->Spawn(Role::Police, {2.5f, 0, 1.5f}, 200);
+             arena->Spawn(Role::Mommy, {-1.5f, 0, 0.5f}, 150);
+             arena->Spawn(Role::Grandpa, {3.5f, 0, 4}, 220);
+
+             Object& canvas = ActiveScene().Create("RoundCanvas");
+             canvas.Add<Canvas>(static_cast<int>(ScreenLayer::Hud) * kSortOrdersPerLayer);
+             canvas.Add<FPSPlayerInput>();
+             AddChild<JoystickManager>(canvas, "JoystickManager");
+             CompassStrip& strip = AddChild<CompassStrip>(canvas, "CompassStrip").Pin(Anchor::Top, {0, -230});
+             for (const auto& figure : arena->Figures()) {
+                 if (!figure.character->IsPlayer())
+                     strip.AddMarker(figure.character->object, palette::kWarning);
+             }
+             Congratulation& praise = AddChild<Congratulation>(canvas, "Congratulation").Stretch();
+             // Late enough to stand clear of the loading cover, which lifts meanwhile.
+             praise.After(1.5f, [&praise] { praise.PlayMultiKill(2); });
+             driver.RunFrames(1);
+             const Bounds2 view = ViewBounds();
+             const Vec2 thumb(view.min.x + 300, view.min.y + 520);
+             platform::FeedTouchDown(1, Screen(thumb));
+             driver.RunFrames(1);
+             platform::FeedTouchMove(1, Screen(thumb + Vec2(-60, 140)));
+         },
+     .settle = 2});
 
 } // namespace
 } // namespace game
