@@ -1,0 +1,51 @@
+#pragma once
+
+#include <climits>
+
+#include "core/scene/singleton.h"
+#include "platform/input.h"
+
+namespace game {
+
+/// The character mode's two thumbs. A finger that comes down on the left half of the screen steers, one
+/// on the right half holds the trigger and aims as it drags. On a desktop the mouse is a finger, and W, A,
+/// S, D or the arrows steer while no finger does.
+class FPSPlayerInput : public Singleton<FPSPlayerInput> {
+public:
+    /// An empty finger slot.
+    static constexpr int kNoFinger = INT_MAX;
+    /// Pixels of drag that give full deflection.
+    static constexpr float kFullDeflection = 300;
+
+    /// True while the trigger finger is down.
+    bool trigger = false;
+    /// Each axis in -1..1, x to the right and y forward (up the screen); (0, 0) when nothing steers.
+    Vec2 touchDirection{0};
+    /// Where the steering finger came down, in screen pixels; x is -1 once it has been lifted.
+    Vec2 touchOrigin{-1, -1};
+    /// Nothing reads it.
+    bool triggerBuffer = true;
+    /// How far the trigger finger moved in this frame, in screen pixels, x to the right and y up.
+    Vec2 lookDelta{0};
+
+    int DirectionTouch() const { return _directionTouch; }
+    int TriggerTouch() const { return _triggerTouch; }
+
+    void OnStart() override;
+    void OnUpdate() override;
+    /// One frame's reading, on a screen this many pixels wide.
+    void Read(const platform::InputState& input, int screenWidth);
+
+private:
+    void Begin(const platform::Touch& touch, int screenWidth);
+    void Move(const platform::Touch& touch);
+    void End(const platform::Touch& touch);
+    static Vec2 KeyDirection(const platform::InputState& input);
+
+    int _directionTouch = kNoFinger;
+    int _triggerTouch = kNoFinger;
+    /// The steering finger's deflection, kept while it stands still.
+    Vec2 dragDirection{0};
+};
+
+} // namespace game

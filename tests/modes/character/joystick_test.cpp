@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "core/events/event_broker.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "modes/character/character/character.h"
+#include "modes/character/input/fps_player_input.h"
+#include "modes/character/input/joystick_manager.h"
+
+namespace game {
+namespace {
+
+using platform::Key;
+using platform::TouchPhase;
+
+/// One frame of touches, in the order of the list.
+platform::InputState Touches(std::initializer_list<platform::Touch> touches) {
+    platform::InputState input;
+    input.touches = touches;
+    return input;
+}
+
+platform::Touch At(int finger, TouchPhase phase, float x, float y = 800) {
+    return {.fingerId = finger, .phase = phase, .position = {x, y}};
+}
+
+FPSPlayerInput& MakeInput() {
+    return ActiveScene().Create("input").Add<FPSPlayerInput>();
+}
+
+TEST(TwoThumbInput, SteersByDragOnTheLeftAndFiresOnTheRight) {
+    struct Case {
+        const char* what;
+        std::vector<platform::InputState> frames;
+        int width;
+        Vec2 direction;
+        bool trigger;
+    };
+    const Case cases[] = {
+        {"a drag 450 right and 150 down leans fully right and half back",
+         {Touches({At(0, TouchPhase::Began, 100, 500)}), Touches({At(0, TouchPhase::Moved, 550, 650)})},
+         1080,
+         {1, -0.5f},
+         false},
+        {"the second finger down on the left steers, and the first one's moves and end are ignored",
+         {Touches({At(0, TouchPhase::Began, 100, 500)}), Touches({At(1, TouchPhase::Began, 200, 500)}),
+          Touches({At(1, TouchPhase::Moved, 200, 350), At(0, TouchPhase::Moved, 400, 500)}),
+          Touches({At(0, TouchPhase::Ended, 400, 500)})},
+         1080,
+         {0, 0.5f},
+         false},
+        {"exactly half way across a screen 1081 wide fills no slot",
+         {Touches({At(0, TouchPhase::Began, 540)}), Touches({At(0, TouchPhase::Moved, 300)})},
+         1081,
+         {0, 0},
+         false},
+        {"a finger on the right holds the trigger",
+         {Touches({At(0, TouchPhase::Began, 541)})},
+         1081,
+         {0, 0},
+         true},
+        {"lifting the trigger finger lets go",
+         {Touches({At(0, TouchPhase::Began, 900)}), Touches({At(0, TouchPhase::Ended, 900)})},
+         1080,
+         {0, 0},
+         false},
+        {"a cancelled trigger finger lets go too",
+         {Touches({At(0, TouchPhase::Began, 900)}), Touches({At(0, TouchPhase::Cancelled, 900)})},
+         1080,
+         {0, 0},
+         false},
+        {"a cancelled steering finger stops the figure",
+         {Touches({At(0, TouchPhase::Began, 100)}), Touches({At(0, TouchPhase::Moved, 400)}),
+          Touches({At(0, TouchPhase::Cancelled, 400)})},
+         1080,
+         {0, 0},
+         false},
+        {"both thumbs at once",
+         {Touches({At(0, TouchPhase::Began, 100), At(1, TouchPhase::Began, 900)}),
+          Touches({At(0, TouchPhase::Moved, 40, 800), At(1, TouchPhase::Stationary, 900)})},
+         1080,
+         {-0.2f, 0},
+         true},
+    };
+    for (const Case& c : cases) {
+        FPSPlayerInput& input = MakeInput();
+        for (const platform::InputState& frame : c.frames) input.Read(frame, c.width);
+        EXPECT_NEAR(input.touchDirection.x, c.direction.x, 1e-6f) << c.what;
+        EXPECT_NEAR(input.touchDirection.y, c.direction.y, 1e-6f) << c.what;
+        EXPECT_EQ(input.trigger, c.trigger) << c.what;
+        input.object.DestroyNow();
+    }
+}
+
+TEST(TwoThumbInput, EmptiesASlotOnlyWhenItsOwnFingerEnds) {
+    FPSPlayerInput& input = MakeInput();
+    input.Read(Touches({At(3, TouchPhase::Began, 100, 500)}), 1080);
+    EXPECT_EQ(input.DirectionTouch(), 3);
+    EXPECT_EQ(input.touchOrigin, Vec2(100, 500));
+    input.Read(Touches({At(4, TouchPhase::Began, 700), At(4, TouchPhase::Ended, 700)}), 1080);
+    EXPECT_EQ(input.DirectionTouch(), 3) << "a trigger finger's end is no steering finger's";
+    EXPECT_FALSE(input.trigger);
+    input.Read(Touches({At(3, TouchPhase::Ended, 100, 500)}), 1080);
+    EXPECT_EQ(input.DirectionTouch(), FPSPlayerInput::kNoFinger);
+    EXPECT_EQ(input.touchOrigin, Vec2(-1, 500)) << "only x is forgotten";
+}
+
+TEST(TwoThumbInput, KeysSteerWhileNoFingerDoesAndTheTriggerFingerAims) {
+    FPSPlayerInput& input = MakeInput();
+    platform::InputState keys;
+    const auto hold = [&](std::initializer_list<Key> held) {
+        keys.keysHeld = 0;
+        for (Key key : held) keys.keysHeld |= uint64_t{1} << static_cast<int>(key);
+        input.Read(keys, 1080);
+        return input.touchDirection;
+    };
+    EXPECT_EQ(hold({Key::W, Key::D}), Vec2(1, 1));
+    EXPECT_EQ(hold({Key::Down, Key::Left}), Vec2(-1, -1));
+    EXPECT_EQ(hold({Key::A, Key::D}), Vec2(0, 0)) << "opposite keys cancel";
+    EXPECT_EQ(hold({}), Vec2(0, 0));
+
+    keys.touches = {At(0, TouchPhase::Began, 100)};
+    EXPECT_EQ(hold({Key::W}), Vec2(0, 0)) << "a steering finger rules over the keys";
+    keys.touches = {At(1, TouchPhase::Began, 800)};
+    hold({});
+    keys.touches = {{.fingerId = 1, .phase = TouchPhase::Moved, .position = {830, 790}, .delta = {30, -10}}};
+    hold({});
+    EXPECT_EQ(input.lookDelta, Vec2(30, 10)) << "up the screen aims up";
+    keys.touches = {};
+    hold({});
+    EXPECT_EQ(input.lookDelta, Vec2(0, 0));
+}
+
+TEST(TwoThumbInput, ReadsTheFingersOfEachFrame) {
+    platform::SetScreenSize({1080, 1920});
+    FPSPlayerInput& input = MakeInput();
+    EXPECT_EQ(FPSPlayerInput::Instance(), &input);
+    const Ref<Object> second = &MakeInput().object;
+    const auto frame = [] {
+        RunFrame(1 / 60.0f);
+        platform::EndInputFrame();
+    };
+    platform::FeedTouchDown(0, {200, 1000});
+    platform::FeedTouchDown(1, {900, 1000});
+    frame();
+    platform::FeedTouchMove(0, {200, 700});
+    frame();
+    EXPECT_EQ(input.touchDirection, Vec2(0, 1));
+    EXPECT_TRUE(input.trigger);
+    EXPECT_FALSE(second) << "a second copy goes";
+
+    platform::CancelAllInput(); // the game lost the focus
+    frame();
+    EXPECT_EQ(input.touchDirection, Vec2(0, 0));
+    EXPECT_FALSE(input.trigger);
+}
+
+TEST(JoystickManager, GivesTheLookAreaTheWholeScreenOnlyWhileThePlayerHides) {
+    Character& zombie = ActiveScene().Create("zombie").Add<Character>();
+    Character& player = ActiveScene().Create("player").Add<Character>();
+    player.SetIsPlayer(true);
+    ActiveScene().Create("broker").Add<EventBroker>();
+    Object& canvas = ActiveScene().Create("canvas");
+    canvas.Add<Canvas>();
+    JoystickManager& joysticks = AddChild<JoystickManager>(canvas, "joysticks");
+    RunFrame(0);
+    const auto lookFrom = [&] { return joysticks.rotationalJoystick.rect.AnchorMin().x; };
+    EXPECT_TRUE(joysticks.floatingJoystick.object.IsActive());
+    EXPECT_EQ(lookFrom(), 0.5f);
+
+    joysticks.OnPlayerInCloset(zombie);
+    EXPECT_TRUE(joysticks.floatingJoystick.object.IsActive()) << "another figure in a closet changes nothing";
+    joysticks.OnPlayerInCloset(player);
+    EXPECT_FALSE(joysticks.floatingJoystick.object.IsActive());
+    EXPECT_EQ(lookFrom(), 0);
+    EXPECT_EQ(joysticks.rotationalJoystick.rect.AnchorMax(), Vec2(1, 1));
+    joysticks.OnPlayerOutCloset(zombie);
+    EXPECT_EQ(lookFrom(), 0);
+    joysticks.OnPlayerOutCloset(player);
+    EXPECT_TRUE(joysticks.floatingJoystick.object.IsActive());
+    EXPECT_EQ(lookFrom(), 0.5f);
+
+    joysticks.DisableFloatingJoystick();
+    EventBroker::Instance()->EmitStartLevelEvent();
+    EXPECT_TRUE(joysticks.floatingJoystick.object.IsActive()) << "a level starts with both";
+}
+
+} // namespace
+} // namespace game
