@@ -6,6 +6,7 @@
 #include "economy/city/city_builder_manager.h"
 #include "economy/city/city_builder_map_manager.h"
 #include "economy/city/city_map_save.h"
+#include "economy/city/city_map_scene.h"
 #include "economy/city/city_maps.h"
 #include "engine/animation/ambient.h"
 #include "engine/render/camera.h"
@@ -150,6 +151,25 @@ TEST_F(CitySceneTest, GoingInAndOutLeavesNothingBehind) {
             EXPECT_EQ(stats[count].Int(), after[count].Int()) << count << " after visit " << visit;
         }
     }
+}
+
+TEST_F(CitySceneTest, ATownGoneBeforeItsFirstFrameLeavesItsSaveAlone) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    const CityBuilderMap& town = CityMaps::Get().currentMap();
+    std::vector<int> paid(town.plots.size(), 0);
+    paid[1] = 120;
+    CityMapSave::WritePaid(town, paid);
+    // As when the game is closed in the frame that made the town: it never read its save.
+    {
+        Scene scene("town");
+        BuildCityMapScene(scene);
+        ASSERT_NE(CityBuilderManager::Instance(), nullptr);
+        scene.Close();
+    }
+    EXPECT_EQ(CityMapSave::ReadPaid(town), paid);
+    Wait(0.5);
+    EXPECT_TRUE(Do("state")["screens"].Items().front() == Json("UiMainLobby"));
 }
 
 std::vector<DrawList::Command> Frame() {
