@@ -32,8 +32,8 @@ constexpr int kPeople = 6;
 constexpr float kPadSize = 3.4f;
 constexpr float kFieldOfView = 45;
 /// Of the island's slab: the grass on top, the lip beneath it, metres.
-constexpr float kGrassDepth = 0.5f;
-constexpr float kLipDepth = 0.9f;
+constexpr float kGrassDepth = 0.4f;
+constexpr float kLipDepth = 1.3f;
 
 constexpr Color kPath = Color::Hex(0xE8DCC2);
 constexpr Color kPathEdge = Color::Hex(0xB8A585);
@@ -60,7 +60,7 @@ void AddGround(Object& town, const CityTownLayout& layout) {
         return solid::Placed(solid::Cylinder(1, depth, 40, bevel, 2), Vec3(0), Quat(1, 0, 0, 0),
                              {size.x / 2 + grow, 1, size.y / 2 + grow});
     };
-    AddMesh(ground, "lip", slab(0.2f, kLipDepth, 0.2f), layout.lip,
+    AddMesh(ground, "lip", slab(0.3f, kLipDepth, 0.25f), layout.lip,
             {0, -kGrassDepth - kLipDepth / 2 + 0.1f, 0});
     AddMesh(ground, "grass", slab(0, kGrassDepth, 0.18f), layout.grass, {0, -kGrassDepth / 2, 0});
     if (layout.waterSize.x > 0) {
@@ -109,7 +109,7 @@ void AddLabel(Scene& scene, BuildingPlot& plot) {
     auto& anchor =
         AddChild<engine::WorldAnchor>(LayerRoot(ScreenLayer::Hud), fmt::format("price{}", plot.index));
     anchor.target = plot.object;
-    anchor.offset = {0, 3.4f, 0};
+    anchor.offset = {0, 2.8f, 0};
     anchor.Sized(BuildingPlot::kLabelSize.x, BuildingPlot::kLabelSize.y);
     Rect& content = AddChild(anchor, "content").Stretch();
     Pill& price = AddChild<Pill>(content, "price", "", "icons/gold").Pin(Anchor::Top).Sized(200, 64);
