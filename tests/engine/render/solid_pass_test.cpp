@@ -37,7 +37,7 @@ protected:
         RecordFrame(list);
         return painter->DrawToBitmap(list, kScreen);
     }
-    const SolidPass& Solids() const { return painter->Solids(); }
+    const SolidPass& Solids() { return painter->Solids(); }
 
     std::unique_ptr<platform::Window> window = platform::Window::Open({.offscreen = true});
     std::optional<Painter> painter;

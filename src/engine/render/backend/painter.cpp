@@ -154,6 +154,11 @@ Painter::~Painter() {
     glDeleteProgram(texturedProgram);
 }
 
+const SolidPass& Painter::Solids() {
+    if (!solids) solids = std::make_unique<SolidPass>();
+    return *solids;
+}
+
 const Geometry& Painter::Tessellate(const DrawList& list, Vec2 screen) {
     // A full atlas is first emptied of what earlier frames left in it, and grows only if that is not enough.
     for (const bool grow : {false, true}) {
@@ -191,6 +196,7 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
         const size_t from = nextResident;
         while (nextResident < resident.size() && resident[nextResident].batch <= before) ++nextResident;
         if (from == nextResident) return;
+        Solids();
         solids->Draw(resident.subspan(from, nextResident - from), Vec2(width, height), rowsFromTop);
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -210,9 +216,11 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
         ++drawCalls;
     }
     drawResident(geometry.batches.size());
-    drawCalls += solids->DrawCalls();
-    triangles += solids->Triangles();
-    solids->EndFrame();
+    if (solids) {
+        drawCalls += solids->DrawCalls();
+        triangles += solids->Triangles();
+        solids->EndFrame();
+    }
     UseDepth(Geometry::Depth::Ignored);
     textures.EndFrame();
 }

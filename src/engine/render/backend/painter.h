@@ -26,8 +26,8 @@ public:
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
     int Triangles() const { return triangles; }
-    /// What the GPU keeps of 3D cameras' meshes.
-    const SolidPass& Solids() const { return *solids; }
+    /// What the GPU keeps of 3D cameras' meshes; made when a 3D camera's frame first needs it.
+    const SolidPass& Solids();
 
 private:
     struct Frame;
@@ -36,7 +36,7 @@ private:
 
     TextureCache textures;
     Tessellator tessellator{textures};
-    std::unique_ptr<SolidPass> solids = std::make_unique<SolidPass>();
+    std::unique_ptr<SolidPass> solids;
     unsigned texturedProgram;
     unsigned plainProgram;
     unsigned vertexArray = 0;
