@@ -34,6 +34,8 @@ constexpr float kFieldOfView = 45;
 /// Of the island's slab: the grass on top, the lip beneath it, metres.
 constexpr float kGrassDepth = 0.4f;
 constexpr float kLipDepth = 1.3f;
+/// Where a plot's price label stands, metres above the plot: just over the top of its site.
+constexpr float kLabelHeight = 1.9f;
 
 constexpr Color kPath = Color::Hex(0xE8DCC2);
 constexpr Color kPathEdge = Color::Hex(0xB8A585);
@@ -105,17 +107,24 @@ Object& AddBuilding(Object& plot, const CityPlotPlace& place, BuildingPlot& comp
     return building;
 }
 
-void AddLabel(Scene& scene, BuildingPlot& plot) {
+/// A compact gold price pill just above the site, and under it a slim fill bar that shows once the plot is
+/// paid into. They keep the size they have at the town's default view, growing a little nearer the camera
+/// and shrinking a little further from it.
+void AddLabel(Scene& scene, BuildingPlot& plot, const CityTownLayout& layout) {
     auto& anchor =
         AddChild<engine::WorldAnchor>(LayerRoot(ScreenLayer::Hud), fmt::format("price{}", plot.index));
     anchor.target = plot.object;
-    anchor.offset = {0, 2.8f, 0};
+    anchor.offset = {0, kLabelHeight, 0};
+    anchor.scaleDistance = glm::length(layout.cameraAt);
+    anchor.minScale = 0.9f;
+    anchor.maxScale = 1.25f;
     anchor.Sized(BuildingPlot::kLabelSize.x, BuildingPlot::kLabelSize.y);
     Rect& content = AddChild(anchor, "content").Stretch();
-    Pill& price = AddChild<Pill>(content, "price", "", "icons/gold").Pin(Anchor::Top).Sized(200, 64);
+    Pill& price = AddChild<Pill>(content, "price", "", "icons/gold").Pin(Anchor::Top).Sized(160, 58);
     plot.priceDisplay = price.label;
-    plot.progressDisplay =
-        AddChild<ProgressBar>(content, "fill", palette::kConfirm).Pin(Anchor::Bottom, {0, 4}).Sized(200, 36);
+    auto& fill = AddChild<ProgressBar>(content, "fill", palette::kConfirm).Pin(Anchor::Bottom).Sized(120, 18);
+    fill.fill.Stretch(4);
+    plot.progressDisplay = fill;
     plot.labelContent = content.object;
     plot.label = anchor;
     GiveTo(scene, anchor.object);
@@ -214,7 +223,7 @@ void BuildCityMapScene(Scene& scene) {
         plot.plot = *plotObject.Find("site");
         plot.building = AddBuilding(plotObject, place, plot);
         plotObject.Add<BlobShadow>(Vec2(kPadSize * 1.15f), 0.3f);
-        AddLabel(scene, plot);
+        AddLabel(scene, plot, layout);
         manager.buildingPlots.emplace_back(plot);
     }
 
