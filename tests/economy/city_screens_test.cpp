@@ -1,6 +1,7 @@
 #include "core/config/constants.h"
 #include "core/flow/game_manager.h"
 #include "core/scene/camera_controller.h"
+#include "drive/ui_search.h"
 #include "economy/city/building_ui_control.h"
 #include "economy/city/city_builder_manager.h"
 #include "economy/city/city_builder_tutorial.h"
@@ -182,13 +183,14 @@ TEST_F(CityScreensTest, AMapIsEnteredAndLeftByTapsAndFinishingItAnnouncesTheNext
     });
     EXPECT_EQ(TextOf("BuildingUIControl/nameDisplay"), Town(1).name);
 
-    // The hint hides the way out until it ends.
+    // The hint hides the other towns but keeps the way out, so that no first visit traps the player.
+    WaitUntil([] { return !Screens().Loading->IsActive(); });
     BuildingUIControl& ui = *CityBuilderManager::Instance()->UIControl;
     ui.tutorial->ShowInteraction(false);
     ui.tutorial->StartTutorial();
     ui.tutorial->PlayHint();
     Wait(0.5);
-    EXPECT_FALSE(Sees("BuildingUIControl/backButton"));
+    EXPECT_TRUE(FindButton("BuildingUIControl/backButton")) << "a tap reaches it";
     EXPECT_FALSE(Sees("BuildingUIControl/openBtn"));
     const Vec2 focus = ui.tutorial->FocusPoint();
     EXPECT_NEAR(focus.x, 270, 1) << "in the middle of a window 540 wide";

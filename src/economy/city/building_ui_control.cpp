@@ -58,7 +58,8 @@ BuildingUIControl::BuildingUIControl() {
     openBtn = AddChild<FeatureButton>(this, "openBtn", "features/city", "Towns")
                   .Pin(Anchor::TopRight, {-22, -kTopBarHeight - 12});
     tutorial = AddChild<CityBuilderTutorial>(this, "tutorial").Stretch();
-    tutorial->hideElement = {backButton->object, openBtn->object};
+    // The way out stays: a first visit left before its free plot is built brings the hint back next time.
+    tutorial->hideElement = {openBtn->object};
 }
 
 void BuildingUIControl::OnCreate() {
