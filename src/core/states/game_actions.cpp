@@ -197,6 +197,8 @@ void EndgameAction::OpenWinScreen() {
             return Screens().OpenUIWinChallenge();
         case GameMode::Daily:
             return Screens().OpenUIWinDailyChallenge();
+        case GameMode::Arena:
+            return Screens().OpenUiWin(Constants::GOLD_WIN);
     }
 }
 
