@@ -75,8 +75,13 @@ void ReviveAction::OnEnter() {
 
 void IngameAction::OnEnter() {
     PellinoAdManager::LoadBannerAds(false);
-    Screens().CanvasButtonBooster->Init();
-    Screens().CanvasButtonBooster->EnableBooster();
+    // An arena round has boosters of its own.
+    if (gameManager.GameMode() == GameMode::Arena) {
+        Screens().CanvasButtonBooster->Show(false);
+    } else {
+        Screens().CanvasButtonBooster->Init();
+        Screens().CanvasButtonBooster->EnableBooster();
+    }
     ShowLevelBar(true);
     Screens().UiMainLobby->SetTextLevel(LevelLabel());
     gameManager.LoadBannerAds();

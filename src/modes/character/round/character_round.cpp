@@ -15,7 +15,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "modes/character/arena/character_arena.h"
+#include "modes/character/boosters/freeze_button.h"
+#include "modes/character/boosters/quest_time_button.h"
 #include "modes/character/boosters/quest_timer.h"
+#include "modes/character/boosters/vision_button.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/compass/compass_strip.h"
 #include "modes/character/cone/field_of_view.h"
@@ -133,6 +136,12 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
         strip.AddMarker(figure.character->object, hunted ? palette::kConfirm : palette::kWarning);
     }
+    // The boosters stand in a column at the right edge, above the trigger and clear of both thumbs' reach.
+    for (Object* booster :
+         {&AddChild<FreezeButton>(canvas, "FreezeButton").Pin(Anchor::Right, {-80, 260}).object,
+          &AddChild<QuestTimeButton>(canvas, "QuestTimeButton").Pin(Anchor::Right, {-80, 110}).object,
+          &AddChild<VisionButton>(canvas, "VisionButton").Pin(Anchor::Right, {-80, -40}).object})
+        booster->SetLocalScale(Vec3(0.75f));
     Congratulation& cheer = AddChild<Congratulation>(canvas, "Congratulation").Stretch();
     if (GameManager* manager = GameManager::Instance()) {
         round.praise =
