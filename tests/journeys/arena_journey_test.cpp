@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/flow/game_manager.h"
+#include "core/flow/stage_data.h"
 #include "economy/lives/lives_helper.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/character/player_with_health.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
 #include "platform/storage/preferences.h"
@@ -43,6 +46,16 @@ TEST_F(ArenaJourneyTest, FromTheLobbyARoundIsWonByTouchAndTheLobbyComesBack) {
     EXPECT_GT(end["player"]["kills"].Int(), 0);
     EXPECT_EQ(ArenaList::Won(), 1);
     EXPECT_EQ(LivesHelper::Lives(), lives);
+
+    // The win is paid on its screen once, and home is the lobby that was left.
+    WaitForScreen("UiWin");
+    const int gold = Profile::GetGold();
+    TakeGold();
+    WaitForLobby();
+    EXPECT_GT(Profile::GetGold(), gold);
+    EXPECT_EQ(GameManager::Instance()->GameMode(), GameMode::Campain);
+    EXPECT_EQ(StageData::DisplayStage(), 31);
+    EXPECT_EQ(CharacterRound::Instance(), nullptr);
 }
 
 TEST_F(ArenaJourneyTest, APlayerWhoStandsStillIsHuntedDownAndLoses) {
@@ -54,6 +67,19 @@ TEST_F(ArenaJourneyTest, APlayerWhoStandsStillIsHuntedDownAndLoses) {
     EXPECT_EQ(end["player"]["health"].Int(), 0);
     EXPECT_GT(end["timeLeft"].Double(), 0);
     EXPECT_EQ(ArenaList::Won(), 0);
+}
+
+TEST_F(ArenaJourneyTest, ARoundWhoseTargetsAreNotCaughtIsLostWhenTheTimeEnds) {
+    StartInLobby(31);
+    EnterArena();
+    // Out of the hunters' reach, so that only the clock can end it.
+    CharacterRound::Instance()->Arena().Player().SetCanDie(false);
+    WaitUntil([this] { return !Arena()["result"].IsNull(); }, 120);
+    const Json end = Arena();
+    EXPECT_EQ(end["result"].String(), "Lose");
+    EXPECT_EQ(end["timeLeft"].Double(), 0);
+    EXPECT_GT(end["player"]["health"].Int(), 0);
+    WaitForScreen("UiLose");
 }
 
 } // namespace
