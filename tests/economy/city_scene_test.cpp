@@ -3,15 +3,20 @@
 #include "core/flow/game_manager.h"
 #include "core/scene/camera_controller.h"
 #include "core/wallet/profile.h"
+#include "economy/city/building_plot.h"
 #include "economy/city/city_builder_manager.h"
 #include "economy/city/city_builder_map_manager.h"
 #include "economy/city/city_map_save.h"
+#include "economy/city/city_map_scene.h"
 #include "economy/city/city_maps.h"
 #include "engine/animation/ambient.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/world_anchor.h"
+#include "platform/input.h"
 #include "platform/storage/preferences.h"
+#include "screens/kit/indicators.h"
 #include "support/journey.h"
 
 namespace game {
@@ -132,6 +137,50 @@ TEST_F(CitySceneTest, AFinishedMapOpensTheNextAndLeavingBringsTheLobbyBackWithIt
     EXPECT_FALSE(CityMaps::Get().lastCam.recorded());
 }
 
+TEST_F(CitySceneTest, PricePillsStandApartAndABarShowsOnlyOnceAPlotIsPaidInto) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    CityMapSave::Unlock(CityMaps::Get().maps[1]);
+    CityMapSave::Unlock(CityMaps::Get().maps[2]);
+    StartInLobby(20);
+    Profile::AddGold(1000 - Profile::GetGold(), "test");
+    const auto overlap = [](const Bounds2& a, const Bounds2& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const platform::ScreenSize size : {platform::ScreenSize{540, 960}, platform::ScreenSize{1200, 1600},
+                                            platform::ScreenSize{1080, 2400}}) {
+        platform::SetScreenSize(size);
+        for (int map = 0; map < 3; ++map) {
+            EnterMap(map);
+            Wait(0.2);
+            std::vector<Bounds2> pills;
+            for (const Ref<BuildingPlot>& plot : CityBuilderManager::Instance()->buildingPlots) {
+                ASSERT_TRUE(plot->label->IsShown());
+                EXPECT_FALSE(plot->progressDisplay->object.IsActive()) << "nothing is paid yet";
+                pills.push_back(Rect::Find(*plot->labelContent->Find("price"))->CanvasBounds());
+            }
+            for (size_t i = 0; i < pills.size(); ++i) {
+                for (size_t j = i + 1; j < pills.size(); ++j) {
+                    EXPECT_FALSE(overlap(pills[i], pills[j]))
+                        << "plots " << i << " and " << j << " of town " << map << " at " << size.width;
+                }
+            }
+            CityBuilderMapManager::Instance().ReturnToMenu();
+            WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
+            WaitForLobby();
+        }
+    }
+    platform::SetScreenSize({540, 960});
+
+    EnterMap(0);
+    const Ref<BuildingPlot> held = CityBuilderManager::Instance()->buildingPlots[1];
+    Hold(0, 1, 0.5);
+    EXPECT_TRUE(held->progressDisplay->object.IsActive()) << "while it is being paid";
+    Lift(0, 1);
+    Wait(0.1);
+    EXPECT_TRUE(held->progressDisplay->object.IsActive()) << "and after, part paid";
+    EXPECT_FALSE(CityBuilderManager::Instance()->buildingPlots[2]->progressDisplay->object.IsActive());
+}
+
 TEST_F(CitySceneTest, GoingInAndOutLeavesNothingBehind) {
     Preferences::SetInt(CityMapSave::kTutorialKey, 1);
     StartInLobby(20);
@@ -150,6 +199,25 @@ TEST_F(CitySceneTest, GoingInAndOutLeavesNothingBehind) {
             EXPECT_EQ(stats[count].Int(), after[count].Int()) << count << " after visit " << visit;
         }
     }
+}
+
+TEST_F(CitySceneTest, ATownGoneBeforeItsFirstFrameLeavesItsSaveAlone) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    const CityBuilderMap& town = CityMaps::Get().currentMap();
+    std::vector<int> paid(town.plots.size(), 0);
+    paid[1] = 120;
+    CityMapSave::WritePaid(town, paid);
+    // As when the game is closed in the frame that made the town: it never read its save.
+    {
+        Scene scene("town");
+        BuildCityMapScene(scene);
+        ASSERT_NE(CityBuilderManager::Instance(), nullptr);
+        scene.Close();
+    }
+    EXPECT_EQ(CityMapSave::ReadPaid(town), paid);
+    Wait(0.5);
+    EXPECT_TRUE(Do("state")["screens"].Items().front() == Json("UiMainLobby"));
 }
 
 std::vector<DrawList::Command> Frame() {

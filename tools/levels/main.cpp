@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -87,26 +86,16 @@ bool Solve(const Numbers& numbers) {
     return true;
 }
 
-/// What the level's plates did when dropped: a line for each that came to rest in view and is not known to,
-/// and for each that is known to but no longer does. Empty if there is nothing to mend.
-std::string DropReport(const std::vector<Release>& releases, std::vector<JobResult>::const_iterator result,
-                       const std::set<int>& known) {
+/// A line for each way in which one of the level's plates came to rest in view; empty if every plate left it.
+std::string DropReport(const std::vector<Release>& releases, std::vector<JobResult>::const_iterator result) {
     std::string report;
-    std::set<int> resting;
     for (const Release& release : releases) {
         const JobResult& dropped = *result++;
         if (dropped.succeeded && dropped.text.empty()) continue;
-        resting.insert(release.plate);
-        if (known.contains(release.plate)) continue;
         const std::string how = release.lastScrew < 0
                                     ? "once its screws go together"
                                     : fmt::format("after hanging from screw {}", release.lastScrew);
         report += fmt::format("\n  FAILED: {} {}", dropped.text, how);
-    }
-    for (int plate : known) {
-        if (!resting.contains(plate))
-            report +=
-                fmt::format("\n  FAILED: plate {} leaves the view: take it off resting_plates.txt", plate);
     }
     return report;
 }
@@ -127,8 +116,6 @@ bool Check(const Numbers& asked) {
         for (const Release& release : releases[number] = ReleasesOf(number))
             jobs.push_back([=](const std::string& folder) { return DropPlate(number, release, folder); });
     }
-    std::map<int, std::set<int>> known =
-        ReadRestingPlates(ContentPath("../level-sources/resting_plates.txt"));
     const std::vector<JobResult> results = RunJobs(jobs);
     auto result = results.begin();
     auto drop = results.begin() + std::ssize(numbers) * std::ssize(kPlayers);
@@ -140,10 +127,10 @@ bool Check(const Numbers& asked) {
             succeeded &= result->succeeded;
             ++result;
         }
-        const std::string dropped = DropReport(releases[number], drop, known[number]);
+        const std::string dropped = DropReport(releases[number], drop);
         drop += std::ssize(releases[number]);
         succeeded &= dropped.empty();
-        fmt::print("{}{}\n", known[number].empty() ? "" : "  (plates known to rest in view)", dropped);
+        fmt::print("{}\n", dropped);
     }
     return succeeded;
 }

@@ -1,7 +1,6 @@
 #include "levels/released_plates.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "drive/driver.h"
 #include "engine/math/polygon.h"
@@ -9,7 +8,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "levels/level_folder.h"
 #include "levels/real_game.h"
-#include "levels/text_file.h"
 #include "puzzle/board/brox_controller.h"
 #include "puzzle/board/brox_screw.h"
 #include "puzzle/level/layout.h"
@@ -82,19 +80,6 @@ std::vector<Release> ReleasesOf(int level) {
         for (int screw : screws) releases.push_back({plate, screw});
     }
     return releases;
-}
-
-std::map<int, std::set<int>> ReadRestingPlates(const std::string& path) {
-    std::map<int, std::set<int>> resting;
-    for (const std::string& line : ReadLines(path)) {
-        std::istringstream words(line);
-        int level = 0;
-        words >> level;
-        for (int plate = 0; words >> plate;) resting[level].insert(plate);
-        if (!words.eof() || resting[level].empty())
-            throw std::runtime_error("not a level and its plates: " + line);
-    }
-    return resting;
 }
 
 std::string DropPlate(int level, const Release& release, const std::string& dataFolder) {

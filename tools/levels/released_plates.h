@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,10 +16,6 @@ struct Release {
 /// Every way for each plate of the level. Whatever the order of play, a plate is released in one of these
 /// ways, with at most the other plates of its layer still in place to land on.
 std::vector<Release> ReleasesOf(int level);
-
-/// The plates, by level, that are known to come to rest in view and are still to be mended:
-/// resting_plates.txt.
-std::map<int, std::set<int>> ReadRestingPlates(const std::string& path);
 
 /// Lets the plate fall from the level's start, the rest of the board as it is, and says where it came to
 /// rest if that is inside the view; empty if it left the view.

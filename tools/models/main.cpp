@@ -5,6 +5,7 @@
 // quarterturn-models sight FILE KEY      draws a weapon as seen by the camera at its `sight` pivot, zoomed in
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -148,9 +149,15 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "check") return Check();
     try {
-        if (arguments.size() == 3 && arguments[0] == "sight") return Sight(arguments[1], arguments[2]);
+        // A picture is taken with the software renderer's threads still about, which the leak checker's
+        // scan at exit trips over; as the gallery's pictures do, it leaves without running it.
+        const auto leave = [](int code) {
+            std::fflush(nullptr);
+            _exit(code);
+        };
+        if (arguments.size() == 3 && arguments[0] == "sight") leave(Sight(arguments[1], arguments[2]));
         if (arguments.size() >= 2 && arguments[0] == "picture")
-            return Picture(arguments[1], std::vector<std::string>(arguments.begin() + 2, arguments.end()));
+            leave(Picture(arguments[1], std::vector<std::string>(arguments.begin() + 2, arguments.end())));
     } catch (const ContentError& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

@@ -9,6 +9,7 @@
 #include "engine/assets/content.h"
 #include "soak/checks.h"
 #include "soak/monkey.h"
+#include "soak/towns.h"
 #include "soak/trials.h"
 
 namespace game::soak {
@@ -37,11 +38,14 @@ std::vector<int> SampleOfLevels(int count) {
     return levels;
 }
 
-/// The same round each time: a look at everything in the lobby, then levels that are begun, lost and left.
+/// The same round each time: a look at everything in the lobby and into every town, then levels that are
+/// begun, lost and left.
 void PlayRound(Script& script) {
     GameManager& game = *GameManager::Instance();
     Monkey monkey(script, 1);
     monkey.TourTheLobby();
+    // Twice, so that the long form goes into a town and back more than fifty times.
+    for (int visit = 0; visit < 2; ++visit) VisitTheTowns(script, 0.3);
     // Two more loads come with the retry and the way home.
     for (const int level : SampleOfLevels(kLoadsInARound - 2)) {
         script.Note(fmt::format("level {} is loaded", level));
@@ -60,6 +64,7 @@ std::string Watch(int loads, const std::string& folder, const std::string& scrip
     Script script({.dataFolder = folder}, scriptPath);
     script.Do("set DisplayStage {}", kLevel);
     script.Do("start");
+    OpenEveryTown();
     std::map<std::string, std::vector<int>> counts;
     while (GameManager::Instance()->PlayTimes() < loads + kWarmUpRounds * kLoadsInARound) {
         PlayRound(script);

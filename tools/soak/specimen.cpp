@@ -8,6 +8,7 @@
 #include "core/util/helper.h"
 #include "platform/storage/save_store.h"
 #include "soak/monkey.h"
+#include "soak/towns.h"
 #include "soak/trials.h"
 
 namespace game::soak {
@@ -16,6 +17,8 @@ namespace {
 /// Every feature is unlocked here.
 constexpr int kLevel = 60;
 constexpr double kMinutesOfHistory = 5;
+/// The free plot is paid in two seconds at most.
+constexpr double kSecondsToBuildTheFreePlot = 3;
 
 /// Answers with the keys that were asked for or stored, and their values.
 std::string MakeHistory(uint64_t seed, const std::string& folder, const std::string& scriptPath) {
@@ -33,6 +36,9 @@ std::string MakeHistory(uint64_t seed, const std::string& folder, const std::str
     monkey.GetBackToTheLobby();
     while (script.Seconds() < kMinutesOfHistory * 60) monkey.Act();
     monkey.GetBackToTheLobby();
+    // Every town's save, and the first visit's free plot built.
+    OpenEveryTown();
+    VisitTheTowns(script, kSecondsToBuildTheFreePlot);
     for (const auto& [key, value] : AllPreferences()) values[key] = value;
     script.Finish();
     platform::SetPreferenceTap(nullptr);
@@ -70,6 +76,8 @@ void PlayOn(Script& script) {
     Monkey monkey(script, 1);
     monkey.causesTrouble = false;
     if (StageData::DisplayStage() >= Constants::LEVEL_BACK_HOME()) monkey.TourTheLobby();
+    // The towns read their saves as they are entered.
+    if (StageData::DisplayStage() >= Constants::LEVEL_UNLOCK_CITY()) VisitTheTowns(script, 0.5);
     GameManager& game = *GameManager::Instance();
     for (const LevelResult result : {LevelResult::Win, LevelResult::Lose}) {
         do {

@@ -39,7 +39,10 @@ void BuildingPlot::UpdateVisuals(const PlotPayment& payment) {
                                               std::clamp((risen - spans[i].x) / spans[i].y, 0.0f, 1.0f));
     }
     if (building) building->SetActive(progress > 0);
-    if (progressDisplay) progressDisplay->SetValue(progress);
+    if (progressDisplay) {
+        progressDisplay->SetValue(progress);
+        progressDisplay->object.SetActive(payment.isBuilding || payment.paidFloat > 0 || payment.paid > 0);
+    }
     if (priceDisplay) priceDisplay->SetText(std::to_string(payment.cost - payment.paid));
     if (label) label->object.SetActive(!payment.finished());
 }

@@ -24,7 +24,7 @@ public:
     /// Seconds of the finish tween.
     static constexpr float kFinishSeconds = 0.6f;
     /// Of the price label, in design pixels.
-    static constexpr Vec2 kLabelSize{240, 120};
+    static constexpr Vec2 kLabelSize{160, 84};
 
     explicit BuildingPlot(int index) : index(index) {}
 
@@ -45,7 +45,7 @@ public:
 
     /// After `paid` has been read: the building's height is taken, and the site hidden when it is paid.
     void Init(const PlotPayment& payment);
-    /// Every change of the payment.
+    /// Every change of the payment. The fill bar shows once gold has gone in, or while it is going in.
     void UpdateVisuals(const PlotPayment& payment);
     /// The site goes and the building bounces once.
     void Finish();

@@ -52,6 +52,7 @@ void CityBuilderManager::OnStart() {
     saveKey = state->map.saveName();
     if (feature) feature->SetEnabled(true);
     const CityProgress progress = state->Enter();
+    hasReadSave = true;
     for (const Ref<BuildingPlot>& plot : buildingPlots) {
         if (plot) plot->Init(state->buildingPlots[plot->index]);
     }
@@ -63,7 +64,8 @@ void CityBuilderManager::OnStart() {
 
 void CityBuilderManager::OnDestroy() {
     if (feature) feature->SetEnabled(false);
-    SaveData();
+    // A town gone before its first frame holds the scene's values, not the player's.
+    if (hasReadSave) SaveData();
     // At the end of the run the interface has gone first.
     if (IsShuttingDown()) return;
     ShowMenuUI(true);

@@ -77,6 +77,8 @@ private:
     void StartTutorial();
 
     std::string saveKey;
+    /// The plots hold what the save says only from the first frame on.
+    bool hasReadSave = false;
 };
 
 } // namespace game

@@ -1,11 +1,11 @@
 #include "engine/physics/physics_3d.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <list>
 #include <set>
 
@@ -520,6 +520,100 @@ Collider3D* Physics3D::Raycast(const Ray& ray, float distance, LayerMask mask) {
 
 namespace {
 
+using DVec3 = glm::dvec3;
+
+/// Where a ray first enters a shape: the share of its length, and the surface's outward normal.
+struct Entry {
+    double along;
+    DVec3 normal;
+};
+
+/// Into a ball of radius `radius` about `center`, from `from` along `span`; nothing from inside.
+std::optional<Entry> EnterBall(DVec3 from, DVec3 span, DVec3 center, double radius) {
+    const DVec3 off = from - center;
+    const double a = glm::dot(span, span);
+    const double b = glm::dot(off, span);
+    const double c = glm::dot(off, off) - radius * radius;
+    const double discriminant = b * b - a * c;
+    if (c < 0 || b >= 0 || discriminant < 0) return std::nullopt;
+    const double along = (-b - std::sqrt(discriminant)) / a;
+    if (along > 1) return std::nullopt;
+    return Entry{along, (off + span * along) / radius};
+}
+
+/// Into the capsule round the segment from `low` to `high`; nothing from inside.
+std::optional<Entry> EnterCapsule(DVec3 from, DVec3 span, DVec3 low, DVec3 high, double radius) {
+    const DVec3 axis = high - low;
+    const double length = glm::length(axis);
+    if (length <= 0) return EnterBall(from, span, low, radius);
+    const DVec3 unit = axis / length;
+    const DVec3 off = from - low;
+    const double start = std::clamp(glm::dot(off, unit), 0.0, length);
+    if (glm::distance(from, low + unit * start) < radius) return std::nullopt;
+    // The side first: a ray that meets it there cannot have met an end before.
+    const DVec3 across = off - unit * glm::dot(off, unit);
+    const DVec3 spanAcross = span - unit * glm::dot(span, unit);
+    const double a = glm::dot(spanAcross, spanAcross);
+    const double b = glm::dot(across, spanAcross);
+    const double discriminant = b * b - a * (glm::dot(across, across) - radius * radius);
+    if (a > 0 && discriminant >= 0) {
+        const double along = (-b - std::sqrt(discriminant)) / a;
+        const double height = glm::dot(off + span * along, unit);
+        if (along >= 0 && along <= 1 && height >= 0 && height <= length)
+            return Entry{along, (across + spanAcross * along) / radius};
+    }
+    const std::optional<Entry> bottom = EnterBall(from, span, low, radius);
+    const std::optional<Entry> top = EnterBall(from, span, high, radius);
+    if (bottom && (!top || bottom->along <= top->along)) return bottom;
+    return top;
+}
+
+/// Into the box of half sizes `half` about the origin; nothing from inside.
+std::optional<Entry> EnterBox(DVec3 from, DVec3 span, DVec3 half) {
+    double enter = -std::numeric_limits<double>::infinity();
+    double exit = std::numeric_limits<double>::infinity();
+    DVec3 normal(0);
+    for (int i = 0; i < 3; ++i) {
+        if (span[i] == 0) {
+            if (std::abs(from[i]) > half[i]) return std::nullopt;
+            continue;
+        }
+        const double side = span[i] > 0 ? -1 : 1;
+        const double near = (side * half[i] - from[i]) / span[i];
+        const double far = (-side * half[i] - from[i]) / span[i];
+        if (near > enter) {
+            enter = near;
+            normal = DVec3(0);
+            normal[i] = side;
+        }
+        exit = std::min(exit, far);
+    }
+    if (enter > exit || enter < 0 || enter > 1) return std::nullopt;
+    return Entry{enter, normal};
+}
+
+/// Where the ray from `from` along `span` enters the actor's collider, worked out exactly for its shape.
+std::optional<Entry> Enter(const Actor& actor, DVec3 from, DVec3 span) {
+    const Collider3D::Shape& shape = actor.collider->shape;
+    // The pose the object had when last refreshed, which is where it stands now.
+    const btTransform& pose = actor.native.getWorldTransform();
+    const btQuaternion rotation = pose.getRotation();
+    const glm::dquat turn(rotation.w(), rotation.x(), rotation.y(), rotation.z());
+    const DVec3 center = DVec3(FromNative(pose * ToNative(shape.center)));
+    if (shape.kind == Collider3D::Kind::Sphere) return EnterBall(from, span, center, shape.size.x / 2.0);
+    if (shape.kind == Collider3D::Kind::Capsule) {
+        const int along = static_cast<int>(shape.axis);
+        const double radius = shape.size[(along + 1) % 3] / 2.0;
+        DVec3 half(0);
+        half[along] = std::max(shape.size[along] / 2.0 - radius, 0.0);
+        return EnterCapsule(from, span, center - turn * half, center + turn * half, radius);
+    }
+    const glm::dquat back = glm::inverse(turn);
+    std::optional<Entry> entry = EnterBox(back * (from - center), back * span, DVec3(shape.size) / 2.0);
+    if (entry) entry->normal = turn * entry->normal;
+    return entry;
+}
+
 /// Whether the ray from `from` to `to`, `distance` long, meets the actor nearer than `nearest`, which it
 /// then becomes.
 void TestRay(Actor& actor, const btVector3& from, const btVector3& to, float distance,
@@ -530,20 +624,14 @@ void TestRay(Actor& actor, const btVector3& from, const btVector3& to, float dis
     World3D::Bound(actor);
     if (!btRayAabb(from, to, actor.low, actor.high, reach, side)) return;
 
-    btCollisionWorld::ClosestRayResultCallback result(from, to);
-    // Each of the two casts is exact for its own shapes: the other rounds a box's edges, or misses a
-    // capsule's side by millimetres.
-    result.m_flags |= actor.collider->shape.kind == Collider3D::Kind::Box
-                          ? btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest
-                          : btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), &actor.native, &actor.shape,
-                                    actor.native.getWorldTransform(), result);
-    if (!result.hasHit()) return;
-    const float along = result.m_closestHitFraction * distance;
+    const DVec3 start = DVec3(FromNative(from));
+    const DVec3 span = DVec3(FromNative(to)) - start;
+    const std::optional<Entry> entry = Enter(actor, start, span);
+    if (!entry) return;
+    const float along = static_cast<float>(entry->along * distance);
     if (nearest && along >= nearest->distance) return;
-    nearest = RaycastHit{actor.collider, FromNative(result.m_hitPointWorld),
-                         FromNative(result.m_hitNormalWorld.safeNormalize()), along};
+    nearest = RaycastHit{actor.collider, Vec3(start + span * entry->along),
+                         Vec3(glm::normalize(entry->normal)), along};
 }
 
 } // namespace

@@ -117,7 +117,7 @@ void Camera::Record(DrawList& list) const {
         WorldLight seen = light;
         seen.towardsSun = turn * light.towardsSun;
         seen.up = turn * light.up;
-        list.MakeSolid(first, {.light = seen, .nearClip = nearClip});
+        list.MakeSolid(first, {.light = seen, .nearClip = nearClip, .worldToView = view.worldToView});
     }
     RecordLooks(list);
 }

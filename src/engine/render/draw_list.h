@@ -62,6 +62,8 @@ public:
         WorldLight light;
         /// In the camera's units: what is nearer is cut away.
         float nearClip = 0.1f;
+        /// The camera's, from the world's coordinates to its own.
+        Mat4 worldToView{1};
         bool operator==(const Solid&) const = default;
     };
 

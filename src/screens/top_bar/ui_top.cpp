@@ -118,7 +118,9 @@ void UiTop::OnLateUpdate() {
     tokens->SetActive(showsTokens);
     wallet->object.SetActive(isLobby || isLifted || BuildingUIControl::IsShown());
     wallet->SetSortOrder(isLifted ? kOverPopups : kUnderPopups);
-    moreGoldObj->object.SetActive(offersMore && !isLifted && !screens.ShopIap.IsActive());
+    // The shop is a page of the lobby's tab bar, which a town hides, so a town's wallet offers no more gold.
+    moreGoldObj->object.SetActive(offersMore && !isLifted && !screens.ShopIap.IsActive() &&
+                                  !BuildingUIControl::IsShown());
     moreLiveObj->object.SetActive(offersMore);
 }
 

@@ -40,6 +40,7 @@ TEST(Physics3D, RaysReportTheNearestSurfaceWithItsPointNormalAndDistance) {
 
     using enum QueryTriggers;
     const float edge = 0.3f - std::sqrt(2.0f) + 5;
+    const float graze = 5 - std::sqrt(0.0099f);
     const struct {
         Ray ray;
         float distance;
@@ -59,6 +60,13 @@ TEST(Physics3D, RaysReportTheNearestSurfaceWithItsPointNormalAndDistance) {
         {{{5, -5, 5}, {0, 3, 0}}, 20, kAllLayers, Include, "figure", 3.5f, {0, -1, 0}},
         {{{5, 0, 0}, {0, 0, 1}}, 20, kAllLayers, Include, "figure", 4.5f, {0, 0, -1}},
         {{{4.45f, 0, 0}, {0, 0, 1}}, 20, kAllLayers, Include, nullptr},
+        // Grazing the capsule's side, just within its radius and just beyond it.
+        {{{4.51f, 0, 0}, {0, 0, 1}}, 20, MaskOf(3), Include, "figure", graze, {-0.98f, 0, -0.199f}},
+        {{{4.499f, 0, 0}, {0, 0, 1}}, 20, MaskOf(3), Include, nullptr},
+        {{{5.2f, 0, 5}, {0, 0, 1}}, 20, MaskOf(3), Include, nullptr}, // from inside the figure
+        // Its round top, and a box met right by its edge.
+        {{{5, 1.3f, 4}, {0, 0, 1}}, 20, MaskOf(3), Include, "figure", 0.6f, {0, 0.6f, -0.8f}},
+        {{{0.99f, 0, 0}, {0, 0, 1}}, 20, MaskOf(1), Ignore, "wall", 4, {0, 0, -1}},
         {{{-4.7f, 0, 0}, {0, 0, 1}}, 20, MaskOf(1), Include, "turned", edge, {0.7071f, 0, -0.7071f}},
         {{{0, 0, 0}, {0, 0, 0}}, 20, kAllLayers, Include, nullptr},
         {{{0, 0, 0}, {0, 0, 1}}, 0, kAllLayers, Include, nullptr},

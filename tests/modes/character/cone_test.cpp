@@ -60,6 +60,8 @@ TEST(FieldOfView, SweepsItsRaysFromTheLeftEdgeAndStopsThemAtWallsListingNothing)
     EXPECT_NEAR(angleOf(points[2]), 127.5f - 75.0f / 49, 1e-3f);
     EXPECT_NEAR(angleOf(points[50]), 52.5f, 1e-3f);
     EXPECT_NEAR(glm::length(points[1]), 7, 1e-4f) << "a ray that meets nothing ends at the view distance";
+    for (size_t k = 1; k < points.size(); ++k)
+        EXPECT_GT(glm::length(points[k]), 2.5f) << "ray " << k << " stopped within the looker itself";
     // The middle ray runs straight ahead into the wall's near face.
     EXPECT_NEAR(points[25].z, 2.9f, 0.02f);
     EXPECT_TRUE(cone.Characters().empty());

@@ -15,7 +15,7 @@ namespace {
 Ref<Object> blast;
 const Template kBlast{"blast", [](Object& made) { blast = &made; }};
 const Template kMine{"mine", [](Object& mine) {
-                         mine.Add<Trap>();
+                         mine.Add<character::Trap>();
                          mine.CreateChild("model");
                          mine.CreateChild("outline").SetActive(false);
                      }};
@@ -27,8 +27,8 @@ Character& Figure(const char* name, bool player) {
     return figure;
 }
 
-Trap& Mine(float radius, float scaleX) {
-    Trap& trap = SimplePool::Spawn<Trap>(kMine);
+character::Trap& Mine(float radius, float scaleX) {
+    character::Trap& trap = SimplePool::Spawn<character::Trap>(kMine);
     trap.model = trap.object.Find("model");
     trap.outline = trap.object.Find("outline");
     trap.explosionFX = &kBlast;
@@ -54,7 +54,7 @@ TEST(Trap, ExplodesAtItsScaleGoesBackToThePoolAndItsOwnerKillsTheCaught) {
     };
     for (const Case& c : cases) {
         Character& zombie = Figure("zombie", false);
-        Trap& trap = Mine(2, 1.5f);
+        character::Trap& trap = Mine(2, 1.5f);
         trap.SetOwner(c.owner);
         EXPECT_FLOAT_EQ(trap.Radius(), 3);
         trap.Detonate(c.catches ? &zombie : nullptr);
@@ -72,7 +72,7 @@ TEST(Trap, ExplodesAtItsScaleGoesBackToThePoolAndItsOwnerKillsTheCaught) {
 TEST(Trap, LightsItsOutlineForThePlayerAndShowsWhateverItIsTold) {
     Character& player = Figure("player", true);
     Character& zombie = Figure("zombie", false);
-    Trap& trap = Mine(1, 1);
+    character::Trap& trap = Mine(1, 1);
     trap.SetOwner(&player);
     EXPECT_TRUE(trap.outline->IsActive());
     trap.SetOwner(&zombie);

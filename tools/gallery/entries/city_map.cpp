@@ -38,25 +38,48 @@ const GalleryEntry harbour({.name = "CityMap_harbour",
                                 },
                             .open = [](Driver& driver) { EnterTown(driver, 1); }});
 
+const GalleryEntry hilltop({.name = "CityMap_hilltop",
+                            .level = 20,
+                            .prepare =
+                                [] {
+                                    platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+                                    CityMapSave::Unlock(CityMaps::Get().maps[1]);
+                                    CityMapSave::Unlock(CityMaps::Get().maps[2]);
+                                },
+                            .open = [](Driver& driver) { EnterTown(driver, 2); }});
+
 const GalleryEntry paying({.name = "CityMap_paying",
                            .level = 20,
                            .prepare = [] { platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1); },
                            .open = [](Driver& driver) { PayIntoPlot(driver, 2); },
                            .settle = 0.2});
 
+/// Every plot of the town paid, and the next town open, so that no notice covers it.
+void FinishTown(int index) {
+    platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    const std::vector<CityBuilderMap>& maps = CityMaps::Get().maps;
+    for (int i = 0; i <= index; ++i) {
+        std::vector<int> paid;
+        for (const CityPlotData& plot : maps[i].plots) paid.push_back(plot.cost);
+        CityMapSave::WritePaid(maps[i], paid);
+        if (i + 1 < static_cast<int>(maps.size())) CityMapSave::Unlock(maps[i + 1]);
+    }
+}
+
 const GalleryEntry finished({.name = "CityMap_finished",
                              .level = 20,
-                             .prepare =
-                                 [] {
-                                     platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1);
-                                     const CityBuilderMap& first = CityMaps::Get().maps[0];
-                                     std::vector<int> paid;
-                                     for (const CityPlotData& plot : first.plots) paid.push_back(plot.cost);
-                                     CityMapSave::WritePaid(first, paid);
-                                     // Opened when it was finished, so that no notice covers it.
-                                     CityMapSave::Unlock(CityMaps::Get().maps[1]);
-                                 },
+                             .prepare = [] { FinishTown(0); },
                              .open = [](Driver& driver) { EnterTown(driver); }});
+
+const GalleryEntry harbourFinished({.name = "CityMap_harbour_finished",
+                                    .level = 20,
+                                    .prepare = [] { FinishTown(1); },
+                                    .open = [](Driver& driver) { EnterTown(driver, 1); }});
+
+const GalleryEntry hilltopFinished({.name = "CityMap_hilltop_finished",
+                                    .level = 20,
+                                    .prepare = [] { FinishTown(2); },
+                                    .open = [](Driver& driver) { EnterTown(driver, 2); }});
 
 } // namespace
 } // namespace game

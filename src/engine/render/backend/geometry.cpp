@@ -22,7 +22,8 @@ void Geometry::Use(unsigned texture, bool blended, Depth depth) {
 }
 
 bool Geometry::UsesDepth() const {
-    return std::ranges::any_of(batches, [](const Batch& batch) { return batch.depth != Depth::Ignored; });
+    return !resident.empty() ||
+           std::ranges::any_of(batches, [](const Batch& batch) { return batch.depth != Depth::Ignored; });
 }
 
 void Geometry::Clip(Mark since, const HalfPlane& keep) {
@@ -61,6 +62,7 @@ void Geometry::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    resident.clear();
 }
 
 } // namespace engine

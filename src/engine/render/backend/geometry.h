@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 
 namespace engine {
+
+class Mesh;
+struct WorldLight;
 
 struct Vertex {
     /// Screen pixels.
@@ -53,9 +57,32 @@ struct Geometry {
         size_t index;
     };
 
+    /// An opaque mesh in a 3D camera that the GPU projects and lights from buffers it keeps, rather than
+    /// one tessellated here. It is drawn just before the batch at `batch`, in depth.
+    struct Resident {
+        std::shared_ptr<const Mesh> mesh;
+        Mat4 toView;
+        /// To screen pixels once divided by w; perspective.
+        Mat4 projection;
+        /// Of the camera, from the world.
+        Mat4 worldToView;
+        glm::mat3 toViewNormal;
+        bool mirrored = false;
+        bool doubleSided = false;
+        /// Multiplies the vertices' colours; opaque.
+        Color color = kWhite;
+        /// Below zero, unlit.
+        float gloss = 0;
+        float nearClip = 0.1f;
+        /// In the camera's coordinates; the draw list's, which outlives the drawing.
+        const WorldLight* light = nullptr;
+        size_t batch = 0;
+    };
+
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Resident> resident;
 
     /// For the triangles that follow.
     void Use(unsigned texture, bool blended = true, Depth depth = Depth::Ignored);
@@ -78,7 +105,10 @@ struct Geometry {
     /// than with GL's scissor keeps clipped things in the same draw call.
     void Clip(Mark since, const HalfPlane& keep);
     /// For when the next shape will cover the whole screen. Marks stay valid.
-    void HideAllSoFar() { batches.clear(); }
+    void HideAllSoFar() {
+        batches.clear();
+        resident.clear();
+    }
     void Clear();
 };
 

@@ -154,6 +154,11 @@ Painter::~Painter() {
     glDeleteProgram(texturedProgram);
 }
 
+const SolidPass& Painter::Solids() {
+    if (!solids) solids = std::make_unique<SolidPass>();
+    return *solids;
+}
+
 const Geometry& Painter::Tessellate(const DrawList& list, Vec2 screen) {
     // A full atlas is first emptied of what earlier frames left in it, and grows only if that is not enough.
     for (const bool grow : {false, true}) {
@@ -184,7 +189,20 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
 
     drawCalls = 0;
     triangles = static_cast<int>(geometry.indices.size() / 3);
+    // The meshes that the GPU keeps go in just before the batch at their place.
+    size_t nextResident = 0;
+    const auto drawResident = [&](size_t before) {
+        const std::span<const Geometry::Resident> resident = geometry.resident;
+        const size_t from = nextResident;
+        while (nextResident < resident.size() && resident[nextResident].batch <= before) ++nextResident;
+        if (from == nextResident) return;
+        Solids();
+        solids->Draw(resident.subspan(from, nextResident - from), Vec2(width, height), rowsFromTop);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    };
     for (size_t i = 0; i < geometry.batches.size(); ++i) {
+        drawResident(i);
         const Geometry::Batch& batch = geometry.batches[i];
         const size_t end =
             i + 1 < geometry.batches.size() ? geometry.batches[i + 1].firstIndex : geometry.indices.size();
@@ -196,6 +214,12 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
         glDrawElements(GL_TRIANGLES, end - batch.firstIndex, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
         ++drawCalls;
+    }
+    drawResident(geometry.batches.size());
+    if (solids) {
+        drawCalls += solids->DrawCalls();
+        triangles += solids->Triangles();
+        solids->EndFrame();
     }
     UseDepth(Geometry::Depth::Ignored);
     textures.EndFrame();

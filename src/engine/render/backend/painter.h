@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/backend/solid_pass.h"
 #include "engine/render/backend/tessellator.h"
 #include "platform/window.h"
 
@@ -25,6 +26,8 @@ public:
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
     int Triangles() const { return triangles; }
+    /// What the GPU keeps of 3D cameras' meshes; made when a 3D camera's frame first needs it.
+    const SolidPass& Solids();
 
 private:
     struct Frame;
@@ -33,6 +36,7 @@ private:
 
     TextureCache textures;
     Tessellator tessellator{textures};
+    std::unique_ptr<SolidPass> solids;
     unsigned texturedProgram;
     unsigned plainProgram;
     unsigned vertexArray = 0;

@@ -39,6 +39,15 @@ std::optional<Bounds2> BoxOnScreen(const Mesh& mesh, const Mat4& toScreen) {
 
 } // namespace
 
+bool Tessellator::IsResident(const DrawList::MeshShape& shape, const SolidPlacement& placement) const {
+    // What the GPU's own pass does not do (pictures, cuts, fills, clips, greyscale, blending) is tessellated.
+    const MeshPaint& paint = shape.paint;
+    const Bounds2& clip = state->clip;
+    const bool clipped = clip.min.x > 0 || clip.min.y > 0 || clip.max.x < screen.x || clip.max.y < screen.y;
+    return !placement.translucent && !paint.picture && !paint.softDisc && paint.fill.amount >= 1 &&
+           shape.cut == Vec4(0) && !clipped && !state->greyscale && shape.projection[2].w != 0;
+}
+
 void Tessellator::Add(const DrawList::MeshShape& shape) {
     if (shape.solid) return AddSolid(shape);
     const MeshPlacement placement = Place(shape, state->alpha);
@@ -99,6 +108,22 @@ void Tessellator::AddSolid(const DrawList::MeshShape& shape) {
         placement.color = Color{luma, luma, luma, placement.color.a};
     }
     const Mesh& mesh = *shape.mesh;
+    // Whether it is in view is for the GPU's pass to tell, as what stands still is drawn in chunks.
+    if (IsResident(shape, placement)) {
+        geometry.resident.push_back({.mesh = shape.mesh,
+                                     .toView = shape.toView,
+                                     .projection = shape.projection,
+                                     .worldToView = placement.solid.worldToView,
+                                     .toViewNormal = placement.toViewNormal,
+                                     .mirrored = placement.mirrored,
+                                     .doubleSided = placement.doubleSided,
+                                     .color = placement.color,
+                                     .gloss = placement.lit ? placement.gloss : -1,
+                                     .nearClip = placement.solid.nearClip,
+                                     .light = &shape.solid->light,
+                                     .batch = geometry.batches.size()});
+        return;
+    }
     if (SolidTessellator::IsOffScreen(mesh.Min(), mesh.Max(), placement, screen)) return;
     if (paint.softDisc) {
         // Whole for the middle third of the radius, and fading from there out.

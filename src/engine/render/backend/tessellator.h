@@ -38,6 +38,8 @@ private:
     void AddMesh(const DrawList::MeshShape& shape, MeshPlacement placement, float pixelsAcross);
     /// For a 3D camera: in depth, lit by its world.
     void AddSolid(const DrawList::MeshShape& shape);
+    /// Whether a solid mesh is left to the GPU (`Geometry::Resident`).
+    bool IsResident(const DrawList::MeshShape& shape, const SolidPlacement& placement) const;
 
     /// Calls `addWhole` and keeps the part of it that the fill shows.
     template <class AddWhole>

@@ -49,8 +49,8 @@ Ref<CharacterRound>& Current() {
 }
 
 /// A mine of the arena, which goes with its level rather than back to the pool.
-Trap& MakeMine(Object& mine) {
-    Trap& trap = mine.Add<Trap>();
+character::Trap& MakeMine(Object& mine) {
+    character::Trap& trap = mine.Add<character::Trap>();
     Object& model = mine.CreateChild("model");
     model.Add<MeshRenderer>(MakeMesh({solid::Cylinder(0.35f, 0.12f, 16, 0.04f)}),
                             Material::Lit(Color::Hex(0x3B3B4F), 0.4f));
@@ -116,7 +116,7 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     round.level = &level;
     round.timer = &round.object.Add<QuestTimer>();
     for (const Vec3& at : layout.traps) {
-        Trap& trap = MakeMine(root.CreateChild("Mine" + std::to_string(index++)));
+        character::Trap& trap = MakeMine(root.CreateChild("Mine" + std::to_string(index++)));
         trap.object.SetPosition(at);
         trap.model = trap.object.Find("model");
         trap.outline = trap.object.Find("outline");
@@ -305,7 +305,7 @@ void CharacterRound::CheckTraps() {
             Character* character = figure.character.Get();
             if (!character || character->IsPlayer() || !character->IsAlive()) continue;
             if (Flat(character->object.Position(), mine->Position()) > kTrapReach) continue;
-            if (Trap* trap = mine->Get<Trap>()) trap->Detonate(character);
+            if (character::Trap* trap = mine->Get<character::Trap>()) trap->Detonate(character);
             mine = nullptr;
             break;
         }

@@ -4,7 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "modes/character/character/character.h"
 
-namespace game {
+namespace game::character {
 
 void Trap::SetOwner(Character* value) {
     owner = value;
@@ -44,4 +44,4 @@ void Trap::Detonate(Character* caught) {
     killer->Kill(*caught);
 }
 
-} // namespace game
+} // namespace game::character

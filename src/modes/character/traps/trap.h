@@ -12,6 +12,9 @@ namespace game {
 
 class Character;
 
+// Apart from the pin mode's `Trap`, which is another thing of the same name.
+namespace character {
+
 /// An explosive that a figure owns. It blows up, at once or after a delay, goes back to the pool, and its
 /// owner kills the figure that it caught.
 class Trap : public Component {
@@ -42,4 +45,5 @@ private:
     Ref<Character> owner;
 };
 
+} // namespace character
 } // namespace game

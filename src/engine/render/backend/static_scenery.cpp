@@ -1,0 +1,196 @@
+#include "engine/render/backend/static_scenery.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/backend/mesh_buffers.h"
+#include "engine/render/backend/solid_tessellator.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+
+/// Fewer things still than this are not worth a buffer of their own.
+constexpr size_t kFewest = 8;
+/// Metres across a chunk, on the ground.
+constexpr float kChunkSize = 4;
+/// How far apart, in the world's units, two placements may be and still count as the same: a placement is
+/// found again from the camera's, which rounds a little differently as the camera moves.
+constexpr float kSamePlace = 2e-3f;
+
+glm::mat3 Cofactors(const glm::mat3& m) {
+    return {glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])};
+}
+
+} // namespace
+
+StaticScenery::~StaticScenery() {
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+void StaticScenery::Index::Reset(const std::vector<Member>& members) {
+    byMesh.clear();
+    for (size_t i = 0; i < members.size(); ++i) byMesh.emplace(members[i].key, i);
+    used.assign(members.size(), 0);
+}
+
+bool StaticScenery::Index::Take(const std::vector<Member>& members, const Member& wanted) {
+    const auto [begin, end] = byMesh.equal_range(wanted.key);
+    for (auto item = begin; item != end; ++item) {
+        if (used[item->second] || !Same(members[item->second], wanted)) continue;
+        used[item->second] = 1;
+        return true;
+    }
+    return false;
+}
+
+StaticScenery::Member StaticScenery::MemberOf(const Geometry::Resident& draw) {
+    return {.mesh = draw.mesh,
+            .key = draw.mesh.get(),
+            .toWorld = glm::inverse(draw.worldToView) * draw.toView,
+            .color = draw.color,
+            .gloss = draw.gloss,
+            .mirrored = draw.mirrored};
+}
+
+bool StaticScenery::Same(const Member& a, const Member& b) {
+    if (a.key != b.key || a.color != b.color || a.gloss != b.gloss || a.mirrored != b.mirrored) return false;
+    // The very mesh, not another made where a freed one was.
+    if (a.mesh.owner_before(b.mesh) || b.mesh.owner_before(a.mesh)) return false;
+    for (int column = 0; column < 4; ++column) {
+        const Vec4 apart = glm::abs(a.toWorld[column] - b.toWorld[column]);
+        if (std::max({apart.x, apart.y, apart.z, apart.w}) > kSamePlace) return false;
+    }
+    return true;
+}
+
+void StaticScenery::Update(std::span<const Geometry::Resident> draws, std::vector<char>& shown) {
+    shown.assign(draws.size(), 0);
+    std::vector<Member> current;
+    std::vector<size_t> drawOf;
+    for (size_t i = 0; i < draws.size(); ++i) {
+        if (draws[i].doubleSided) continue;
+        current.push_back(MemberOf(draws[i]));
+        drawOf.push_back(i);
+    }
+    index.Reset(members);
+    size_t found = 0;
+    for (size_t j = 0; j < current.size(); ++j) {
+        if (!index.Take(members, current[j])) continue;
+        shown[drawOf[j]] = 1;
+        ++found;
+    }
+    if (found != members.size() || members.empty()) {
+        // Something in it moved or went: made again of what stood still since the last frame.
+        shown.assign(draws.size(), 0);
+        previousIndex.Reset(previous);
+        std::vector<Member> still;
+        std::vector<size_t> stillDraws;
+        for (size_t j = 0; j < current.size(); ++j) {
+            if (!previousIndex.Take(previous, current[j])) continue;
+            still.push_back(current[j]);
+            stillDraws.push_back(drawOf[j]);
+        }
+        if (still.size() < kFewest) still.clear();
+        if (!still.empty() || !members.empty()) Build(still);
+        if (!still.empty())
+            for (const size_t i : stillDraws) shown[i] = 1;
+    }
+    previous = std::move(current);
+}
+
+void StaticScenery::Build(std::vector<Member> still) {
+    members = std::move(still);
+    pieces.clear();
+    ++builds;
+
+    struct Triangle {
+        std::pair<float, float> cell;
+        uint32_t a, b, c;
+        Vec3 facing;
+    };
+    std::vector<ResidentVertex> vertices;
+    std::vector<Triangle> triangles;
+    for (const Member& member : members) {
+        const Vec3 at(member.toWorld[3]);
+        const std::pair cell(std::floor(at.z / kChunkSize), std::floor(at.x / kChunkSize));
+        const std::shared_ptr<const Mesh> mesh = member.mesh.lock();
+        const glm::mat3 turn = Cofactors(glm::mat3(member.toWorld)) * (member.mirrored ? -1.0f : 1.0f);
+        for (const MeshPart& part : mesh->Parts()) {
+            const auto base = static_cast<uint32_t>(vertices.size());
+            for (const MeshVertex& vertex : part.vertices) {
+                const Color c = vertex.color * member.color;
+                vertices.push_back({Vec3(member.toWorld * Vec4(vertex.position, 1)),
+                                    turn * vertex.normal,
+                                    {c.r, c.g, c.b, 1},
+                                    member.gloss});
+            }
+            // All of it goes the same way round, so that one side is culled for all.
+            for (size_t first = 0; first + 2 < part.indices.size(); first += 3) {
+                const int* corner = &part.indices[first];
+                const uint32_t a = base + corner[0];
+                const uint32_t b = base + corner[member.mirrored ? 2 : 1];
+                const uint32_t c = base + corner[member.mirrored ? 1 : 2];
+                // A face seen from the front goes round counter-clockwise on a screen whose y is up and whose
+                // z looks away, so the way it faces is against the cross product.
+                const Vec3 across = -glm::cross(vertices[b].position - vertices[a].position,
+                                                vertices[c].position - vertices[a].position);
+                const float length = glm::length(across);
+                triangles.push_back({cell, a, b, c, length > 1e-12f ? across / length : Vec3(0)});
+            }
+        }
+    }
+    std::ranges::stable_sort(triangles, {}, &Triangle::cell);
+
+    indices.clear();
+    indices.reserve(triangles.size() * 3);
+    planes.clear();
+    planes.reserve(triangles.size());
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        const Triangle& triangle = triangles[i];
+        if (i == 0 || triangle.cell != triangles[i - 1].cell)
+            pieces.push_back({indices.size(), 0, Vec3(1e30f), Vec3(-1e30f)});
+        Piece& piece = pieces.back();
+        for (const uint32_t corner : {triangle.a, triangle.b, triangle.c}) {
+            indices.push_back(corner);
+            piece.min = glm::min(piece.min, vertices[corner].position);
+            piece.max = glm::max(piece.max, vertices[corner].position);
+        }
+        piece.count += 3;
+        planes.emplace_back(triangle.facing, glm::dot(triangle.facing, vertices[triangle.a].position));
+    }
+    if (!vertexArray) {
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+        vertexArray = DescribeResidentVertices(vertexBuffer, indexBuffer);
+    }
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(ResidentVertex), vertices.data(), GL_STATIC_DRAW);
+}
+
+size_t StaticScenery::BindInView(const Mat4& worldToView, const Mat4& projection, float nearClip,
+                                 Vec2 screen) {
+    SolidPlacement placement{.toView = worldToView, .projection = projection};
+    placement.solid.nearClip = nearClip;
+    const Vec3 eye(glm::inverse(worldToView)[3]);
+    seen.clear();
+    for (const Piece& piece : pieces) {
+        if (SolidTessellator::IsOffScreen(piece.min, piece.max, placement, screen)) continue;
+        // A triangle that looks away is left out here, which costs less than the renderer's setting it up.
+        for (size_t first = piece.firstIndex; first < piece.firstIndex + piece.count; first += 3) {
+            const Vec4& plane = planes[first / 3];
+            if (glm::dot(Vec3(plane), eye) <= plane.w && plane != Vec4(0)) continue;
+            seen.insert(seen.end(), &indices[first], &indices[first] + 3);
+        }
+    }
+    glBindVertexArray(vertexArray);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, seen.size() * sizeof(uint32_t), seen.data(), GL_STREAM_DRAW);
+    return seen.size();
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/backend/geometry.h"
+
+namespace engine {
+
+/// What stands still in a 3D camera's world, merged into one buffer on the GPU in the world's coordinates,
+/// in pieces by place. A frame draws, in one call, the triangles of the pieces in view that face the camera,
+/// whatever the camera does.
+/// It is made again from what stood still since the last frame once anything in it moves, changes or goes;
+/// what moves meanwhile is drawn on its own.
+class StaticScenery {
+public:
+    StaticScenery() = default;
+    StaticScenery(const StaticScenery&) = delete;
+    ~StaticScenery();
+
+    /// Sets `shown[i]` for each of `draws` that the scenery shows, making it again if it must.
+    void Update(std::span<const Geometry::Resident> draws, std::vector<char>& shown);
+
+    /// Binds the scenery's vertex array with the indices of the pieces that may be seen, and says how
+    /// many there are.
+    size_t BindInView(const Mat4& worldToView, const Mat4& projection, float nearClip, Vec2 screen);
+    /// How many times it has been made.
+    int Builds() const { return builds; }
+
+private:
+    struct Member {
+        std::weak_ptr<const Mesh> mesh;
+        const Mesh* key = nullptr;
+        Mat4 toWorld;
+        Color color;
+        float gloss = 0;
+        bool mirrored = false;
+    };
+    /// Members by mesh, each found at most once a frame.
+    struct Index {
+        std::unordered_multimap<const Mesh*, size_t> byMesh;
+        std::vector<char> used;
+        void Reset(const std::vector<Member>& members);
+        bool Take(const std::vector<Member>& members, const Member& wanted);
+    };
+    /// The triangles of one place, in the order of their meshes, which the renderer is quickest with.
+    struct Piece {
+        size_t firstIndex;
+        size_t count;
+        Vec3 min;
+        Vec3 max;
+    };
+
+    static Member MemberOf(const Geometry::Resident& draw);
+    static bool Same(const Member& a, const Member& b);
+    void Build(std::vector<Member> still);
+
+    std::vector<Member> members;
+    Index index;
+    /// Last frame's, to tell what stood still.
+    std::vector<Member> previous;
+    Index previousIndex;
+    std::vector<Piece> pieces;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    /// All the pieces' indices, from which each frame's are taken.
+    std::vector<uint32_t> indices;
+    /// For each triangle, its plane: the way it faces, and how far along that it lies; zero if it has no
+    /// area.
+    std::vector<Vec4> planes;
+    std::vector<uint32_t> seen;
+    unsigned indexBuffer = 0;
+    int builds = 0;
+};
+
+} // namespace engine

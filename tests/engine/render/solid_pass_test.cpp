@@ -1,0 +1,117 @@
+// What the GPU keeps of a 3D camera's world: meshes uploaded once, and the scenery that stands still.
+
+#include <gtest/gtest.h>
+
+#include "engine/frames.h"
+#include "engine/render/backend/painter.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr platform::ScreenSize kScreen{200, 200};
+
+class SolidPassTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window);
+        platform::SetScreenSize(kScreen);
+        painter.emplace();
+        Camera& camera = ActiveScene().Create("camera").Add<Camera>();
+        camera.is3D = true;
+        camera.background = kBlack;
+        camera.object.SetRotation(FromEuler({40, 0, 0}));
+        camera.object.SetPosition(-(camera.object.Rotation() * Vec3(0, 0, 14)));
+    }
+    void TearDown() override { ActiveScene().Close(); }
+
+    static MeshRenderer& Put(MeshPtr mesh, Color color, Vec3 position) {
+        return ActiveScene().Create("thing").SetPosition(position).Add<MeshRenderer>(std::move(mesh),
+                                                                                     Material::Lit(color));
+    }
+    Bitmap Draw() {
+        RecordFrame(list);
+        return painter->DrawToBitmap(list, kScreen);
+    }
+    const SolidPass& Solids() { return painter->Solids(); }
+
+    std::unique_ptr<platform::Window> window = platform::Window::Open({.offscreen = true});
+    std::optional<Painter> painter;
+    DrawList list;
+};
+
+TEST_F(SolidPassTest, AMeshIsUploadedOnceAndLetGoOnceNothingElseHoldsIt) {
+    MeshPtr box = MakeMesh({Box(Vec3(1))});
+    MeshRenderer& left = Put(box, Color::Hex(0xC31937), {-1.5f, 0.5f, 0});
+    MeshRenderer& right = Put(box, Color::Hex(0x2052D1), {1.5f, 0.5f, 0});
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    EXPECT_EQ(Solids().Buffers().Size(), 1u); // shared by both renderers
+    EXPECT_EQ(Solids().Buffers().Uploads(), 1);
+
+    // Held still by this test, so kept while it is not drawn.
+    right.object.DestroyNow();
+    left.object.DestroyNow();
+    RunFrames(1); // which frees what was destroyed
+    Draw();
+    EXPECT_EQ(Solids().Buffers().Size(), 1u);
+    const std::weak_ptr<const Mesh> watched = box;
+    box.reset();
+    Draw();
+    EXPECT_EQ(Solids().Buffers().Size(), 0u);
+    EXPECT_TRUE(watched.expired());
+
+    // A mesh made again where the old one was is uploaded afresh.
+    Put(MakeMesh({Box(Vec3(2))}), kWhite, Vec3(0));
+    Draw();
+    EXPECT_EQ(Solids().Buffers().Uploads(), 2);
+}
+
+TEST_F(SolidPassTest, WhatStandsStillIsDrawnFromTheSceneryAsMeshByMeshAndFollowsWhatMoves) {
+    const MeshPtr box = MakeMesh({Box({1, 2, 1})});
+    std::vector<MeshRenderer*> boxes;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            boxes.push_back(&Put(box, Color::Hex(row % 2 ? 0x21B67D : 0xFF7305),
+                                 {column * 2.5f - 3.75f, 1, row * 2.5f - 3.75f}));
+        }
+    }
+    Put(MakeMesh({Box({14, 0.2f, 14})}), Color::Hex(0xD9A566), {0, -0.1f, 0});
+
+    const Bitmap meshByMesh = Draw(); // nothing has stood still yet
+    EXPECT_EQ(Solids().Scenery().Builds(), 0);
+    const Bitmap scenery = Draw();
+    EXPECT_EQ(Solids().Scenery().Builds(), 1);
+    int differing = 0;
+    for (int y = 0; y < kScreen.height; ++y) {
+        for (int x = 0; x < kScreen.width; ++x) {
+            const Bitmap::Pixel a = meshByMesh.At(x, y);
+            const Bitmap::Pixel b = scenery.At(x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+        }
+    }
+    EXPECT_LT(differing, kScreen.width * kScreen.height / 200); // an edge pixel here and there
+    Draw();
+    EXPECT_EQ(Solids().Scenery().Builds(), 1);
+
+    // A box that moves away leaves the scenery, which is made again without it.
+    Object& moved = boxes.front()->object;
+    const Vec3 from = moved.Position();
+    moved.SetPosition(from + Vec3(0, 0, -30));
+    const Bitmap after = Draw();
+    EXPECT_EQ(Solids().Scenery().Builds(), 2);
+    int changed = 0;
+    for (int y = 0; y < kScreen.height; ++y) {
+        for (int x = 0; x < kScreen.width; ++x) changed += after.At(x, y).r != scenery.At(x, y).r;
+    }
+    EXPECT_GT(changed, 100);
+    moved.SetPosition(from + Vec3(0, 0, -31));
+    Draw();
+    EXPECT_EQ(Solids().Scenery().Builds(), 2); // while it moves, it is drawn on its own
+}
+
+} // namespace
+} // namespace engine
