@@ -18,8 +18,9 @@ protected:
     Json Arena() { return Do("arena"); }
     void EnterArena() {
         Tap("btnArena");
+        // No notice covers a round; waiting seconds for one would leave the player standing among the
+        // hunters.
         WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
-        DismissPopups();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "modes/character/round/character_round.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/flow/game_manager.h"
@@ -42,6 +43,8 @@ constexpr float kThinkInterval = 0.4f;
 constexpr float kPlayerCooldown = 0.45f;
 /// Metres from the player at which the hunted leave their hiding place.
 constexpr float kFleeDistance = 3;
+/// Metres, before a hunter's growth, within which it strikes the player without seeing it.
+constexpr float kHunterTouch = 0.3f;
 
 Ref<CharacterRound>& Current() {
     static Ref<CharacterRound> round;
@@ -287,15 +290,17 @@ void CharacterRound::Hunt(Character& figure) {
         if (figure.CanMove()) figure.NavMeshAgent().SetDestination(player.object.Position());
     }
     if (now < mind.nextStrike) return;
-    FieldOfView& cone = arena->ConeOf(figure);
-    for (const Ref<Character>& seen : cone.Characters()) {
-        if (seen.Get() != &player) continue;
-        mind.nextStrike = now + kHunterCooldown;
-        if (Animator* animator = figure.AliveAnimator())
-            animator->SetTrigger(EnumName(CharacterAction::Attack));
-        figure.Kill(player);
-        return;
-    }
+    // Pressed against the player its cone's rays start inside the player's body and never meet it, so a
+    // hunter that close strikes as surely as one that sees the player.
+    const bool touching =
+        Flat(figure.object.Position(), player.object.Position()) <= kHunterTouch * figure.ScaleRatio();
+    const std::vector<Ref<Character>>& seen = arena->ConeOf(figure).Characters();
+    const bool sees =
+        std::any_of(seen.begin(), seen.end(), [&](const Ref<Character>& c) { return c.Get() == &player; });
+    if (!touching && !sees) return;
+    mind.nextStrike = now + kHunterCooldown;
+    if (Animator* animator = figure.AliveAnimator()) animator->SetTrigger(EnumName(CharacterAction::Attack));
+    figure.Kill(player);
 }
 
 void CharacterRound::CheckTraps() {
