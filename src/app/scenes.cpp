@@ -6,6 +6,8 @@
 #include "modes/chain_sort/chain_builder.h"
 #include "modes/chain_sort/chain_level.h"
 #include "modes/character/arena/character_arena.h"
+#include "modes/character/round/arena_layout.h"
+#include "modes/character/round/character_round.h"
 #include "modes/hex_sort/hex_builder.h"
 #include "modes/hex_sort/hex_level.h"
 #include "modes/pins/pin_builder.h"
@@ -37,6 +39,8 @@ void BuildLevelScene(Scene& scene, const Json& file) {
         BuildHexSort(scene, ParseHexLevel(file));
     } else if (mode == ChainLevel::kMode) {
         BuildChainSort(scene, ParseChainLevel(file));
+    } else if (mode == ArenaLayout::kMode) {
+        CharacterRound::Build(scene, ParseArenaLayout(file));
     } else {
         file["mode"].Fail("there is no such mode");
     }

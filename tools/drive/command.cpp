@@ -16,7 +16,7 @@ std::string_view TrimFront(std::string_view text) {
 Commands AllCommands() {
     Commands all;
     for (const Commands& group : {RunCommands(), InputCommands(), InspectCommands(), ServiceCommands(),
-                                  BoardCommands(), CityCommands()}) {
+                                  BoardCommands(), CityCommands(), ArenaCommands()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     return all;

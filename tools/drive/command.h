@@ -44,6 +44,7 @@ Commands InspectCommands();
 Commands ServiceCommands();
 Commands BoardCommands();
 Commands CityCommands();
+Commands ArenaCommands();
 
 /// Runs one line; the answer has `ok`, and `error` when that is false. `refused` marks a DriverError.
 Json Execute(Driver& driver, std::string_view line);

@@ -13,7 +13,8 @@
 namespace game {
 namespace {
 
-constexpr bool (*kSolvers[])(const SolverHand&) = {SolveBoard, SolvePins, SolveHexSort, SolveChainSort};
+constexpr bool (*kSolvers[])(const SolverHand&) = {SolveBoard, SolvePins, SolveHexSort, SolveChainSort,
+                                                   SolveArena};
 
 /// Longer than any plate swings.
 constexpr double kPatienceSeconds = 15;

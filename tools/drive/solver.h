@@ -29,6 +29,8 @@ public:
     /// Likewise drags between two pixels.
     void Drag(Vec2 from, Vec2 to) const;
     void Click(std::string_view button) const;
+    /// For a mode played by fingers held down rather than taps.
+    Driver& Fingers() const { return driver; }
 
 private:
     bool WaitToReach(const std::function<Vec2()>& pixel) const;
@@ -44,5 +46,6 @@ bool SolveBoard(const SolverHand& hand);
 bool SolvePins(const SolverHand& hand);
 bool SolveHexSort(const SolverHand& hand);
 bool SolveChainSort(const SolverHand& hand);
+bool SolveArena(const SolverHand& hand);
 
 } // namespace game

@@ -22,6 +22,8 @@ public:
     static int LEVEL_UNLOCK_COMBO_DASH() { return Remote::GetIntConfig("unlock_combo_dash", 20); }
     /// The city's entry in the lobby opens here, a day and a half of play in.
     static int LEVEL_UNLOCK_CITY() { return Remote::GetIntConfig("unlock_city_builder", 15); }
+    /// The level the player sees from which the lobby opens the arenas.
+    static int LEVEL_UNLOCK_ARENA() { return Remote::GetIntConfig("unlock_arena", 30); }
     static int LEVEL_SHOW_PACK() { return Remote::GetIntConfig("pack_sale", 20); }
     /// From this level on there is a pause button, and a level leads back to the full lobby.
     static int LEVEL_BACK_HOME() { return Remote::GetIntConfig("level_back_home", 10); }

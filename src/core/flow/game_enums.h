@@ -8,7 +8,7 @@ namespace game {
 NAMED_ENUM(GameState, LOBBY, PRE_START_GAME, REVIVE, IN_GAME, END_GAME, SHOW_ROLE, CHOOSE_ROLE, MID_GAME);
 
 /// The names are parts of saved keys and go to analytics. Challenge is the combo dash.
-NAMED_ENUM(GameMode, Campain, Challenge, Daily, Special);
+NAMED_ENUM(GameMode, Campain, Challenge, Daily, Special, Arena);
 
 NAMED_ENUM(LevelResult, NotDecided, Win, Lose);
 

@@ -75,8 +75,13 @@ void ReviveAction::OnEnter() {
 
 void IngameAction::OnEnter() {
     PellinoAdManager::LoadBannerAds(false);
-    Screens().CanvasButtonBooster->Init();
-    Screens().CanvasButtonBooster->EnableBooster();
+    // An arena round has boosters of its own.
+    if (gameManager.GameMode() == GameMode::Arena) {
+        Screens().CanvasButtonBooster->Show(false);
+    } else {
+        Screens().CanvasButtonBooster->Init();
+        Screens().CanvasButtonBooster->EnableBooster();
+    }
     ShowLevelBar(true);
     Screens().UiMainLobby->SetTextLevel(LevelLabel());
     gameManager.LoadBannerAds();
@@ -197,6 +202,8 @@ void EndgameAction::OpenWinScreen() {
             return Screens().OpenUIWinChallenge();
         case GameMode::Daily:
             return Screens().OpenUIWinDailyChallenge();
+        case GameMode::Arena:
+            return Screens().OpenUiWin(Constants::GOLD_WIN);
     }
 }
 

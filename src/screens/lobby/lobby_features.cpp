@@ -6,6 +6,7 @@
 #include "economy/race/btn_race.h"
 #include "economy/skin_shop/btn_shop_event.h"
 #include "engine/ui/rect.h"
+#include "modes/character/round/btn_arena.h"
 #include "progression/battle_pass/button_battle_pass.h"
 #include "progression/calendar/button_daily_challenge.h"
 #include "progression/combo_dash/btn_challenge.h"
@@ -40,6 +41,7 @@ void UiMainLobby::AddFeatureButtons() {
     btnRace = AddChild<game::BtnRace>(rightView, "btnRace");
     btnChallenge = AddChild<BtnChallenge>(rightView, "btnChallenge");
     btnCity = AddChild<BtnCity>(rightView, "btnCity");
+    btnArena = AddChild<BtnArena>(rightView, "btnArena");
     buttonHalloween = AddChild<ButtonHalloween>(rightView, "buttonHalloween");
     btnValentine = AddChild<ButtonPack>(rightView, "btnValentine", IdPack::VALENTINE_PACK);
     btnValentineTimer = btnValentine->object.Add<ButtonTimer>();
@@ -77,6 +79,7 @@ void UiMainLobby::RefreshFeatureButtons() {
     PlaceRaceButton();
     btnRace->Init();
     btnCity->Init();
+    btnArena->Init();
 }
 
 void UiMainLobby::RefreshWeeklyQuest() {

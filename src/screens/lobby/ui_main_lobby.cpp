@@ -97,6 +97,8 @@ void UiMainLobby::SetTextLevel(const std::string& level) {
             return objLevel->Set("SPECIAL LEVEL", false);
         case GameMode::Challenge:
             return objLevel->Set("COMBO DASH", false);
+        case GameMode::Arena:
+            return objLevel->Set("ARENA", false);
     }
 }
 

@@ -6,6 +6,7 @@ namespace game {
 
 class BtnChallenge;
 class BtnCity;
+class BtnArena;
 class BtnRace;
 class BtnShopEvent;
 class ButtonBattlePass;
@@ -107,6 +108,7 @@ private:
     Ref<game::BtnRace> btnRace;
     Ref<BtnChallenge> btnChallenge;
     Ref<BtnCity> btnCity;
+    Ref<BtnArena> btnArena;
     Ref<ButtonHalloween> buttonHalloween;
     Ref<ButtonPack> btnValentine;
     Ref<ButtonTimer> btnValentineTimer;

@@ -39,27 +39,6 @@ constexpr float kWallThickness = 0.4f;
 constexpr float kEyeHeight = 1;
 constexpr float kFigureHeight = 1.8f;
 
-struct Wall {
-    Vec3 centre;
-    Vec3 size;
-};
-
-/// The room's walls, and two low blocks inside to hide behind.
-std::vector<Wall> Walls() {
-    const float w = CharacterArena::kWidth;
-    const float d = CharacterArena::kDepth;
-    const float h = kWallHeight;
-    const float t = kWallThickness;
-    return {
-        {{0, h / 2, d / 2 + t / 2}, {w + 2 * t, h, t}},
-        {{0, h / 2, -d / 2 - t / 2}, {w + 2 * t, h, t}},
-        {{w / 2 + t / 2, h / 2, 0}, {t, h, d}},
-        {{-w / 2 - t / 2, h / 2, 0}, {t, h, d}},
-        {{-3, h / 2, 1}, {0.6f, h, 4}},
-        {{4, h / 2, -1.5f}, {3.5f, h, 0.6f}},
-    };
-}
-
 /// The hats worn by background id, and the pets by pet id, for a scene whose storage has none.
 void StockPrefabs() {
     PrefabStorage* storage = PrefabStorage::Instance();
@@ -117,6 +96,26 @@ void SetLayerOfTree(Object& root, int layer) {
 
 } // namespace
 
+std::vector<ArenaWall> ArenaShape::OuterWalls(float w, float d) {
+    const float h = kWallHeight;
+    const float t = kWallThickness;
+    return {
+        {{0, h / 2, d / 2 + t / 2}, {w + 2 * t, h, t}},
+        {{0, h / 2, -d / 2 - t / 2}, {w + 2 * t, h, t}},
+        {{w / 2 + t / 2, h / 2, 0}, {t, h, d}},
+        {{-w / 2 - t / 2, h / 2, 0}, {t, h, d}},
+    };
+}
+
+ArenaShape ArenaShape::TestRoom() {
+    ArenaShape room;
+    room.walls = OuterWalls(room.width, room.depth);
+    room.walls.push_back({{-3, kWallHeight / 2, 1}, {0.6f, kWallHeight, 4}});
+    room.walls.push_back({{4, kWallHeight / 2, -1.5f}, {3.5f, kWallHeight, 0.6f}});
+    room.playerAt = {0, 0, -room.depth / 2 + 3.2f};
+    return room;
+}
+
 namespace {
 Ref<CharacterArena>& LastArena() {
     static Ref<CharacterArena> arena;
@@ -133,19 +132,25 @@ LayerMask CharacterArena::ViewBlockers() {
 }
 
 CharacterArena& CharacterArena::Build(Scene& scene) {
+    return Build(scene, ArenaShape::TestRoom());
+}
+
+CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape) {
+    const float width = shape.width;
+    const float depth = shape.depth;
     Object& root = scene.Create("CharacterArena");
     root.Add<CharacterLevel>();
     Object& floor = root.CreateChild("Floor");
     floor.tag = tags::kFloor;
     floor.SetLayer(layers::kGround);
-    floor.Add<BoxCollider3D>(Vec3(kWidth, 0.2f, kDepth), Vec3(0, -0.1f, 0));
-    floor.Add<MeshRenderer>(MakeMesh({solid::Placed(solid::BevelledBox({kWidth, 0.2f, kDepth}, 0.06f),
+    floor.Add<BoxCollider3D>(Vec3(width, 0.2f, depth), Vec3(0, -0.1f, 0));
+    floor.Add<MeshRenderer>(MakeMesh({solid::Placed(solid::BevelledBox({width, 0.2f, depth}, 0.06f),
                                                     {0, -0.1f, 0}, kNoRotation, Vec3(1))}),
                             Material::Lit(Color::Hex(0xDCEFD2), 0.2f));
     NavGeometry ground;
-    ground.AddFloor(Vec3(0), Vec2(kWidth, kDepth));
+    ground.AddFloor(Vec3(0), Vec2(width, depth));
     int index = 0;
-    for (const Wall& wall : Walls()) {
+    for (const ArenaWall& wall : shape.walls) {
         Object& block = root.CreateChild("Wall" + std::to_string(index++));
         block.SetPosition(wall.centre);
         block.Add<BoxCollider3D>(wall.size);
@@ -156,8 +161,10 @@ CharacterArena& CharacterArena::Build(Scene& scene) {
     root.Add<NavMeshSurface>(std::move(ground)).BuildNow();
 
     Object& eye = scene.Create("ArenaCamera");
-    const Vec3 at(0, 11, -9.5f);
-    eye.SetPosition(at).SetRotation(LookAlong(Vec3(0, 0, -0.8f) - at));
+    // Far enough back for the whole floor; a room of 12 m stands where the test room always stood.
+    const float reach = std::max(width, depth) / 12;
+    const Vec3 at = Vec3(0, 11, -9.5f) * reach;
+    eye.SetPosition(at).SetRotation(LookAlong(Vec3(0, 0, -0.8f) * reach - at));
     Camera& camera = eye.Add<Camera>();
     camera.is3D = true;
     camera.fieldOfView = 48;
@@ -167,10 +174,11 @@ CharacterArena& CharacterArena::Build(Scene& scene) {
 
     StockPrefabs();
     CharacterArena& arena = root.Add<CharacterArena>();
+    arena.shape = shape;
     LastArena() = &arena;
     arena.hud = &scene.Create("ArenaHud").Add<Canvas>();
     arena.camera = &camera;
-    arena.Make(Role::Human, {0, 0, -kDepth / 2 + 3.2f}, 0, true).InitPet(0);
+    arena.Make(shape.playerRole, shape.playerAt, 0, true).InitPet(0);
     Character::OnDie().Add(
         &arena, [&arena](Character& victim, Character* killer) { arena.OnFigureDied(victim, killer); });
     return arena;
@@ -258,6 +266,16 @@ void CharacterArena::OnUpdate() {
     }
 }
 
+Camera* CharacterArena::ViewCamera() const {
+    return camera.Get();
+}
+
+void CharacterArena::OnDestroy() {
+    for (const Ref<Object>& paint : paints) SimplePool::Despawn(paint.Get());
+    // The pet is made where the storage's templates live, so it would outlast the room.
+    if (player) player->InitPet(-1);
+}
+
 PlayerWithHealth& CharacterArena::Player() const {
     return *player;
 }
@@ -307,6 +325,7 @@ void CharacterArena::OnFigureDied(Character& victim, Character* killer) {
         }
     }
     Object& paint = SimplePool::Spawn(PaintTemplate(), victim.object.Position() + Vec3(0, 1, 0));
+    paints.push_back(&paint);
     if (auto* blood = paint.Get<BloodController>()) {
         blood->SplashBlood();
         lastStain = blood->decal;

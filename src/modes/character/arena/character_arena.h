@@ -28,6 +28,27 @@ class PlayerWithHealth;
 ///     Character& police = arena.Spawn(Role::Police, {2, 0, 3});
 ///     arena.RunTo(police, {-4, 0, 3});
 ///     arena.Strike(police);           // kills whoever its cone holds
+/// A box standing on the floor of an arena: its centre and its size, in metres.
+struct ArenaWall {
+    Vec3 centre;
+    Vec3 size;
+};
+
+/// The room an arena is: its floor across x and along z, and the walls on it, the outer ones included.
+struct ArenaShape {
+    float width = 12;
+    float depth = 12;
+    std::vector<ArenaWall> walls;
+    /// Where the player stands at the start.
+    Vec3 playerAt{0, 0, -2.8f};
+    Role playerRole = Role::Human;
+
+    /// The test room: four walls and two low blocks inside to hide behind.
+    static ArenaShape TestRoom();
+    /// The four outer walls of a floor of that size.
+    static std::vector<ArenaWall> OuterWalls(float width, float depth);
+};
+
 class CharacterArena : public Component {
 public:
     /// Across x and along z, in metres.
@@ -43,10 +64,14 @@ public:
 
     /// The floor, the walls, the mesh (whole at once) and the camera; the player at the south wall.
     static CharacterArena& Build(Scene& scene);
+    /// The same on a room of that shape.
+    static CharacterArena& Build(Scene& scene, const ArenaShape& shape);
     /// The arena that was built last, while it stands.
     static CharacterArena* Instance();
 
     void OnUpdate() override;
+    /// The paint laid in the room goes back to the pool, and the player's pet goes, with the room.
+    void OnDestroy() override;
 
     /// A figure of the role, renewed and standing at `at` facing `yaw` degrees from +z towards +x.
     Character& Spawn(Role role, Vec3 at, float yaw = 0);
@@ -57,6 +82,8 @@ public:
     int Strike(Character& attacker);
     FieldOfView& ConeOf(const Character& character) const;
     const std::vector<Figure>& Figures() const { return figures; }
+    const ArenaShape& Shape() const { return shape; }
+    Camera* ViewCamera() const;
     /// Where the paint of the last death was laid, or nothing yet.
     Ref<Object> LastStain() const { return lastStain; }
 
@@ -67,12 +94,14 @@ private:
     Character& Make(Role role, Vec3 at, float yaw, bool isPlayer);
     void OnFigureDied(Character& victim, Character* killer);
 
+    ArenaShape shape;
     std::vector<Figure> figures;
     Ref<PlayerWithHealth> player;
     /// What the health bar stands on, and the camera it faces.
     Ref<Canvas> hud;
     Ref<Camera> camera;
     Ref<Object> lastStain;
+    std::vector<Ref<Object>> paints;
 };
 
 } // namespace game

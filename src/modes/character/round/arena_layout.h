@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "modes/character/arena/character_arena.h"
+
+namespace engine {
+class Json;
+}
+
+namespace game {
+
+/// One arena of the character mode's rounds, as its level file describes it:
+///
+///     {"mode": "arena", "title": "Playroom", "size": [14, 14], "time": 90,
+///      "player": {"role": "Police", "at": [0, -5]},
+///      "walls": [{"at": [-3, 1], "size": [0.6, 4]}],
+///      "closets": [{"at": [5, 5], "open": "south"}],
+///      "traps": [[2, 0]],
+///      "killZones": [{"at": [-5, -5], "size": [2, 2]}],
+///      "figures": [{"role": "Baby", "at": [4, 4]}, {"role": "Bat", "at": [-4, 4]}]}
+///
+/// Places are [x, z] in metres from the middle of the floor, z away from the camera. The outer walls come
+/// by themselves. The figures of a role with no weapon are the player's targets, and every other figure
+/// hunts the player.
+struct ArenaLayout {
+    static constexpr const char* kMode = "arena";
+    /// Across the floor of a closet, inside its walls, in metres.
+    static constexpr float kClosetSize = 1.8f;
+
+    struct Closet {
+        Vec3 at;
+        /// The way out of it, a unit step along x or z.
+        Vec3 open;
+    };
+    struct Zone {
+        Vec3 at;
+        Vec3 size;
+    };
+    struct Figure {
+        Role role;
+        Vec3 at;
+    };
+
+    std::string title;
+    /// The room with every wall, the closets' included.
+    ArenaShape shape;
+    /// Seconds the quest timer gives.
+    float seconds = 90;
+    std::vector<Closet> closets;
+    std::vector<Vec3> traps;
+    std::vector<Zone> killZones;
+    std::vector<Figure> figures;
+
+    /// Whether figures of the role are hunted: their kind is `empty`, with no cone to strike with.
+    static bool IsHunted(Role role);
+};
+
+/// Throws ContentError naming the file and the place of the first fault.
+ArenaLayout ParseArenaLayout(const Json& file);
+
+} // namespace game

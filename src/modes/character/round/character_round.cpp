@@ -1,0 +1,338 @@
+#include "modes/character/round/character_round.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/flow/game_manager.h"
+#include "core/flow/level_manager.h"
+#include "core/scene/simple_pool.h"
+#include "core/states/game_fsm.h"
+#include "engine/animation/animator.h"
+#include "engine/model/solids.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics_3d.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/boosters/freeze_button.h"
+#include "modes/character/boosters/quest_time_button.h"
+#include "modes/character/boosters/quest_timer.h"
+#include "modes/character/boosters/vision_button.h"
+#include "modes/character/character/player_with_health.h"
+#include "modes/character/compass/compass_strip.h"
+#include "modes/character/cone/field_of_view.h"
+#include "modes/character/input/fps_player_input.h"
+#include "modes/character/input/joystick_manager.h"
+#include "modes/character/praise/congratulation.h"
+#include "modes/character/praise/congratulation_action.h"
+#include "modes/character/round/arena_list.h"
+#include "modes/character/traps/trap.h"
+#include "modes/character/traps/zombie_disabler.h"
+#include "screens/base/screen_layers.h"
+#include "screens/kit/kit.h"
+
+namespace game {
+namespace {
+
+/// Seconds between a hunter's blows, and between a figure's choices of where to go.
+constexpr float kHunterCooldown = 1.2f;
+constexpr float kThinkInterval = 0.4f;
+/// Seconds between the player's blows.
+constexpr float kPlayerCooldown = 0.45f;
+/// Metres from the player at which the hunted leave their hiding place.
+constexpr float kFleeDistance = 3;
+/// Metres, before a hunter's growth, within which it strikes the player without seeing it.
+constexpr float kHunterTouch = 0.3f;
+
+Ref<CharacterRound>& Current() {
+    static Ref<CharacterRound> round;
+    return round;
+}
+
+/// A mine of the arena, which goes with its level rather than back to the pool.
+character::Trap& MakeMine(Object& mine) {
+    character::Trap& trap = mine.Add<character::Trap>();
+    Object& model = mine.CreateChild("model");
+    model.Add<MeshRenderer>(MakeMesh({solid::Cylinder(0.35f, 0.12f, 16, 0.04f)}),
+                            Material::Lit(Color::Hex(0x3B3B4F), 0.4f));
+    model.SetLocalPosition({0, 0.06f, 0});
+    mine.CreateChild("outline").SetActive(false);
+    return trap;
+}
+
+/// Per figure: when it next chooses, and when it may strike again.
+struct Mind {
+    float nextThink = 0;
+    float nextStrike = 0;
+};
+
+std::unordered_map<const Character*, Mind>& Minds() {
+    static std::unordered_map<const Character*, Mind> minds;
+    return minds;
+}
+
+float Flat(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+/// The world direction on the floor that shows on the screen as `screen` (x right, y up).
+Vec3 FloorDirection(const Camera& camera, Vec3 at, Vec2 screen) {
+    const Vec3 origin = camera.WorldToScreen(at);
+    const Vec3 alongX = camera.WorldToScreen(at + Vec3(1, 0, 0)) - origin;
+    const Vec3 alongZ = camera.WorldToScreen(at + Vec3(0, 0, 1)) - origin;
+    // Screen pixels grow downwards; the joystick's y grows upwards.
+    const glm::mat2 toScreen(Vec2(alongX.x, -alongX.y), Vec2(alongZ.x, -alongZ.y));
+    if (std::abs(glm::determinant(toScreen)) < 1e-6f) return Vec3(0);
+    const Vec2 floor = glm::inverse(toScreen) * screen;
+    if (glm::length(floor) < 1e-6f) return Vec3(0);
+    const Vec2 unit = glm::normalize(floor);
+    return {unit.x, 0, unit.y};
+}
+
+} // namespace
+
+CharacterRound* CharacterRound::Instance() {
+    return Current().Get();
+}
+
+CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
+    LevelManager& level = scene.Create("LevelManager").Add<LevelManager>();
+    CharacterArena& arena = CharacterArena::Build(scene, layout.shape);
+    Object& root = arena.object;
+    for (const ArenaLayout::Figure& figure : layout.figures) arena.Spawn(figure.role, figure.at, 180);
+    int index = 0;
+    for (const ArenaLayout::Zone& zone : layout.killZones) {
+        Object& area = root.CreateChild("KillZone" + std::to_string(index++));
+        area.SetPosition(zone.at);
+        area.Add<BoxCollider3D>(Vec3(zone.size.x, 1, zone.size.z), Vec3(0, 0.5f, 0)).isTrigger = true;
+        area.Add<ZombieDisabler>();
+        area.Add<MeshRenderer>(
+            MakeMesh({solid::Placed(solid::BevelledBox({zone.size.x, 0.04f, zone.size.z}, 0.02f),
+                                    {0, 0.02f, 0}, kNoRotation, Vec3(1))}),
+            Material::Lit(Color::Hex(0xE5304F), 0.2f));
+    }
+    CharacterRound& round = scene.Create("CharacterRound").Add<CharacterRound>();
+    round.layout = layout;
+    round.arena = &arena;
+    round.level = &level;
+    round.timer = &round.object.Add<QuestTimer>();
+    for (const Vec3& at : layout.traps) {
+        character::Trap& trap = MakeMine(root.CreateChild("Mine" + std::to_string(index++)));
+        trap.object.SetPosition(at);
+        trap.model = trap.object.Find("model");
+        trap.outline = trap.object.Find("outline");
+        trap.radius = kTrapReach;
+        trap.SetOwner(&arena.Player());
+        round.traps.push_back(&trap.object);
+    }
+
+    Object& canvas = scene.Create("RoundCanvas");
+    canvas.Add<Canvas>(static_cast<int>(ScreenLayer::Hud) * kSortOrdersPerLayer);
+    canvas.Add<FPSPlayerInput>();
+    AddChild<JoystickManager>(canvas, "JoystickManager");
+    CompassStrip& strip = AddChild<CompassStrip>(canvas, "CompassStrip").Pin(Anchor::Top, {0, -230});
+    if (Camera* camera = arena.ViewCamera()) strip.compass.target = &camera->object;
+    for (const auto& figure : arena.Figures()) {
+        if (!figure.character || figure.character->IsPlayer()) continue;
+        const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
+        strip.AddMarker(figure.character->object, hunted ? palette::kConfirm : palette::kWarning);
+    }
+    // The boosters stand in a column at the right edge, above the trigger and clear of both thumbs' reach.
+    for (Object* booster :
+         {&AddChild<FreezeButton>(canvas, "FreezeButton").Pin(Anchor::Right, {-80, 260}).object,
+          &AddChild<QuestTimeButton>(canvas, "QuestTimeButton").Pin(Anchor::Right, {-80, 110}).object,
+          &AddChild<VisionButton>(canvas, "VisionButton").Pin(Anchor::Right, {-80, -40}).object})
+        booster->SetLocalScale(Vec3(0.75f));
+    Congratulation& cheer = AddChild<Congratulation>(canvas, "Congratulation").Stretch();
+    if (GameManager* manager = GameManager::Instance()) {
+        round.praise =
+            std::make_unique<CongratulationAction>(manager->GameStateController().inGameState, cheer);
+        manager->GameStateController().inGameState.AddAction(*round.praise);
+    }
+    return round;
+}
+
+void CharacterRound::OnCreate() {
+    Current() = this;
+    Character::OnKill().Add(this, &CharacterRound::OnKill);
+}
+
+void CharacterRound::OnDestroy() {
+    if (praise) praise->GetOwner().RemoveAction(*praise);
+    Minds().clear();
+}
+
+void CharacterRound::Begin() {
+    begun = true;
+    timer->OnTimeUp.Add(this, [this] { Finish(false); });
+    timer->Begin(layout.seconds);
+    for (const auto& figure : arena->Figures()) {
+        Character* character = figure.character.Get();
+        if (!character) continue;
+        if (character->IsPlayer()) continue;
+        // Hunters show the fan they strike with; the hunted have none.
+        character->SetCanKill(!ArenaLayout::IsHunted(character->GetRole()));
+        character->OnDoRole.Add(this, [this, character] { ActByRole(*character); });
+    }
+}
+
+bool CharacterRound::IsPlaying() const {
+    const GameManager* manager = GameManager::Instance();
+    const bool inGame = !manager || manager->CurrentGameState() == GameState::IN_GAME;
+    return begun && inGame && level && level->Result() == LevelResult::NotDecided;
+}
+
+float CharacterRound::TimeLeft() const {
+    return timer ? timer->TimeLeft() : 0;
+}
+
+int CharacterRound::TargetsLeft() const {
+    int left = 0;
+    for (const auto& figure : arena->Figures()) {
+        const Character* character = figure.character.Get();
+        if (character && character->IsAlive() && ArenaLayout::IsHunted(character->GetRole())) ++left;
+    }
+    return left;
+}
+
+void CharacterRound::OnUpdate() {
+    if (!begun) {
+        const GameManager* manager = GameManager::Instance();
+        if (manager && manager->CurrentGameState() != GameState::IN_GAME) return;
+        Begin();
+    }
+    if (!IsPlaying()) return;
+    SteerPlayer();
+    CheckTraps();
+    if (TargetsLeft() == 0) {
+        Finish(true);
+    } else if (!arena->Player().IsAlive()) {
+        Finish(false);
+    }
+}
+
+void CharacterRound::SteerPlayer() {
+    PlayerWithHealth& player = arena->Player();
+    if (!player.IsAlive() || !FPSPlayerInput::Instantiated()) return;
+    const FPSPlayerInput& input = *FPSPlayerInput::Instance();
+    const Camera* camera = arena->ViewCamera();
+    NavAgent& agent = player.NavMeshAgent();
+    const Vec3 at = player.object.Position();
+    const Vec3 way = camera && glm::length(input.touchDirection) > 0.15f
+                         ? FloorDirection(*camera, at, input.touchDirection)
+                         : Vec3(0);
+    if (glm::length(way) > 0) {
+        agent.SetDestination(at + way * 1.2f);
+    } else if (agent.IsOnNavMesh()) {
+        agent.SetDestination(at);
+    }
+    playerCooldown -= Time::Delta();
+    if (input.trigger && playerCooldown <= 0) {
+        playerCooldown = kPlayerCooldown;
+        if (Animator* animator = player.AliveAnimator())
+            animator->SetTrigger(EnumName(CharacterAction::Attack));
+        arena->Strike(player);
+    }
+}
+
+void CharacterRound::ActByRole(Character& figure) {
+    if (!IsPlaying()) return;
+    if (ArenaLayout::IsHunted(figure.GetRole())) {
+        Flee(figure);
+    } else {
+        Hunt(figure);
+    }
+}
+
+void CharacterRound::Flee(Character& figure) {
+    Mind& mind = Minds()[&figure];
+    const float now = static_cast<float>(Time::Elapsed());
+    if (now < mind.nextThink) return;
+    mind.nextThink = now + kThinkInterval;
+    const Vec3 hunter = arena->Player().object.Position();
+    const Vec3 at = figure.object.Position();
+    // The closet farthest from the player, unless the player is at the door of the one it is in.
+    Vec3 best = at;
+    Vec3 doorway(0);
+    float bestDistance = -1;
+    for (const ArenaLayout::Closet& closet : layout.closets) {
+        const float distance = Flat(closet.at, hunter);
+        const bool isHere = Flat(closet.at, at) < ArenaLayout::kClosetSize;
+        if (isHere && Flat(hunter, at) < kFleeDistance) continue;
+        if (distance > bestDistance) {
+            bestDistance = distance;
+            best = closet.at;
+            doorway = closet.open * ArenaLayout::kClosetSize;
+        }
+    }
+    if (bestDistance < 0) {
+        const Vec3 away = at - hunter;
+        best =
+            at + (glm::length(away) > 1e-3f ? glm::normalize(Vec3(away.x, 0, away.z)) : Vec3(1, 0, 0)) * 3.0f;
+        best.x = std::clamp(best.x, -layout.shape.width / 2 + 0.6f, layout.shape.width / 2 - 0.6f);
+        best.z = std::clamp(best.z, -layout.shape.depth / 2 + 0.6f, layout.shape.depth / 2 - 0.6f);
+    }
+    if (!figure.CanMove()) return;
+    NavAgent& agent = figure.NavMeshAgent();
+    // A closet too small for the mesh to reach into is hidden in at its door.
+    if (!agent.SetDestination(best) && bestDistance >= 0) agent.SetDestination(best + doorway);
+}
+
+void CharacterRound::Hunt(Character& figure) {
+    PlayerWithHealth& player = arena->Player();
+    if (!player.IsAlive()) return;
+    Mind& mind = Minds()[&figure];
+    const float now = static_cast<float>(Time::Elapsed());
+    if (now >= mind.nextThink) {
+        mind.nextThink = now + kThinkInterval;
+        if (figure.CanMove()) figure.NavMeshAgent().SetDestination(player.object.Position());
+    }
+    if (now < mind.nextStrike) return;
+    // Pressed against the player its cone's rays start inside the player's body and never meet it, so a
+    // hunter that close strikes as surely as one that sees the player.
+    const bool touching =
+        Flat(figure.object.Position(), player.object.Position()) <= kHunterTouch * figure.ScaleRatio();
+    const std::vector<Ref<Character>>& seen = arena->ConeOf(figure).Characters();
+    const bool sees =
+        std::any_of(seen.begin(), seen.end(), [&](const Ref<Character>& c) { return c.Get() == &player; });
+    if (!touching && !sees) return;
+    mind.nextStrike = now + kHunterCooldown;
+    if (Animator* animator = figure.AliveAnimator()) animator->SetTrigger(EnumName(CharacterAction::Attack));
+    figure.Kill(player);
+}
+
+void CharacterRound::CheckTraps() {
+    for (Ref<Object>& mine : traps) {
+        if (!mine || !mine->IsActiveInTree()) continue;
+        for (const auto& figure : arena->Figures()) {
+            Character* character = figure.character.Get();
+            if (!character || character->IsPlayer() || !character->IsAlive()) continue;
+            if (Flat(character->object.Position(), mine->Position()) > kTrapReach) continue;
+            if (character::Trap* trap = mine->Get<character::Trap>()) trap->Detonate(character);
+            mine = nullptr;
+            break;
+        }
+    }
+}
+
+void CharacterRound::OnKill(Character& killer, Character& victim) {
+    if (!victim.object.IsInside(arena->object) || !victim.IsAlive()) return;
+    if (killer.IsPlayer() && !victim.IsPlayer()) ++kills;
+    // Every figure grows by its kills, and its cone reaches further with it.
+    if (victim.IsPlayer()) return;
+    killer.SetScaleRatio(std::min(killer.ScaleRatio() + kGrowthPerKill, kMostGrowth));
+    if (Object* body = killer.aliveCharacter.Get()) body->SetLocalScale(Vec3(killer.ScaleRatio()));
+}
+
+void CharacterRound::Finish(bool won) {
+    if (!level || level->Result() != LevelResult::NotDecided) return;
+    timer->Stop();
+    LogInfo("<color=cyan>ARENA: {} after {} kills</color>", won ? "won" : "lost", kills);
+    // In the frame of the win, so that the next round is the next arena whatever happens after.
+    if (won) ArenaList::AddWin();
+    level->EndGame(won ? LevelResult::Win : LevelResult::Lose);
+}
+
+} // namespace game

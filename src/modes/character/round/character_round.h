@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/scene/component.h"
+#include "modes/character/round/arena_layout.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class Character;
+class CharacterArena;
+class CongratulationAction;
+class LevelManager;
+class QuestTimer;
+
+/// A round of the character mode: the player, who hunts, against the clock and the other hunters. The
+/// arena's figures act by their role each frame (`Character::OnDoRole`): the hunted flee to the closets,
+/// the hunters chase the player and strike what their cone holds. The round is won when every hunted
+/// figure is down before the quest timer runs out, and lost when the player's hits are spent or the time
+/// ends; the result goes once through the level's `LevelManager`.
+class CharacterRound : public Component {
+public:
+    /// How much a kill grows the killer, and the most it grows to.
+    static constexpr float kGrowthPerKill = 0.15f;
+    static constexpr float kMostGrowth = 2;
+    /// Metres within which a trap catches a figure.
+    static constexpr float kTrapReach = 0.7f;
+
+    /// The level of the arena: its LevelManager, the room, the figures, the controls and the HUD.
+    static CharacterRound& Build(Scene& scene, const ArenaLayout& layout);
+    /// The round that is loaded, or null.
+    static CharacterRound* Instance();
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    CharacterArena& Arena() const { return *arena; }
+    const ArenaLayout& Layout() const { return layout; }
+    /// The player's kills in this round.
+    int Kills() const { return kills; }
+    float TimeLeft() const;
+    /// The hunted figures still standing.
+    int TargetsLeft() const;
+
+private:
+    void Begin();
+    void SteerPlayer();
+    void ActByRole(Character& figure);
+    void Flee(Character& figure);
+    void Hunt(Character& figure);
+    void CheckTraps();
+    void OnKill(Character& killer, Character& victim);
+    void Finish(bool won);
+    bool IsPlaying() const;
+
+    ArenaLayout layout;
+    Ref<CharacterArena> arena;
+    Ref<LevelManager> level;
+    Ref<QuestTimer> timer;
+    std::vector<Ref<Object>> traps;
+    std::unique_ptr<CongratulationAction> praise;
+    int kills = 0;
+    bool begun = false;
+    float playerCooldown = 0;
+};
+
+} // namespace game

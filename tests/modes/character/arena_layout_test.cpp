@@ -1,0 +1,71 @@
+#include "modes/character/round/arena_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/content.h"
+#include "engine/assets/json.h"
+#include "modes/character/round/arena_list.h"
+
+namespace game {
+namespace {
+
+Json Arena(std::string_view overrides) {
+    Json file = Json::Parse(R"({"mode": "arena", "size": [10, 10], "time": 60,
+        "player": {"role": "Police", "at": [0, -3]},
+        "closets": [{"at": [3, 3], "open": "west"}],
+        "figures": [{"role": "Baby", "at": [2, 2]}, {"role": "Bat", "at": [-2, 2]}]})",
+                            "arena.json");
+    for (const auto& [key, value] : Json::Parse(overrides, "override").Members()) file.Set(key, value);
+    return file;
+}
+
+TEST(ArenaLayout, AGoodArenaGivesItsRoomClosetsAndFigures) {
+    const ArenaLayout layout = ParseArenaLayout(Arena("{}"));
+    EXPECT_EQ(layout.shape.playerRole, Role::Police);
+    EXPECT_FLOAT_EQ(layout.seconds, 60);
+    // Four outer walls, and three of the closet's four: its west side is open.
+    EXPECT_EQ(layout.shape.walls.size(), 7u);
+    ASSERT_EQ(layout.closets.size(), 1u);
+    EXPECT_EQ(layout.closets[0].open, Vec3(-1, 0, 0));
+    EXPECT_TRUE(ArenaLayout::IsHunted(Role::Baby));
+    EXPECT_FALSE(ArenaLayout::IsHunted(Role::Bat));
+}
+
+TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"time": 0})", "time"},
+        {R"({"size": [4, 10]})", "size"},
+        {R"({"player": {"role": "Baby", "at": [0, 0]}})", "player"},
+        {R"({"player": {"role": "Police", "at": [9, 0]}})", "outside the floor"},
+        {R"({"figures": [{"role": "Bat", "at": [1, 1]}]})", "no target"},
+        {R"({"figures": [{"role": "Nobody", "at": [1, 1]}]})", "is no role"},
+        {R"({"closets": [{"at": [0, 0], "open": "up"}]})", "north, south"},
+        {R"({"walls": [{"at": [0, 0], "size": [0, 1]}]})", "above 0"},
+        {R"({"colour": 1})", "colour"},
+    };
+    for (const auto& [overrides, expected] : cases) {
+        try {
+            ParseArenaLayout(Arena(overrides));
+            ADD_FAILURE() << overrides << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("arena.json"), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(ArenaList, ArenasComeInOrderAndTheLastOnesRepeat) {
+    const ArenaList list =
+        ArenaList::Parse(Json::Parse(R"({"levels": [501, 502, 503], "loopFrom": 1})", "a"));
+    const int expected[] = {501, 502, 503, 502, 503, 502};
+    for (int won = 0; won < 6; ++won) EXPECT_EQ(list.LevelAfter(won), expected[won]) << won;
+    EXPECT_THROW(ArenaList::Parse(Json::Parse(R"({"levels": [], "loopFrom": 0})", "a")), ContentError);
+    EXPECT_THROW(ArenaList::Parse(Json::Parse(R"({"levels": [501], "loopFrom": 1})", "a")), ContentError);
+    // Every arena of the game's list is a level that loads.
+    for (const int level : ArenaList::Get().levels) {
+        EXPECT_NO_THROW(ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level)))) << level;
+    }
+}
+
+} // namespace
+} // namespace game
