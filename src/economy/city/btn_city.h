@@ -1,10 +1,9 @@
 #pragma once
 
 #include "screens/kit/feature_button.h"
+#include "screens/widgets/level_lock.h"
 
 namespace game {
-
-class PopUpInfoText;
 
 /// The lobby's way into the city: a picture of the town that opens the map selector, locked with the level
 /// that opens it until the player gets there.
@@ -12,10 +11,10 @@ class BtnCity : public Placed<BtnCity, FeatureButton> {
 public:
     BtnCity();
 
-    void Init();
-    bool IsLocked() const;
+    void Init() { lock.Init(); }
+    bool IsLocked() const { return lock.IsLocked(); }
 
-    Ref<PopUpInfoText> popUpInfoText;
+    LevelLock lock;
 
 private:
     void OnCreate() override;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "screens/kit/feature_button.h"
+#include "screens/widgets/level_lock.h"
 
 namespace game {
-
-class PopUpInfoText;
 
 /// The lobby's way into the character mode: starts the next arena, locked with the level that opens it
 /// until the player gets there. No life is taken for a round.
@@ -12,10 +11,10 @@ class BtnArena : public Placed<BtnArena, FeatureButton> {
 public:
     BtnArena();
 
-    void Init();
-    bool IsLocked() const;
+    void Init() { lock.Init(); }
+    bool IsLocked() const { return lock.IsLocked(); }
 
-    Ref<PopUpInfoText> popUpInfoText;
+    LevelLock lock;
 
 private:
     void OnCreate() override;
