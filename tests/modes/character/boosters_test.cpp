@@ -130,6 +130,20 @@ TEST_F(CharacterBoosters, AFreezeHoldsEveryOtherFigureForFifteenSecondsOfPlay) {
     EXPECT_EQ(Preferences::GetInt("BoosterFreeze"), 1);
 }
 
+TEST_F(CharacterBoosters, AFigureStruckDownDuringAFreezeStaysAsItFellWhenTheFreezeEnds) {
+    MakeFigure("player", true);
+    Character& hunter = MakeFigure("hunter");
+    FreezeButton& button = Make<FreezeButton>("btnFreeze");
+    button.ApplyFree();
+    ASSERT_TRUE(hunter.IsFreeze());
+    hunter.Die(nullptr);
+    Wait(FreezeButton::kDurationSeconds + 0.2);
+    ASSERT_FALSE(button.IsWindowOpen());
+    EXPECT_FALSE(hunter.IsFreeze());
+    EXPECT_FALSE(hunter.fovMeshFilter->IsActive()) << "a fallen figure shows no cone";
+    EXPECT_EQ(hunter.AliveAnimator()->speed, 0) << "nor gets its pace back";
+}
+
 TEST_F(CharacterBoosters, TheFirstVisionIsFreeAndTheNextTakesAVideo) {
     VisionButton& first = Make<VisionButton>("btnVision");
     EXPECT_TRUE(first.showSuggestion);

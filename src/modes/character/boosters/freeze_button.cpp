@@ -82,10 +82,13 @@ void FreezeButton::FreezeAllEnemies() {
 }
 
 void FreezeButton::UnFreezeAllEnemies() {
-    // Those thawed meanwhile, by a revive among others, only get their pace back.
+    // Those thawed meanwhile, by a revive among others, only get their pace back. Those struck down meanwhile
+    // stay as they fell, without their cone or their pace.
     for (const Ref<Character>& figure : frozen) {
         if (!figure) continue;
-        if (figure->IsFreeze()) {
+        if (!figure->IsAlive()) {
+            figure->SetIsFreeze(false);
+        } else if (figure->IsFreeze()) {
             figure->Unfreeze();
         } else if (Animator* animator = figure->AliveAnimator(); animator && animator->speed == 0) {
             animator->speed = 1;
