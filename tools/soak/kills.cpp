@@ -14,9 +14,12 @@
 #include "economy/city/city_builder_map_manager.h"
 #include "economy/city/city_map_save.h"
 #include "economy/city/city_map_table.h"
+#include "economy/lives/lives_helper.h"
+#include "modes/character/round/arena_list.h"
 #include "platform/services/service_pump.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_store.h"
+#include "soak/arenas.h"
 #include "soak/checks.h"
 #include "soak/monkey.h"
 #include "soak/saved_state.h"
@@ -43,12 +46,17 @@ struct Testament {
     /// which no kill may change.
     std::atomic<bool> isBuilding;
     std::atomic<int> goldAndPlots;
+    /// Set while a run plays an arena: the arenas won and the lives as the round began.
+    std::atomic<bool> isInRound;
+    std::atomic<int> arenasWon;
+    std::atomic<int> lives;
 
     // Counts for the report.
     int killsWhileSaving;
     int savesFinished;
     int purchasesRecovered;
     int killsWhileBuilding;
+    int killsInRounds;
 };
 
 /// The kernel's timer interrupts whatever instruction the process has come to.
@@ -110,6 +118,19 @@ int GoldAndPlots() {
     return gold;
 }
 
+/// A kill during a round or at its end leaves it won or not, but counted once at most, and takes no life.
+/// What the end of a round pays is checked here too.
+void CheckWhatARoundLeft(Testament& testament) {
+    const int won = ArenaList::Won();
+    if (won < testament.arenasWon || won > testament.arenasWon + 1)
+        throw Fault("{} arenas were won as the round began, and {} after the kill",
+                    testament.arenasWon.load(), won);
+    if (LivesHelper::Lives() < testament.lives)
+        throw Fault("a round cost a life: {} as it began, {} after the kill", testament.lives.load(),
+                    LivesHelper::Lives());
+    ++testament.killsInRounds;
+}
+
 void CheckWhatWasLeft(Testament& testament) {
     if (testament.isBuilding) {
         if (GoldAndPlots() != testament.goldAndPlots)
@@ -123,6 +144,8 @@ void CheckWhatWasLeft(Testament& testament) {
     testament.killsWhileSaving += testament.isSaving;
     testament.savesFinished += isNewer;
     testament.purchasesRecovered += platform::Preferences::HasKey(kPendingPurchase);
+    // Last, since reading the lives may store them anew.
+    if (testament.isInRound) CheckWhatARoundLeft(testament);
 }
 
 /// Goes into the first town and holds a plot until the kill comes.
@@ -137,6 +160,18 @@ void HoldAPlot(Testament& testament, Script& script, Random& random) {
     testament.isBuilding = true;
     script.Do("touch 1 began {} {}", plot["x"].Double(), plot["y"].Double());
     while (true) script.Do("wait 0.05");
+}
+
+/// Plays rounds until the kill comes, during one or at its end.
+[[noreturn]] void PlayRounds(Testament& testament, Script& script, Random& random) {
+    ArenaPlayer arena(script, random.Next());
+    arena.causesTrouble = false;
+    arena.beforeEntering = [&] {
+        testament.arenasWon = ArenaList::Won();
+        testament.lives = LivesHelper::Lives();
+        testament.isInRound = true;
+    };
+    arena.PlayOnAndOn();
 }
 
 /// Checks the save that the last run left, then plays until it is killed.
@@ -157,8 +192,11 @@ void HoldAPlot(Testament& testament, Script& script, Random& random) {
     if (platform::Preferences::HasKey(kPendingPurchase)) throw Fault("a purchase was never delivered");
 
     testament.isBuilding = false;
+    testament.isInRound = false;
     KillIn(random.Range(0.0f, kLongestLife), CLOCK_PROCESS_CPUTIME_ID);
-    if (random.Value() < 0.3f) HoldAPlot(testament, script, random);
+    const float roll = random.Value();
+    if (roll < 0.3f) HoldAPlot(testament, script, random);
+    if (roll < 0.6f && ArenaPlayer::IsArenaOpen()) PlayRounds(testament, script, random);
     Monkey monkey(script, random.Next());
     monkey.causesTrouble = false;
     while (true) monkey.Act();
@@ -192,8 +230,12 @@ std::string KillOneSave(uint64_t seed, int kills, const std::string& folder, con
     script.Do("start");
     Monkey(script, seed).GetBackToALevel();
     script.Finish();
-    const int counts[] = {kills, testament.killsWhileSaving, testament.savesFinished,
-                          testament.purchasesRecovered, testament.killsWhileBuilding};
+    const int counts[] = {kills,
+                          testament.killsWhileSaving,
+                          testament.savesFinished,
+                          testament.purchasesRecovered,
+                          testament.killsWhileBuilding,
+                          testament.killsInRounds};
     return Json::ArrayOf(counts).Dump();
 }
 
@@ -208,15 +250,15 @@ bool KillAtRandom(const KillOptions& options) {
                           }});
     }
     const TrialResults results = RunTrials(trials);
-    std::array<int, 5> total{};
+    std::array<int, 6> total{};
     for (const std::string& answer : results.answers) {
         const Json counts = Json::TryParse(answer).value_or(Json());
         for (int i = 0; i < std::ssize(total); ++i) total[i] += counts[i].IntOr(0);
     }
     fmt::print(
         "{} of {} saves failed. The others: {} kills, {} of them in a frame's saving, of which {} kept that "
-        "frame; {} left a purchase to be delivered; {} came while a plot was paid.\n",
-        results.failures, trials.size(), total[0], total[1], total[2], total[3], total[4]);
+        "frame; {} left a purchase to be delivered; {} came while a plot was paid, {} in an arena.\n",
+        results.failures, trials.size(), total[0], total[1], total[2], total[3], total[4], total[5]);
     return results.failures == 0;
 }
 
