@@ -4,6 +4,7 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/stage_data.h"
+#include "core/util/saturate.h"
 #include "drive/game_view.h"
 #include "drive/ui_search.h"
 #include "economy/lives/lives_helper.h"
@@ -259,7 +260,7 @@ void ArenaPlayer::Finish(RoundEnd end) {
             throw Fault("a round is undecided after {} s of standing still", kLongestStand);
         const LevelManager* level = LevelManager::Instance();
         const bool won = level && level->Result() == LevelResult::Win;
-        if (ArenaList::Won() != winsBefore + (won ? 1 : 0))
+        if (ArenaList::Won() != (won ? SaturatingAdd(winsBefore, 1) : winsBefore))
             throw Fault("{} arenas were won before this round and {} after it", winsBefore, ArenaList::Won());
         monkey.GetBackToTheLobby();
     }

@@ -21,7 +21,7 @@ namespace {
 
 /// Every feature is unlocked here.
 constexpr int kLevel = 60;
-constexpr int kArenaRounds = 11;
+constexpr int kArenaRounds = 13;
 constexpr int kLoadsInARound = 10 + kArenaRounds;
 /// Screens are built and pools are filled on first use.
 constexpr int kWarmUpRounds = 2;

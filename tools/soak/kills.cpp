@@ -8,6 +8,7 @@
 
 #include "core/save/save_progress_helper.h"
 #include "core/util/helper.h"
+#include "core/util/saturate.h"
 #include "core/wallet/profile.h"
 #include "drive/game_view.h"
 #include "economy/city/city_builder_manager.h"
@@ -122,7 +123,7 @@ int GoldAndPlots() {
 /// What the end of a round pays is checked here too.
 void CheckWhatARoundLeft(Testament& testament) {
     const int won = ArenaList::Won();
-    if (won < testament.arenasWon || won > testament.arenasWon + 1)
+    if (won < testament.arenasWon || won > SaturatingAdd(testament.arenasWon.load(), 1))
         throw Fault("{} arenas were won as the round began, and {} after the kill",
                     testament.arenasWon.load(), won);
     if (LivesHelper::Lives() < testament.lives)
