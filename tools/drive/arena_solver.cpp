@@ -2,6 +2,7 @@
 // target, the other holds the trigger on the right half.
 
 #include "drive/solver.h"
+#include "drive/ui_search.h"
 #include "engine/render/camera.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
@@ -17,6 +18,9 @@ constexpr int kTrigger = 2;
 constexpr float kThumbReach = 200;
 /// Frames between two readings of the room.
 constexpr int kStep = 6;
+/// Steps in which the round's clock may stand still, as it does while the game waits for the network, before
+/// the solver gives up: fifteen seconds.
+constexpr int kPatientSteps = 15 * 60 / kStep;
 
 float Flat(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -57,13 +61,26 @@ bool SolveArena(const SolverHand& hand) {
     platform::FeedTouchDown(kSteer, thumb);
     platform::FeedTouchDown(kTrigger, fire);
     driver.RunFrames(1);
+    const auto letGo = [&] {
+        platform::FeedTouchUp(kSteer, thumb);
+        platform::FeedTouchUp(kTrigger, fire);
+        driver.RunFrames(1);
+    };
     Vec3 lastAt(1e9f);
     int stuck = 0;
     int detour = 0;
+    float lastTimeLeft = -1;
+    int stillSteps = 0;
     while (hand.WaitFor([] { return true; }, "the round")) {
         CharacterRound* now = CharacterRound::Instance();
         const Camera* camera = now ? now->Arena().ViewCamera() : nullptr;
         if (!now || !camera) break;
+        stillSteps = now->TimeLeft() == lastTimeLeft ? stillSteps + 1 : 0;
+        lastTimeLeft = now->TimeLeft();
+        if (stillSteps > kPatientSteps) {
+            letGo();
+            throw DriverError("the round's time stands still; " + DescribeScreen());
+        }
         const Vec3 at = now->Arena().Player().object.Position();
         const Character* target = NearestTarget(*now, at);
         if (!target) {
@@ -84,9 +101,7 @@ bool SolveArena(const SolverHand& hand) {
         platform::FeedTouchMove(kSteer, {thumb.x + way.x, thumb.y + way.y});
         driver.RunFrames(kStep);
     }
-    platform::FeedTouchUp(kSteer, thumb);
-    platform::FeedTouchUp(kTrigger, fire);
-    driver.RunFrames(1);
+    letGo();
     return true;
 }
 
