@@ -213,7 +213,6 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
     character.ragdollController = &controller;
     auto& changer = body.Add<SkinChanger>();
     changer.character = &character;
-    changer.isPlayer = [&character] { return character.IsPlayer(); };
     changer.CollectBodyRenderers(body);
     if (Object* hat = FindPart(body, "hat")) changer.hatParentPosition = hat;
     character.skinChanger = &changer;
