@@ -33,6 +33,7 @@ void FreezeButton::OnDisable() {
 }
 
 void FreezeButton::Apply() {
+    if (!IsRoundUndecided()) return;
     if (IsFreeUseOpen(kFreeKey)) {
         MarkFreeUseTaken(kFreeKey);
         StartWindow(kDurationSeconds);
@@ -40,7 +41,11 @@ void FreezeButton::Apply() {
         return;
     }
     PellinoAdManager::ShowAdsReward(
-        this, [this] { StartWindow(kDurationSeconds); }, kPlacement);
+        this,
+        [this] {
+            if (IsRoundUndecided()) StartWindow(kDurationSeconds);
+        },
+        kPlacement);
 }
 
 void FreezeButton::ApplyFree() {

@@ -22,7 +22,7 @@ public:
 
     FreezeButton();
 
-    /// The button.
+    /// The button; nothing once the round is decided.
     void Apply();
     /// A freeze with no video and no flag.
     void ApplyFree();
