@@ -33,6 +33,7 @@
 #include "modes/character/traps/zombie_disabler.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
+#include "services/ads/banner_suspension.h"
 
 namespace game {
 namespace {
@@ -120,6 +121,7 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     round.level = &level;
     round.timer = &round.object.Add<QuestTimer>();
     round.object.Add<RoundSounds>();
+    round.object.Add<BannerSuspension>();
     for (const Vec3& at : layout.traps) {
         character::Trap& trap = MakeMine(root.CreateChild("Mine" + std::to_string(index++)));
         trap.object.SetPosition(at);
