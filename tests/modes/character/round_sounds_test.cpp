@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/character/player_with_health.h"
 #include "modes/character/round/character_round.h"
 #include "support/journey.h"
 
@@ -63,11 +66,13 @@ TEST_F(RoundSoundsTest, AStruckPlayerIsHeardWithTheSoundSettingAndTheLossOnce) {
     WaitUntil([this] { return !Do("arena")["result"].IsNull(); }, 90);
     WaitForScreen("UiLose");
     int bonks = 0;
+    int swipes = 0;
     int losses = 0;
     for (const Json& event : Do("events")["events"].Items()) {
         if (event["service"].String() != "sound") continue;
         const std::string name = event["name"].String();
         bonks += name == "hit_bonk";
+        swipes += name == "swing_paw";
         losses += name == "round_lose";
         if (name == "hit_bonk" || name.starts_with("step_") || name == "round_lose") {
             const Json& params = event["params"];
@@ -75,7 +80,33 @@ TEST_F(RoundSoundsTest, AStruckPlayerIsHeardWithTheSoundSettingAndTheLossOnce) {
         }
     }
     EXPECT_EQ(bonks, 5) << "one for each of the player's hits";
+    EXPECT_GE(swipes, 5) << "the bare-handed hunter's blows";
     EXPECT_EQ(losses, 1);
+}
+
+TEST_F(RoundSoundsTest, EachHitSoundsByWhatStruck) {
+    StartInLobby(31);
+    EnterArena();
+    CharacterArena& arena = CharacterRound::Instance()->Arena();
+    PlayerWithHealth& player = arena.Player();
+    Character* hunter = nullptr;
+    Character* target = nullptr;
+    for (const CharacterArena::Figure& figure : arena.Figures()) {
+        Character* character = figure.character.Get();
+        if (character == &player) continue;
+        (ArenaLayout::IsHunted(character->GetRole()) ? target : hunter) = character;
+    }
+    ASSERT_TRUE(hunter && target);
+    Sounds();
+
+    hunter->Kill(player);
+    EXPECT_THAT(Sounds(), testing::ElementsAre("hit_bonk"));
+    player.Die(nullptr); // as a kill zone takes a hit
+    EXPECT_THAT(Sounds(), testing::ElementsAre("zone_buzz"));
+    player.Kill(*target);
+    EXPECT_THAT(Sounds(), testing::ElementsAre("paint_splat"));
+    player.Die(nullptr);
+    EXPECT_THAT(Sounds(), testing::ElementsAre("zone_buzz")) << "a blow that came before is not this hit's";
 }
 
 } // namespace

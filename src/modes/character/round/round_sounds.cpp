@@ -106,8 +106,8 @@ void RoundSounds::Step(Walker& walker) {
 }
 
 void RoundSounds::OnAttack(Character& figure, std::string_view clip) {
-    if (!clip.starts_with("attack") || clip == "attackRecover") return;
-    if (!IsPlaying() || !IsHeard(figure)) return;
+    // Only play strikes, so a blow that ends the round is still heard as its clip starts a frame later.
+    if (!clip.starts_with("attack") || clip == "attackRecover" || !IsHeard(figure)) return;
     const RoleEntry* entry = RoleTable::Find(figure.GetRole());
     Play(AttackSound(entry ? std::string_view(entry->weapon) : std::string_view()));
 }
