@@ -11,6 +11,7 @@
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/roles/role_data.h"
+#include "modes/character/round/character_round.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,9 @@ std::string_view RoundSounds::AttackSound(std::string_view weapon) {
 }
 
 void RoundSounds::OnStart() {
-    arena = CharacterArena::Instance();
+    // The round that this stands beside, or else the last arena built.
+    const CharacterRound* round = object.Get<CharacterRound>();
+    arena = round ? &round->Arena() : CharacterArena::Instance();
     if (!arena) return;
     for (const CharacterArena::Figure& entry : arena->Figures()) {
         Character* figure = entry.character.Get();
