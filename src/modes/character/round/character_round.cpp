@@ -28,10 +28,12 @@
 #include "modes/character/praise/congratulation.h"
 #include "modes/character/praise/congratulation_action.h"
 #include "modes/character/round/arena_list.h"
+#include "modes/character/round/round_sounds.h"
 #include "modes/character/traps/trap.h"
 #include "modes/character/traps/zombie_disabler.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
+#include "services/ads/banner_suspension.h"
 
 namespace game {
 namespace {
@@ -118,6 +120,8 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     round.arena = &arena;
     round.level = &level;
     round.timer = &round.object.Add<QuestTimer>();
+    round.object.Add<RoundSounds>();
+    round.object.Add<BannerSuspension>();
     for (const Vec3& at : layout.traps) {
         character::Trap& trap = MakeMine(root.CreateChild("Mine" + std::to_string(index++)));
         trap.object.SetPosition(at);
