@@ -1,9 +1,13 @@
 #include "modes/character/arena/character_arena.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/scene/layers.h"
 #include "core/scene/prefab_storage.h"
 #include "core/scene/simple_pool.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/json.h"
 #include "engine/model/model.h"
 #include "engine/model/model_instance.h"
 #include "engine/model/solids.h"
@@ -46,9 +50,12 @@ void StockPrefabs() {
     if (!storage) storage = &ActiveScene().Create("PrefabStorage").Add<PrefabStorage>();
     // Each model is read when first worn or followed, so that the arena loads only what it shows.
     if (storage->Hats.empty()) {
-        for (const char* name : {"workshop", "picnic", "sunset", "lagoon", "candy", "twilight"}) {
+        // A hat shares its id with a background, and is named after it.
+        for (const Json& background : Json::Load("tables/board_skins.json")["backgrounds"].Items()) {
+            std::string name = background["name"].String();
+            std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
             storage->Hats.push_back({name, [name](Object& object) {
-                                         const auto hat = Model::Load(std::string("character/hats/") + name);
+                                         const auto hat = Model::Load("character/hats/" + name);
                                          object.Add<MeshRenderer>(hat->WholeMesh());
                                      }});
         }
@@ -217,7 +224,6 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
     character.ragdollController = &controller;
     auto& changer = body.Add<SkinChanger>();
     changer.character = &character;
-    changer.isPlayer = [&character] { return character.IsPlayer(); };
     changer.CollectBodyRenderers(body);
     if (Object* hat = FindPart(body, "hat")) changer.hatParentPosition = hat;
     character.skinChanger = &changer;
