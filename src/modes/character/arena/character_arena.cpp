@@ -66,7 +66,10 @@ void StockPrefabs() {
                                          const auto pet = Model::Load(std::string("character/pets/") + name);
                                          Object& body = InstantiateModel(*pet, object, "model");
                                          object.Add<BlobShadow>(Vec2(0.5f, 0.6f), 0.25f);
-                                         object.Add<PetController>().animator = body.Get<Animator>();
+                                         auto& controller = object.Add<PetController>();
+                                         controller.animator = body.Get<Animator>();
+                                         if (controller.animator)
+                                             controller.animator->restsWithAmbient = false;
                                      }});
         }
     }
@@ -218,6 +221,7 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
     SetLayerOfTree(body, layers::kFigureParts);
     character.aliveCharacter = &body;
     character.aliveAnimator = body.Get<Animator>();
+    if (character.aliveAnimator) character.aliveAnimator->restsWithAmbient = false;
     auto& ragdoll = body.Add<Ragdoll>(*model);
     auto& controller = body.Add<RagdollController>();
     controller.UseRagdoll(ragdoll);
@@ -278,6 +282,15 @@ void CharacterArena::OnUpdate() {
 
 Camera* CharacterArena::ViewCamera() const {
     return camera.Get();
+}
+
+void CharacterArena::LetFiguresRest() {
+    for (const Figure& figure : figures) {
+        if (!figure.character) continue;
+        if (figure.character->aliveAnimator) figure.character->aliveAnimator->restsWithAmbient = true;
+        if (auto* pet = figure.character->PetController(); pet && pet->animator)
+            pet->animator->restsWithAmbient = true;
+    }
 }
 
 void CharacterArena::OnDestroy() {

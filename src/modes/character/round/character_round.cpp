@@ -333,6 +333,7 @@ void CharacterRound::OnKill(Character& killer, Character& victim) {
 void CharacterRound::Finish(bool won) {
     if (!level || level->Result() != LevelResult::NotDecided) return;
     timer->Stop();
+    arena->LetFiguresRest();
     LogInfo("<color=cyan>ARENA: {} after {} kills</color>", won ? "won" : "lost", kills);
     // In the frame of the win, so that the next round is the next arena whatever happens after.
     if (won) ArenaList::AddWin();
