@@ -29,6 +29,7 @@
 #include "modes/character/praise/congratulation_action.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/round_sounds.h"
+#include "modes/character/traps/mine_blast.h"
 #include "modes/character/traps/trap.h"
 #include "modes/character/traps/zombie_disabler.h"
 #include "screens/base/screen_layers.h"
@@ -128,6 +129,7 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         trap.model = trap.object.Find("model");
         trap.outline = trap.object.Find("outline");
         trap.radius = kTrapReach;
+        trap.explosionFX = &character::MineBlast::Pooled();
         trap.SetOwner(&arena.Player());
         round.traps.push_back(&trap.object);
     }
