@@ -5,13 +5,19 @@
 #include "core/flow/stage_data.h"
 #include "core/player/player_data_manager.h"
 #include "economy/lives/lives_helper.h"
+#include "economy/profile/profile_helper.h"
 #include "economy/rankings/data_reward_leader_board.h"
+#include "engine/ui/label.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
+#include "modes/character/hud/kill_counter.h"
+#include "modes/character/hud/leaderboard_rows.h"
+#include "modes/character/hud/ui_leader_board_ingame.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/arena_prize.h"
 #include "modes/character/round/character_round.h"
 #include "modes/character/round/role_card.h"
+#include "modes/character/round/round_hud.h"
 #include "modes/character/round/round_ranking.h"
 #include "modes/character/round/ui_leader_board_endgame.h"
 #include "platform/storage/preferences.h"
@@ -69,6 +75,33 @@ TEST_F(ArenaJourneyTest, TheRoleCardHoldsTheHuntersAndTheClockUntilTheRoundBegin
     Wait(0.5);
     Shot("arena_in_play");
     EXPECT_LT(Arena()["timeLeft"].Double(), Round().Layout().seconds);
+}
+
+TEST_F(ArenaJourneyTest, InPlayTheClockTheKillCounterAndTheRankingFollowTheRound) {
+    StartInLobby(31);
+    EnterArena();
+    EXPECT_EQ(TextOf("timeTxt"), "01:30") << "the whole time, waiting";
+    Play();
+    PlayerWithHealth& player = Round().Arena().Player();
+    player.SetCanDie(false);
+    Character* target = nullptr;
+    for (const auto& figure : Round().Arena().Figures())
+        if (!target && ArenaLayout::IsHunted(figure.character->GetRole())) target = figure.character.Get();
+    ASSERT_NE(target, nullptr);
+    UIKillCounterItem& item = *Round().Hud().killCounter->Items()[0];
+    EXPECT_TRUE(item.IsAlive());
+
+    ASSERT_TRUE(player.Kill(*target));
+    Wait(0.05);
+    EXPECT_FALSE(item.IsAlive()) << "crossed out as it falls";
+    const UiLeaderBoardIngame& board = *Round().Hud().board;
+    EXPECT_EQ(board.ListElementLeaderboards[0]->txtName.Text(), NameUtil::GetName(player));
+    EXPECT_EQ(board.ListElementLeaderboards[0]->txtScale.Text(), "x1.15") << "grown by the kill";
+    target->Renew();
+    Wait(0.05);
+    EXPECT_TRUE(item.IsAlive()) << "clear again once revived";
+    Wait(2);
+    EXPECT_EQ(TextOf("timeTxt"), "01:27");
 }
 
 TEST_F(ArenaJourneyTest, FromTheLobbyARoundIsWonByTouchAndTheLobbyComesBack) {

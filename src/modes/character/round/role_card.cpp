@@ -1,6 +1,7 @@
 #include "modes/character/round/role_card.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/flow/game_manager.h"
 #include "core/util/helper.h"

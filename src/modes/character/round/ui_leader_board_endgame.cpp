@@ -54,6 +54,13 @@ void UiLeaderBoardEndgame::Open(const RoundRanking& ranking, bool won) {
         row.SetLayout(ranking.rows[i]);
         if (i == ranking.player) row.back.SetColor(kPlayerRow);
     }
+    if (std::ssize(ranking.rows) > kRows) {
+        static bool logged = false;
+        if (!std::exchange(logged, true))
+            LogWarning(
+                "A round of {} places has a leaderboard of {} rows; the places past them are not shown",
+                ranking.rows.size(), kRows);
+    }
     const int shown = std::clamp(static_cast<int>(ranking.rows.size()), 1, kRows);
     panel->Sized(900, kFrame + shown * kRowStep);
     txtResult->SetText(won ? "YOU WIN!" : "ROUND LOST");
