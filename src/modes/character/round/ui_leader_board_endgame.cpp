@@ -23,6 +23,11 @@ constexpr Color kPlayerRow = Color::Hex(0x9FE3A2);
 UiLeaderBoardEndgame::UiLeaderBoardEndgame() {
     Panel& board = BuildPopup("Leaderboard", {900, kFrame + kRows * kRowStep});
     panel = board;
+    rays = AddChild<Rays>(this, "rays", palette::kGold.WithAlpha(0.3f)).At(0, 420).Sized(2300, 2300).object;
+    rays->SetSiblingIndex(1);
+    // Behind the board, so that it never hides a place.
+    winFX = AddChild<Confetti>(this, "winFX").Hidden().object;
+    winFX->SetSiblingIndex(2);
     txtResult = AddHeading(board, "txtResult", "", 80).Pin(Anchor::Top, {0, -110}).Sized(760, 100);
     txtPlace =
         AddCaption(board, "txtPlace", "", 44, palette::kSoftInk).Pin(Anchor::Top, {0, -216}).Sized(760, 60);
@@ -69,6 +74,8 @@ void UiLeaderBoardEndgame::Open(const RoundRanking& ranking, bool won) {
     txtPlace->SetText(gold > 0 ? fmt::format("You placed #{}: +{} gold", rank, gold)
                                : fmt::format("You placed #{}", rank));
     btnNext->SetCaption(won ? "Next" : "Retry");
+    rays->SetActive(won);
+    winFX->SetActive(won);
     Show(true);
     if (paidNow > 0) SoundManager::Instance()->PlaySoundReward();
 }

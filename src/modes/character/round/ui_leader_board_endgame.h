@@ -30,6 +30,9 @@ public:
     Ref<Label> txtPlace;
     Ref<Button> btnHome;
     Ref<SlabButton> btnNext;
+    /// Shown after a win only.
+    Ref<Object> rays;
+    Ref<Object> winFX;
 
 private:
     void OnCreate() override;
