@@ -77,6 +77,19 @@ TEST_F(ArenaJourneyTest, TheRoleCardHoldsTheHuntersAndTheClockUntilTheRoundBegin
     EXPECT_LT(Arena()["timeLeft"].Double(), Round().Layout().seconds);
 }
 
+TEST_F(ArenaJourneyTest, LeavingFromTheRoleCardGoesHomeAndPaysNothing) {
+    StartInLobby(31);
+    const int gold = Profile::GetGold();
+    EnterArena();
+    // No life is at stake, so nothing asks whether to give it up.
+    Tap("PauseButton");
+    Tap("UIPauseIngame/btnHome");
+    WaitForLobby();
+    EXPECT_EQ(CharacterRound::Instance(), nullptr);
+    EXPECT_EQ(Profile::GetGold(), gold);
+    EXPECT_FALSE(IsScreenShown("UiLeaderBoardEndgame"));
+}
+
 TEST_F(ArenaJourneyTest, InPlayTheClockTheKillCounterAndTheRankingFollowTheRound) {
     StartInLobby(31);
     EnterArena();
