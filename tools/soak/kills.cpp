@@ -131,7 +131,7 @@ int GoldAndPlots() {
 /// it, nothing. A board opened after the kill pays nothing more.
 void CheckArenaPrize(Testament& testament) {
     const int gain = Profile::GetGold() - testament.goldBeforeRound;
-    const bool marked = platform::Preferences::GetInt(ArenaPrize::kPaidKey) >= testament.arenaRound;
+    const bool marked = platform::Preferences::GetInt(ArenaPrize::kPaidKey) == testament.arenaRound;
     const std::vector<int>& prizes = PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds;
     const bool isOnePrize = std::ranges::find(prizes, gain) != prizes.end();
     if (marked ? !isOnePrize : gain != 0)

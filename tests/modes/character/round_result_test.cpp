@@ -82,8 +82,10 @@ TEST(ArenaPrize, APlacePaysOnceARound) {
     ArenaPrize::BeginRound();
     EXPECT_EQ(ArenaPrize::PayPlace(99), 0) << "outside the table";
     EXPECT_TRUE(ArenaPrize::IsPaid());
+    platform::Preferences::SetInt(ArenaPrize::kPaidKey, 1000); // a mark the rounds never came to
     ArenaPrize::BeginRound();
     EXPECT_EQ(ArenaPrize::PayPlace(1), table.GoldOf(1));
+    EXPECT_EQ(ArenaPrize::PayPlace(1), 0);
     EXPECT_EQ(Profile::GetGold(), gold + table.GoldOf(2) + table.GoldOf(1));
 }
 

@@ -22,7 +22,8 @@ int ArenaPrize::CurrentRound() {
 }
 
 bool ArenaPrize::IsPaid() {
-    return platform::Preferences::GetInt(kPaidKey) >= CurrentRound();
+    // Equal, not at least: a mark from a save gone wrong must not keep every later round unpaid.
+    return platform::Preferences::GetInt(kPaidKey) == CurrentRound();
 }
 
 int ArenaPrize::PayPlace(int rank) {
