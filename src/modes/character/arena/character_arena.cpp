@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/world_anchor.h"
+#include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/character/health.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
@@ -168,9 +169,12 @@ CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape) {
     Camera& camera = eye.Add<Camera>();
     camera.is3D = true;
     camera.fieldOfView = 48;
-    // On a phone held upright the room still fits across.
+    // A wider view on a phone held upright, so that the camera need not stand as far back to fit the room.
     camera.minAspect = 0.8f;
     camera.background = Color::Hex(0xBFE6F5);
+    ArenaCameraFit& fit = eye.Add<ArenaCameraFit>();
+    fit.halfSize = Vec2(width / 2 + kWallThickness, depth / 2 + kWallThickness);
+    fit.height = kWallHeight;
 
     StockPrefabs();
     CharacterArena& arena = root.Add<CharacterArena>();

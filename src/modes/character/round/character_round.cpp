@@ -33,12 +33,14 @@
 #include "modes/character/round/role_card.h"
 #include "modes/character/round/round_hud.h"
 #include "modes/character/round/round_ranking.h"
+#include "modes/character/round/round_sounds.h"
 #include "modes/character/round/ui_leader_board_endgame.h"
 #include "modes/character/traps/trap.h"
 #include "modes/character/traps/zombie_disabler.h"
 #include "modes/common/level_widgets.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
+#include "services/ads/banner_suspension.h"
 
 namespace game {
 namespace {
@@ -125,6 +127,8 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     round.arena = &arena;
     round.level = &level;
     round.timer = &round.object.Add<QuestTimer>();
+    round.object.Add<RoundSounds>();
+    round.object.Add<BannerSuspension>();
     for (const Vec3& at : layout.traps) {
         character::Trap& trap = MakeMine(root.CreateChild("Mine" + std::to_string(index++)));
         trap.object.SetPosition(at);
