@@ -160,10 +160,6 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     Congratulation& cheer = AddChild<Congratulation>(canvas, "Congratulation").Stretch();
     round.roleCard = &AddChild<RoleCard>(canvas, "RoleCard").Stretch();
     round.roleCard->OnDone.Add(&round, &CharacterRound::Play);
-    Object& board = AddChild(LayerRoot(ScreenLayer::Popups), "UiLeaderBoardEndgame").Stretch().object;
-    board.SetActive(false);
-    round.endBoard = &board.Add<UiLeaderBoardEndgame>();
-    GiveTo(scene, board);
     if (GameManager* manager = GameManager::Instance()) {
         round.praise =
             std::make_unique<CongratulationAction>(manager->GameStateController().inGameState, cheer);
@@ -229,7 +225,14 @@ RoundHud& CharacterRound::Hud() const {
     return *hud;
 }
 
-UiLeaderBoardEndgame& CharacterRound::EndBoard() const {
+UiLeaderBoardEndgame& CharacterRound::EndBoard() {
+    // Made when the round ends rather than in the frame of the arena's loading.
+    if (!endBoard) {
+        Object& board = AddChild(LayerRoot(ScreenLayer::Popups), "UiLeaderBoardEndgame").Stretch().object;
+        board.SetActive(false);
+        endBoard = &board.Add<UiLeaderBoardEndgame>();
+        GiveTo(object.GetScene(), board);
+    }
     return *endBoard;
 }
 
@@ -379,7 +382,7 @@ void CharacterRound::OnKill(Character& killer, Character& victim) {
 
 void CharacterRound::ShowResult() {
     if (!level || level->Result() == LevelResult::NotDecided) return;
-    endBoard->Open(RoundRanking::Of(*arena), level->Result() == LevelResult::Win);
+    EndBoard().Open(RoundRanking::Of(*arena), level->Result() == LevelResult::Win);
 }
 
 void CharacterRound::Finish(bool won) {

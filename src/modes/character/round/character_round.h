@@ -56,7 +56,8 @@ public:
     bool HasBegun() const { return begun; }
     RoleCard& Card() const;
     RoundHud& Hud() const;
-    UiLeaderBoardEndgame& EndBoard() const;
+    /// The leaderboard that ends the round, made on first use.
+    UiLeaderBoardEndgame& EndBoard();
     /// The hunted figures still standing.
     int TargetsLeft() const;
 
