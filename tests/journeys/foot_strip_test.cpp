@@ -23,9 +23,9 @@ TEST_F(FootStripTest, TownsAndArenasPutTheBannerAwayAndTheLobbyHasItBack) {
     EXPECT_FALSE(SeesBanner());
     EXPECT_FALSE(Sees("LevelInfoDisplay/btnPiggyBank"));
     EXPECT_EQ(Do("solve")["result"].String(), "Win");
-    WaitForScreen("UiWin");
+    WaitForScreen("UiLeaderBoardEndgame");
     EXPECT_FALSE(SeesBanner()) << "nor on the round's result";
-    TakeGold();
+    Tap("btnHome");
     WaitForLobby();
     ClearPopupsUntil();
     EXPECT_TRUE(SeesBanner());

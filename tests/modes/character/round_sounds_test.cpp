@@ -48,7 +48,7 @@ TEST_F(RoundSoundsTest, ThePlayerIsHeardWalkingNotStandingAndTheWinIsHeardOnce) 
     EXPECT_EQ(PlayerSteps(Sounds()), 0) << "and stops when the player does";
 
     EXPECT_EQ(Do("solve")["result"].String(), "Win");
-    WaitForScreen("UiWin");
+    WaitForScreen("UiLeaderBoardEndgame");
     const std::vector<std::string> won = Sounds();
     EXPECT_GT(Count(won, "swing_hammer"), 0) << "the player's hammer";
     EXPECT_GT(Count(won, "paint_splat"), 0) << "a target falls";
@@ -64,7 +64,7 @@ TEST_F(RoundSoundsTest, AStruckPlayerIsHeardWithTheSoundSettingAndTheLossOnce) {
     SoundManager::Instance()->SettingFxSound(false);
     Do("events");
     WaitUntil([this] { return !Do("arena")["result"].IsNull(); }, 90);
-    WaitForScreen("UiLose");
+    WaitForScreen("UiLeaderBoardEndgame");
     int bonks = 0;
     int swipes = 0;
     int losses = 0;
