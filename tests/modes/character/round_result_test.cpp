@@ -18,12 +18,13 @@ std::string Names(const std::vector<InfoElementLeaderboard>& rows) {
     return names;
 }
 
-TEST(RoundRanking, RanksBySizeWithThePlayerFirstAmongEquals) {
+TEST(RoundRanking, RanksBySizeWithThePlayerFirstAmongEqualsUnlessItLost) {
     using E = RoundRanking::Entrant;
     struct Case {
         std::vector<E> entrants;
         const char* ranked;
         int playerRank;
+        bool lost = false;
     };
     const Case cases[] = {
         {{{"a", 1}, {"me", 1, true}, {"b", 1.3f}, {"c", 1.15f}}, "1b 2c 3me 4a ", 3},
@@ -31,9 +32,11 @@ TEST(RoundRanking, RanksBySizeWithThePlayerFirstAmongEquals) {
         {{{"a", 1.45f}, {"me", 1.45f, true}, {"b", 2}}, "1b 2me 3a ", 2},
         {{{"a", 1}, {"b", 1.15f}}, "1b 2a ", 0},
         {{}, "", 0},
+        {{{"a", 1}, {"me", 1, true}, {"b", 1}}, "1a 2b 3me ", 3, true},
+        {{{"a", 1}, {"me", 1.15f, true}, {"b", 1.3f}}, "1b 2me 3a ", 2, true},
     };
     for (const Case& c : cases) {
-        const RoundRanking ranking = RoundRanking::Rank(c.entrants);
+        const RoundRanking ranking = RoundRanking::Rank(c.entrants, c.lost);
         EXPECT_EQ(Names(ranking.rows), c.ranked);
         EXPECT_EQ(ranking.PlayerRank(), c.playerRank) << c.ranked;
     }

@@ -384,7 +384,8 @@ void CharacterRound::OnKill(Character& killer, Character& victim) {
 
 void CharacterRound::ShowResult() {
     if (!level || level->Result() == LevelResult::NotDecided) return;
-    EndBoard().Open(RoundRanking::Of(*arena), level->Result() == LevelResult::Win);
+    const bool won = level->Result() == LevelResult::Win;
+    EndBoard().Open(RoundRanking::Of(*arena, !won), won);
 }
 
 void CharacterRound::Finish(bool won) {

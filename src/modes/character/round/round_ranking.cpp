@@ -8,10 +8,10 @@
 
 namespace game {
 
-RoundRanking RoundRanking::Rank(std::vector<Entrant> entrants) {
-    std::ranges::stable_sort(entrants, [](const Entrant& a, const Entrant& b) {
+RoundRanking RoundRanking::Rank(std::vector<Entrant> entrants, bool playerLost) {
+    std::ranges::stable_sort(entrants, [playerLost](const Entrant& a, const Entrant& b) {
         if (a.scale != b.scale) return a.scale > b.scale;
-        return a.isPlayer && !b.isPlayer;
+        return playerLost ? b.isPlayer && !a.isPlayer : a.isPlayer && !b.isPlayer;
     });
     RoundRanking ranking;
     for (const Entrant& entrant : entrants) {
@@ -23,14 +23,14 @@ RoundRanking RoundRanking::Rank(std::vector<Entrant> entrants) {
     return ranking;
 }
 
-RoundRanking RoundRanking::Of(const CharacterArena& arena) {
+RoundRanking RoundRanking::Of(const CharacterArena& arena, bool playerLost) {
     std::vector<Entrant> entrants;
     for (const auto& figure : arena.Figures()) {
         const Character* character = figure.character.Get();
         if (!character) continue;
         entrants.push_back({NameUtil::GetName(*character), character->ScaleRatio(), character->IsPlayer()});
     }
-    return Rank(std::move(entrants));
+    return Rank(std::move(entrants), playerLost);
 }
 
 std::vector<InfoElementLeaderboard> RoundRanking::IngameRows(int leaders) const {

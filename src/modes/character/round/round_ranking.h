@@ -17,15 +17,16 @@ struct RoundRanking {
         bool isPlayer = false;
     };
 
-    /// Ranks 1, 2, 3... in order. Among figures of one size the player comes first, the others keep their
-    /// order.
+    /// Ranks 1, 2, 3... in order. Among figures of one size the player comes first, or last once it has
+    /// lost the round (a lost round with no kill pays no better than the others' places); the others keep
+    /// their order.
     std::vector<InfoElementLeaderboard> rows;
     /// The player's row, or -1 when the player is not among the entrants.
     int player = -1;
 
-    static RoundRanking Rank(std::vector<Entrant> entrants);
+    static RoundRanking Rank(std::vector<Entrant> entrants, bool playerLost = false);
     /// The figures of the arena as they stand now, named as the round names them.
-    static RoundRanking Of(const CharacterArena& arena);
+    static RoundRanking Of(const CharacterArena& arena, bool playerLost = false);
 
     /// The player's rank, 0 when absent.
     int PlayerRank() const { return player >= 0 ? rows[player].Rank : 0; }
