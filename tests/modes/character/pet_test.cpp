@@ -109,11 +109,16 @@ TEST(PetInARoom, AFigureAgainstAWallKeepsItsPetInsideTheRoom) {
                                    {Vec3(5.2f, 0.6f, 0), Vec3(0.4f, 1.2f, 10.8f)},
                                    {Vec3(2.5f, 0.6f, 1), Vec3(5, 1.2f, 0.4f)}})
         ground.AddBox(at, size);
-    ActiveScene().Create("Room").Add<NavMeshSurface>(std::move(ground)).BuildNow();
-    Owner& figure = ActiveScene().Create("figure").Add<Owner>();
+    // Its owner stands against the south wall, facing away from it, when the pet is made: before the room's
+    // mesh is there, as when a level is loading.
+    Owner& figure = ActiveScene().Create("figure").SetPosition({0, 0, -4.7f}).Add<Owner>();
     Ref<PetController> pet =
         InstantiateModel(*Model::Load("people/toy"), ActiveScene(), "pet").Add<PetController>();
+    pet->Init(figure);
+    ActiveScene().Create("Room").Add<NavMeshSurface>(std::move(ground)).BuildNow();
     RunFrames(1);
+    EXPECT_TRUE(pet->navMeshAgent->IsOnNavMesh()) << "on the floor once the floor is there";
+    EXPECT_GT(pet->object.Position().z, -5);
 
     struct Case {
         const char* where;

@@ -141,6 +141,9 @@ void PetController::OnUpdate() {
     if (!owner || !transPlayer) return;
     target = PlaceOnFloor(GetOffsetPositionTowardOwner());
     if (!navMeshAgent) return;
+    // Made before its room's mesh, it joins the floor as soon as the floor is there.
+    if (!navMeshAgent->IsOnNavMesh() && navMeshAgent->Warp(target))
+        object.SetPosition(navMeshAgent->NextPosition());
     navMeshAgent->SetDestination(target);
     const float distance = glm::distance(transPlayer->Position(), object.Position());
     navMeshAgent->SetSpeed(std::min(Speed() * distance / (2 * radiusBehindOwner), kTopSpeed));
