@@ -35,6 +35,7 @@
 #include "modes/character/round/round_ranking.h"
 #include "modes/character/round/round_sounds.h"
 #include "modes/character/round/ui_leader_board_endgame.h"
+#include "modes/character/traps/kill_zone_look.h"
 #include "modes/character/traps/mine_blast.h"
 #include "modes/character/traps/trap.h"
 #include "modes/character/traps/zombie_disabler.h"
@@ -118,10 +119,7 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         area.SetPosition(zone.at);
         area.Add<BoxCollider3D>(Vec3(zone.size.x, 1, zone.size.z), Vec3(0, 0.5f, 0)).isTrigger = true;
         area.Add<ZombieDisabler>();
-        area.Add<MeshRenderer>(
-            MakeMesh({solid::Placed(solid::BevelledBox({zone.size.x, 0.04f, zone.size.z}, 0.02f),
-                                    {0, 0.02f, 0}, kNoRotation, Vec3(1))}),
-            Material::Lit(Color::Hex(0xE5304F), 0.2f));
+        DressKillZone(area, {zone.size.x, zone.size.z});
     }
     CharacterRound& round = scene.Create("CharacterRound").Add<CharacterRound>();
     round.layout = layout;
