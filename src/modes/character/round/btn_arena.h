@@ -18,6 +18,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnClickBtnArena();
 };
 
