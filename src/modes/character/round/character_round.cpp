@@ -139,11 +139,12 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
         strip.AddMarker(figure.character->object, hunted ? palette::kConfirm : palette::kWarning);
     }
-    // The boosters stand in a column at the right edge, above the trigger and clear of both thumbs' reach.
+    // The boosters stand in a column at the right edge, above the trigger and clear of both thumbs' reach,
+    // low enough to leave the far closets in sight.
     for (Object* booster :
-         {&AddChild<FreezeButton>(canvas, "FreezeButton").Pin(Anchor::Right, {-80, 260}).object,
-          &AddChild<QuestTimeButton>(canvas, "QuestTimeButton").Pin(Anchor::Right, {-80, 110}).object,
-          &AddChild<VisionButton>(canvas, "VisionButton").Pin(Anchor::Right, {-80, -40}).object})
+         {&AddChild<FreezeButton>(canvas, "FreezeButton").Pin(Anchor::Right, {-80, 120}).object,
+          &AddChild<QuestTimeButton>(canvas, "QuestTimeButton").Pin(Anchor::Right, {-80, -55}).object,
+          &AddChild<VisionButton>(canvas, "VisionButton").Pin(Anchor::Right, {-80, -230}).object})
         booster->SetLocalScale(Vec3(0.75f));
     Congratulation& cheer = AddChild<Congratulation>(canvas, "Congratulation").Stretch();
     if (GameManager* manager = GameManager::Instance()) {
