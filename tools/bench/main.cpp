@@ -179,7 +179,7 @@ void Round() {
     const Json played = PlayRounds();
     const float speed = played["timesRealTime"].Float();
     const bool allWon = played["won"].Int() == played["played"].Int();
-    Row(fmt::format("arena {} played by the bot, not drawn", played["level"].Int()),
+    Row(fmt::format("arena {} played by the bot", played["level"].Int()),
         fmt::format("{:.0f} x real time; {} of {} rounds won", speed, played["won"].Int(),
                     played["played"].Int()),
         "60 x, every round won", speed >= 60 && allWon);
