@@ -15,8 +15,10 @@ void BtnArena::OnCreate() {
     onClick.Add(this, &BtnArena::OnClickBtnArena);
 }
 
-void BtnArena::OnStart() {
-    // In the lobby's idle frames rather than in the one that builds the arena.
+void BtnArena::OnEnable() {
+    // In the lobby's idle frames rather than in the one that builds the arena; each time the lobby comes
+    // back, so that an arena opened by the level just won is warmed as well. What is read already costs
+    // nothing.
     if (!IsLocked()) StartRoutine(WarmUpFigureModels());
 }
 

@@ -18,7 +18,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
+    void OnEnable() override;
     void OnClickBtnArena();
 };
 
