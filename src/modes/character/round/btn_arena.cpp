@@ -23,7 +23,10 @@ void BtnArena::OnEnable() {
 }
 
 void BtnArena::OnClickBtnArena() {
-    if (!lock.Press()) return;
+    if (lock.Press()) StartNextArena();
+}
+
+void StartNextArena() {
     const int level = ArenaList::Get().LevelAfter(ArenaList::Won());
     LogInfo("<color=cyan>CONTENT: Load ARENA {}</color>", level);
     StartSideStage(Stage{{level}, TypeLevel::Normal}, GameMode::Arena);

@@ -22,4 +22,7 @@ private:
     void OnClickBtnArena();
 };
 
+/// Starts the arena that the player's wins lead to, as the lobby's button does.
+void StartNextArena();
+
 } // namespace game
