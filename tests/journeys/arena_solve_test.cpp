@@ -2,6 +2,7 @@
 
 #include "core/flow/game_manager.h"
 #include "drive/command.h"
+#include "engine/scene/time.h"
 #include "modes/character/round/character_round.h"
 #include "platform/input.h"
 #include "support/journey.h"
@@ -17,7 +18,7 @@ TEST_F(ArenaSolveTest, ARoundWhoseTimeStandsStillIsRefusedRatherThanPlayedForeve
     Tap("btnArena");
     WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
     Do("service network off");
-    Wait(6);
+    WaitUntil([] { return Time::Scale() == 0; }, 60);
     const Json answer = Execute(Game(), "solve");
     EXPECT_FALSE(answer["ok"].Bool());
     EXPECT_TRUE(answer["refused"].BoolOr(false)) << answer.Dump();

@@ -21,6 +21,7 @@
 #include "modes/character/input/fps_player_input.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
+#include "modes/character/round/role_card.h"
 #include "modes/character/stats.h"
 #include "platform/input.h"
 #include "screens/base/ui_canvas.h"
@@ -86,7 +87,17 @@ void ArenaPlayer::Enter() {
     const std::optional<UiItem> button = FindButton("btnArena");
     if (!button) throw Fault("the lobby has no arena button in reach; {}", DescribeScreen());
     script.Tap(button->center, button->path);
-    for (int frame = 0; frame < 300 && !IsInRound(); ++frame) script.Do("wait 0.05");
+    // The role card goes by itself after a few seconds, or at the first finger.
+    const bool touchesTheCard = random.Value() < 0.5f;
+    for (int frame = 0; frame < 300 && !IsInRound(); ++frame) {
+        const CharacterRound* round = CharacterRound::Instance();
+        if (touchesTheCard && round && round->Card().IsShown() && !IsLoading()) {
+            const Vec2 at = Anywhere();
+            script.Do("touch 5 began {} {}", at.x, at.y);
+            script.Do("touch 5 ended {} {}", at.x, at.y);
+        }
+        script.Do("wait 0.05");
+    }
     if (!IsInRound()) throw Fault("the arena never opens; {}", DescribeScreen());
     longestTime = CharacterRound::Instance()->Layout().seconds;
     freezeOpenedAt = -1;

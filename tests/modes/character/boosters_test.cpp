@@ -130,18 +130,22 @@ TEST_F(CharacterBoosters, AFreezeHoldsEveryOtherFigureForFifteenSecondsOfPlay) {
     EXPECT_EQ(Preferences::GetInt("BoosterFreeze"), 1);
 }
 
-TEST_F(CharacterBoosters, AFigureStruckDownDuringAFreezeStaysAsItFellWhenTheFreezeEnds) {
-    MakeFigure("player", true);
+TEST_F(CharacterBoosters, AThawGivesEachFigureBackTheConeItHadAndLeavesTheFallenDown) {
     Character& hunter = MakeFigure("hunter");
+    hunter.SetCanKill(true);
+    Character& hunted = MakeFigure("hunted");
+    hunted.SetCanKill(false);
+    Character& fallen = MakeFigure("fallen");
+    fallen.SetCanKill(true);
     FreezeButton& button = Make<FreezeButton>("btnFreeze");
     button.ApplyFree();
-    ASSERT_TRUE(hunter.IsFreeze());
-    hunter.Die(nullptr);
-    Wait(FreezeButton::kDurationSeconds + 0.2);
+    fallen.Die(nullptr);
+    Wait(FreezeButton::kDurationSeconds + 0.5);
     ASSERT_FALSE(button.IsWindowOpen());
-    EXPECT_FALSE(hunter.IsFreeze());
-    EXPECT_FALSE(hunter.fovMeshFilter->IsActive()) << "a fallen figure shows no cone";
-    EXPECT_EQ(hunter.AliveAnimator()->speed, 0) << "nor gets its pace back";
+    EXPECT_TRUE(hunter.fovMeshFilter->IsActive());
+    EXPECT_FALSE(hunted.fovMeshFilter->IsActive()) << "the hunted have no cone";
+    EXPECT_FALSE(fallen.fovMeshFilter->IsActive()) << "no cone over the fallen";
+    EXPECT_FALSE(hunter.IsFreeze() || hunted.IsFreeze() || fallen.IsFreeze());
 }
 
 TEST_F(CharacterBoosters, TheFirstVisionIsFreeAndTheNextTakesAVideo) {

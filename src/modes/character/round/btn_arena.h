@@ -18,7 +18,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnClickBtnArena();
 };
+
+/// Starts the arena that the player's wins lead to, as the lobby's button does.
+void StartNextArena();
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/scene/simple_pool.h"
@@ -28,10 +29,20 @@
 #include "modes/character/praise/congratulation.h"
 #include "modes/character/praise/congratulation_action.h"
 #include "modes/character/round/arena_list.h"
+#include "modes/character/round/arena_prize.h"
+#include "modes/character/round/role_card.h"
+#include "modes/character/round/round_hud.h"
+#include "modes/character/round/round_ranking.h"
+#include "modes/character/round/round_sounds.h"
+#include "modes/character/round/ui_leader_board_endgame.h"
+#include "modes/character/traps/kill_zone_look.h"
+#include "modes/character/traps/mine_blast.h"
 #include "modes/character/traps/trap.h"
 #include "modes/character/traps/zombie_disabler.h"
+#include "modes/common/level_widgets.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
+#include "services/ads/banner_suspension.h"
 
 namespace game {
 namespace {
@@ -108,22 +119,22 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         area.SetPosition(zone.at);
         area.Add<BoxCollider3D>(Vec3(zone.size.x, 1, zone.size.z), Vec3(0, 0.5f, 0)).isTrigger = true;
         area.Add<ZombieDisabler>();
-        area.Add<MeshRenderer>(
-            MakeMesh({solid::Placed(solid::BevelledBox({zone.size.x, 0.04f, zone.size.z}, 0.02f),
-                                    {0, 0.02f, 0}, kNoRotation, Vec3(1))}),
-            Material::Lit(Color::Hex(0xE5304F), 0.2f));
+        DressKillZone(area, {zone.size.x, zone.size.z});
     }
     CharacterRound& round = scene.Create("CharacterRound").Add<CharacterRound>();
     round.layout = layout;
     round.arena = &arena;
     round.level = &level;
     round.timer = &round.object.Add<QuestTimer>();
+    round.object.Add<RoundSounds>();
+    round.object.Add<BannerSuspension>();
     for (const Vec3& at : layout.traps) {
         character::Trap& trap = MakeMine(root.CreateChild("Mine" + std::to_string(index++)));
         trap.object.SetPosition(at);
         trap.model = trap.object.Find("model");
         trap.outline = trap.object.Find("outline");
         trap.radius = kTrapReach;
+        trap.explosionFX = &character::MineBlast::Pooled();
         trap.SetOwner(&arena.Player());
         round.traps.push_back(&trap.object);
     }
@@ -139,13 +150,20 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
         strip.AddMarker(figure.character->object, hunted ? palette::kConfirm : palette::kWarning);
     }
-    // The boosters stand in a column at the right edge, above the trigger and clear of both thumbs' reach.
+    // The boosters stand in a row at the top right, under the compass and beside the ranking, where they
+    // cover nothing of the room that the camera fits below them and lie out of both thumbs' way.
+    constexpr float kBoosterScale = 0.75f;
+    constexpr float kBoosterStep = kBoosterFaceSize.x * kBoosterScale + 16;
+    const auto place = [](int fromRight) { return Vec2(-24 - fromRight * kBoosterStep, -345); };
     for (Object* booster :
-         {&AddChild<FreezeButton>(canvas, "FreezeButton").Pin(Anchor::Right, {-80, 260}).object,
-          &AddChild<QuestTimeButton>(canvas, "QuestTimeButton").Pin(Anchor::Right, {-80, 110}).object,
-          &AddChild<VisionButton>(canvas, "VisionButton").Pin(Anchor::Right, {-80, -40}).object})
-        booster->SetLocalScale(Vec3(0.75f));
+         {&AddChild<FreezeButton>(canvas, "FreezeButton").Pin(Anchor::TopRight, place(2)).object,
+          &AddChild<QuestTimeButton>(canvas, "QuestTimeButton").Pin(Anchor::TopRight, place(1)).object,
+          &AddChild<VisionButton>(canvas, "VisionButton").Pin(Anchor::TopRight, place(0)).object})
+        booster->SetLocalScale(Vec3(kBoosterScale));
+    round.hud = &RoundHud::Build(canvas, arena, *round.timer, layout.seconds);
     Congratulation& cheer = AddChild<Congratulation>(canvas, "Congratulation").Stretch();
+    round.roleCard = &AddChild<RoleCard>(canvas, "RoleCard").Stretch();
+    round.roleCard->OnDone.Add(&round, &CharacterRound::Play);
     if (GameManager* manager = GameManager::Instance()) {
         round.praise =
             std::make_unique<CongratulationAction>(manager->GameStateController().inGameState, cheer);
@@ -157,6 +175,8 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
 void CharacterRound::OnCreate() {
     Current() = this;
     Character::OnKill().Add(this, &CharacterRound::OnKill);
+    if (EventBroker* broker = EventBroker::Instance())
+        broker->RegisterDynamicEvent(EndgameAction::kShowRoundResult, this, [this] { ShowResult(); });
 }
 
 void CharacterRound::OnDestroy() {
@@ -164,8 +184,25 @@ void CharacterRound::OnDestroy() {
     Minds().clear();
 }
 
+void CharacterRound::ShowRole() {
+    roleShown = true;
+    if (GameManager* manager = GameManager::Instance())
+        manager->GameStateController().ChangeState(GameState::SHOW_ROLE);
+    roleCard->Show(layout);
+}
+
+void CharacterRound::Play() {
+    if (GameManager* manager = GameManager::Instance()) {
+        // Left meanwhile, for the lobby or a result.
+        if (manager->CurrentGameState() != GameState::SHOW_ROLE) return;
+        manager->GameStateController().ChangeState(GameState::IN_GAME);
+    }
+    Begin();
+}
+
 void CharacterRound::Begin() {
     begun = true;
+    ArenaPrize::BeginRound();
     timer->OnTimeUp.Add(this, [this] { Finish(false); });
     timer->Begin(layout.seconds);
     for (const auto& figure : arena->Figures()) {
@@ -180,11 +217,33 @@ void CharacterRound::Begin() {
 
 bool CharacterRound::IsPlaying() const {
     const GameManager* manager = GameManager::Instance();
-    const bool inGame = !manager || manager->CurrentGameState() == GameState::IN_GAME;
+    // A paused game holds its result back until the resume; deciding meanwhile would decide every frame.
+    const bool inGame =
+        !manager || (manager->CurrentGameState() == GameState::IN_GAME && !manager->IsPause());
     return begun && inGame && level && level->Result() == LevelResult::NotDecided;
 }
 
+RoleCard& CharacterRound::Card() const {
+    return *roleCard;
+}
+
+RoundHud& CharacterRound::Hud() const {
+    return *hud;
+}
+
+UiLeaderBoardEndgame& CharacterRound::EndBoard() {
+    // Made when the round ends rather than in the frame of the arena's loading.
+    if (!endBoard) {
+        Object& board = AddChild(LayerRoot(ScreenLayer::Popups), "UiLeaderBoardEndgame").Stretch().object;
+        board.SetActive(false);
+        endBoard = &board.Add<UiLeaderBoardEndgame>();
+        GiveTo(object.GetScene(), board);
+    }
+    return *endBoard;
+}
+
 float CharacterRound::TimeLeft() const {
+    if (!begun) return layout.seconds;
     return timer ? timer->TimeLeft() : 0;
 }
 
@@ -199,9 +258,10 @@ int CharacterRound::TargetsLeft() const {
 
 void CharacterRound::OnUpdate() {
     if (!begun) {
+        // Play begins when the role card goes; until then no one moves, strikes or counts down.
         const GameManager* manager = GameManager::Instance();
-        if (manager && manager->CurrentGameState() != GameState::IN_GAME) return;
-        Begin();
+        if (!roleShown && (!manager || manager->CurrentGameState() == GameState::IN_GAME)) ShowRole();
+        return;
     }
     if (!IsPlaying()) return;
     SteerPlayer();
@@ -326,9 +386,16 @@ void CharacterRound::OnKill(Character& killer, Character& victim) {
     if (Object* body = killer.aliveCharacter.Get()) body->SetLocalScale(Vec3(killer.ScaleRatio()));
 }
 
+void CharacterRound::ShowResult() {
+    if (!level || level->Result() == LevelResult::NotDecided) return;
+    const bool won = level->Result() == LevelResult::Win;
+    EndBoard().Open(RoundRanking::Of(*arena, !won), won);
+}
+
 void CharacterRound::Finish(bool won) {
     if (!level || level->Result() != LevelResult::NotDecided) return;
     timer->Stop();
+    arena->LetFiguresRest();
     LogInfo("<color=cyan>ARENA: {} after {} kills</color>", won ? "won" : "lost", kills);
     // In the frame of the win, so that the next round is the next arena whatever happens after.
     if (won) ArenaList::AddWin();
