@@ -1,5 +1,7 @@
 #include "modes/character/round/arena_layout.h"
 
+#include <algorithm>
+
 #include "engine/assets/json.h"
 #include "modes/character/roles/role_data.h"
 
@@ -56,6 +58,46 @@ void AddClosetWalls(ArenaShape& shape, const ArenaLayout::Closet& closet) {
     }
 }
 
+/// Whether the point on the floor lies within a wall's footprint.
+bool IsInWall(const ArenaShape& shape, float x, float z) {
+    return std::ranges::any_of(shape.walls, [&](const ArenaWall& wall) {
+        return std::abs(x - wall.centre.x) <= wall.size.x / 2 &&
+               std::abs(z - wall.centre.z) <= wall.size.z / 2;
+    });
+}
+
+/// Whether a box on the floor, centred at `at`, overlaps a wall.
+bool MeetsWall(const ArenaShape& shape, Vec3 at, Vec2 half) {
+    return std::ranges::any_of(shape.walls, [&](const ArenaWall& wall) {
+        return std::abs(at.x - wall.centre.x) < half.x + wall.size.x / 2 &&
+               std::abs(at.z - wall.centre.z) < half.y + wall.size.z / 2;
+    });
+}
+
+/// A door must close a gap: free across its width, with walls at both its ends.
+ArenaLayout::Door ReadDoor(const Json& json, const ArenaShape& shape) {
+    json.AllowOnly({"at", "along", "width"});
+    ArenaLayout::Door door{ReadPlace(json["at"], shape)};
+    const std::string along = json["along"].String();
+    if (along != "x" && along != "z") json["along"].Fail("must be x or z");
+    door.alongX = along == "x";
+    door.width = json["width"].Float(ArenaLayout::kDoorWidth);
+    if (door.width < ArenaLayout::kNarrowestDoor || door.width > 4)
+        json["width"].Fail(fmt::format("must be {} to 4 m", ArenaLayout::kNarrowestDoor));
+    const Vec3 step = door.alongX ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
+    // The jambs may touch the walls; a hand's breadth in, the doorway must be free.
+    const float inner = door.width / 2 - 0.05f;
+    if (MeetsWall(shape, door.at, door.alongX ? Vec2(inner, 0.1f) : Vec2(0.1f, inner)))
+        json["at"].Fail("is blocked by a wall");
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 jamb = door.at + step * side * (door.width / 2 + 0.1f);
+        if (!IsInWall(shape, jamb.x, jamb.z))
+            json["at"].Fail(fmt::format("must stand in a gap of walls: no wall meets its end at [{}, {}]",
+                                        jamb.x, jamb.z));
+    }
+    return door;
+}
+
 } // namespace
 
 bool ArenaLayout::IsHunted(Role role) {
@@ -64,8 +106,8 @@ bool ArenaLayout::IsHunted(Role role) {
 }
 
 ArenaLayout ParseArenaLayout(const Json& file) {
-    file.AllowOnly(
-        {"mode", "title", "size", "time", "player", "walls", "closets", "traps", "killZones", "figures"});
+    file.AllowOnly({"mode", "title", "size", "time", "hunterPace", "player", "walls", "doors", "closets",
+                    "traps", "killZones", "figures"});
     ArenaLayout layout;
     layout.title = file["title"].String("");
     const Vec3 size = ReadSize(file["size"]);
@@ -75,6 +117,8 @@ ArenaLayout ParseArenaLayout(const Json& file) {
     layout.shape.walls = ArenaShape::OuterWalls(size.x, size.z);
     layout.seconds = file["time"].Float();
     if (layout.seconds <= 0) file["time"].Fail("must be above 0 seconds");
+    layout.hunterPace = file["hunterPace"].Float(1);
+    if (layout.hunterPace < 1 || layout.hunterPace > 1.5) file["hunterPace"].Fail("must be 1 to 1.5");
 
     const Json& player = file["player"];
     player.AllowOnly({"role", "at"});
@@ -95,6 +139,9 @@ ArenaLayout ParseArenaLayout(const Json& file) {
         layout.closets.push_back(closet);
         AddClosetWalls(layout.shape, closet);
     }
+    // After every wall, the closets' included, since a door may stand beside a closet.
+    for (const Json& door : file["doors"].OptionalItems())
+        layout.doors.push_back(ReadDoor(door, layout.shape));
     for (const Json& trap : file["traps"].OptionalItems())
         layout.traps.push_back(ReadPlace(trap, layout.shape));
     for (const Json& zone : file["killZones"].OptionalItems()) {

@@ -52,6 +52,7 @@ public:
 private:
     void Begin();
     void SteerPlayer();
+    void StrikePressed(Character& player);
     void ActByRole(Character& figure);
     void Flee(Character& figure);
     void Hunt(Character& figure);
