@@ -4,6 +4,8 @@
 #include <limits>
 #include <queue>
 
+#include "engine/navigation/navigation.h"
+
 namespace game {
 namespace {
 
@@ -19,11 +21,18 @@ ArenaRoute::ArenaRoute(const ArenaLayout& layout, float clearance)
     columns = static_cast<int>(std::ceil(width / kCell));
     rows = static_cast<int>(std::ceil(depth / kCell));
     free.assign(static_cast<size_t>(columns * rows), true);
+    // Where the mesh is made, it alone says where a body walks: it keeps its own distance from the walls.
+    const bool hasMesh = Navigation::IsBuilt();
     for (int index = 0; index < columns * rows; ++index) {
         const Vec3 at = Centre(index);
         bool isFree = std::abs(at.x) < width / 2 - clearance && std::abs(at.z) < depth / 2 - clearance;
-        for (const ArenaWall& wall : layout.shape.walls)
-            isFree = isFree && !IsNear(at, wall.centre, wall.size, clearance);
+        if (hasMesh) {
+            const std::optional<Vec3> onMesh = Navigation::SamplePosition(at, kCell);
+            isFree = isFree && onMesh && Vec2(onMesh->x - at.x, onMesh->z - at.z) == Vec2(0);
+        } else {
+            for (const ArenaWall& wall : layout.shape.walls)
+                isFree = isFree && !IsNear(at, wall.centre, wall.size, clearance);
+        }
         // A kill zone is kept further off, since a body brushing its edge already counts.
         for (const ArenaLayout::Zone& zone : layout.killZones)
             isFree = isFree && !IsNear(at, zone.at, zone.size, clearance + 0.15f);
