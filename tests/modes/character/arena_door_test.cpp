@@ -38,7 +38,14 @@ TEST(ArenaDoor, OpensForWhoeverComesNearLetsThemThroughAndShutsBehind) {
     bool openedOnTheWay = false;
     for (int frame = 0; frame < 5 * 60; ++frame) {
         RunFrames(1);
-        openedOnTheWay = openedOnTheWay || (door->IsOpen() && LeftLeafAngle(*door) < -170);
+        if (door->IsOpen() && LeftLeafAngle(*door) < -170 && !openedOnTheWay) {
+            openedOnTheWay = true;
+            // Open, the leaf lies over the wall beside the doorway, against the face nearer the camera.
+            const Vec3 leaf = door->Portal().leftDoor->Find("leaf")->Position();
+            EXPECT_GT(std::abs(leaf.x), 0.9f);
+            EXPECT_LT(leaf.z, 1 - 0.15f);
+            EXPECT_GT(leaf.z, 1 - 0.4f);
+        }
         // Only through the doorway, never through the wall beside it.
         const Vec3 at = player.object.Position();
         EXPECT_FALSE(std::abs(at.z - 1) < 0.3f && std::abs(at.x) > 0.9f) << at.x << ", " << at.z;

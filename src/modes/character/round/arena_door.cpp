@@ -15,9 +15,9 @@ constexpr float kLeafGap = 0.04f;
 
 /// A leaf hinged at `hinge` that reaches `reach` metres along the frame's x (negative: the other way).
 /// The frame's z is up, so the portal's turn about z swings the leaf about its hinge.
-Object& MakeLeaf(Object& frame, const char* name, float hinge, float reach, Color color) {
+Object& MakeLeaf(Object& frame, const char* name, Vec2 hinge, float reach, Color color) {
     Object& pivot = frame.CreateChild(name);
-    pivot.SetLocalPosition({hinge, 0, 0});
+    pivot.SetLocalPosition({hinge.x, hinge.y, 0});
     const float length = std::abs(reach) - kLeafGap;
     Object& leaf = pivot.CreateChild("leaf");
     leaf.SetLocalPosition({reach / 2, 0, ArenaDoor::kLeafHeight / 2 + 0.05f});
@@ -34,14 +34,16 @@ Object& MakeLeaf(Object& frame, const char* name, float hinge, float reach, Colo
 
 ArenaDoor& ArenaDoor::Build(Object& parent, const ArenaLayout::Door& door, CharacterArena& arena) {
     Object& root = parent.CreateChild("Door");
-    root.SetPosition(door.at).SetRotation(FromEuler({0, door.alongX ? 0.0f : 90.0f, 0}));
-    // Tipped so that its z is up and its x runs along the doorway.
+    // Turned so that the leaves swing towards the camera, to lie open against the near face of the wall.
+    root.SetPosition(door.at).SetRotation(FromEuler({0, door.alongX ? 180.0f : 270.0f, 0}));
+    // Tipped so that its z is up and its x runs along the doorway; its -y is then the side they swing to.
     Object& frame = root.CreateChild("frame");
     frame.SetLocalRotation(FromEuler({-90, 0, 0}));
     const float half = door.width / 2;
+    const float face = -(door.wallThickness / 2 + kLeafThickness / 2 + 0.01f);
     PortalOpener& portal = root.Add<PortalOpener>();
-    portal.leftDoor = &MakeLeaf(frame, "left", -half, half, Color::Hex(0x6FC3E8));
-    portal.rightDoor = &MakeLeaf(frame, "right", half, -half, Color::Hex(0x6FC3E8));
+    portal.leftDoor = &MakeLeaf(frame, "left", {-half, face}, half, Color::Hex(0x6FC3E8));
+    portal.rightDoor = &MakeLeaf(frame, "right", {half, face}, -half, Color::Hex(0x6FC3E8));
     ArenaDoor& keeper = root.Add<ArenaDoor>();
     keeper.portal = &portal;
     keeper.arena = &arena;

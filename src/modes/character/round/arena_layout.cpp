@@ -58,12 +58,13 @@ void AddClosetWalls(ArenaShape& shape, const ArenaLayout::Closet& closet) {
     }
 }
 
-/// Whether the point on the floor lies within a wall's footprint.
-bool IsInWall(const ArenaShape& shape, float x, float z) {
-    return std::ranges::any_of(shape.walls, [&](const ArenaWall& wall) {
-        return std::abs(x - wall.centre.x) <= wall.size.x / 2 &&
-               std::abs(z - wall.centre.z) <= wall.size.z / 2;
+/// The wall whose footprint holds the point on the floor, or null.
+const ArenaWall* WallAt(const ArenaShape& shape, float x, float z) {
+    const auto wall = std::ranges::find_if(shape.walls, [&](const ArenaWall& each) {
+        return std::abs(x - each.centre.x) <= each.size.x / 2 &&
+               std::abs(z - each.centre.z) <= each.size.z / 2;
     });
+    return wall == shape.walls.end() ? nullptr : &*wall;
 }
 
 /// Whether a box on the floor, centred at `at`, overlaps a wall.
@@ -91,9 +92,11 @@ ArenaLayout::Door ReadDoor(const Json& json, const ArenaShape& shape) {
         json["at"].Fail("is blocked by a wall");
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 jamb = door.at + step * side * (door.width / 2 + 0.1f);
-        if (!IsInWall(shape, jamb.x, jamb.z))
+        const ArenaWall* wall = WallAt(shape, jamb.x, jamb.z);
+        if (!wall)
             json["at"].Fail(fmt::format("must stand in a gap of walls: no wall meets its end at [{}, {}]",
                                         jamb.x, jamb.z));
+        door.wallThickness = std::min(door.wallThickness, door.alongX ? wall->size.z : wall->size.x);
     }
     return door;
 }

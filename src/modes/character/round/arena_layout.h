@@ -50,6 +50,8 @@ struct ArenaLayout {
         /// Whether the doorway spans along x, in a wall that runs along x; else along z.
         bool alongX = true;
         float width = kDoorWidth;
+        /// Across the thinner of the walls at its ends, against whose face the open leaves lie.
+        float wallThickness = 1;
     };
     struct Figure {
         Role role;
