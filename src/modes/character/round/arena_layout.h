@@ -16,8 +16,8 @@ namespace game {
 ///
 ///     {"mode": "arena", "title": "Playroom", "size": [14, 14], "time": 90, "hunterPace": 1.1,
 ///      "player": {"role": "Police", "at": [0, -5]},
-///      "walls": [{"at": [-3, 1], "size": [0.6, 4]}],
-///      "doors": [{"at": [-3, 4], "along": "z", "width": 1.4}],
+///      "walls": [{"at": [-3, -1.6], "size": [0.6, 4]}, {"at": [-3, 4.1], "size": [0.6, 3.8]}],
+///      "doors": [{"at": [-3, 1.3], "along": "z", "width": 1.8}],
 ///      "closets": [{"at": [5, 5], "open": "south"}],
 ///      "traps": [[2, 0]],
 ///      "killZones": [{"at": [-5, -5], "size": [2, 2]}],
