@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/character/player_with_health.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
 #include "support/journey.h"
@@ -36,6 +38,38 @@ TEST_P(ArenaSolveTest, TheBotWinsEveryArenaInTurn) {
     }
     // Round again from loopFrom.
     EXPECT_EQ(ArenaList::Get().LevelAfter(ArenaList::Won()), levels[ArenaList::Get().loopFrom]);
+}
+
+// A figure pressed against the player holds the start of the cone's rays inside its body; the blow lands on
+// it all the same when it is in front, and not when it is behind.
+TEST_F(ArenaSolveTest, TheTriggerStrikesAFigurePressedAgainstThePlayerInFront) {
+    StartInLobby(31);
+    Tap("btnArena");
+    WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
+    CharacterRound& round = *CharacterRound::Instance();
+    PlayerWithHealth& player = round.Arena().Player();
+    player.SetCanDie(false);
+    const Vec3 at = player.object.Position();
+    const Vec3 ahead = player.object.Rotation() * Vec3(0, 0, 1);
+    Character* front = nullptr;
+    Character* back = nullptr;
+    for (const auto& figure : round.Arena().Figures()) {
+        Character* character = figure.character.Get();
+        if (character == &player || !character->IsAlive()) continue;
+        Character*& slot = !front ? front : back;
+        if (slot) continue;
+        slot = character;
+        character->SetCanMove(false);
+        character->object.SetPosition(at + ahead * (slot == front ? 0.2f : -0.2f));
+    }
+    ASSERT_TRUE(front && back);
+    const int kills = round.Kills();
+    Do("touch 2 began 450 700");
+    Do("wait 0.2");
+    Do("touch 2 ended 450 700");
+    EXPECT_FALSE(front->IsAlive());
+    EXPECT_TRUE(back->IsAlive());
+    EXPECT_EQ(round.Kills(), kills + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ArenaSolveTest, testing::Values(31, 200));
