@@ -28,7 +28,7 @@ ArenaRoute::ArenaRoute(const ArenaLayout& layout, float clearance)
         bool isFree = std::abs(at.x) < width / 2 - clearance && std::abs(at.z) < depth / 2 - clearance;
         if (hasMesh) {
             const std::optional<Vec3> onMesh = Navigation::SamplePosition(at, kCell);
-            isFree = isFree && onMesh && Vec2(onMesh->x - at.x, onMesh->z - at.z) == Vec2(0);
+            isFree = isFree && onMesh && glm::length(Vec2(onMesh->x - at.x, onMesh->z - at.z)) < 1e-3f;
         } else {
             for (const ArenaWall& wall : layout.shape.walls)
                 isFree = isFree && !IsNear(at, wall.centre, wall.size, clearance);

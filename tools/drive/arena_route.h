@@ -6,8 +6,9 @@
 
 namespace game {
 
-/// Ways across an arena's floor for the player, on a grid of square cells: round the walls and clear of the
-/// kill zones, with room for the player's body. Doorways are gaps in the walls, so the ways go through them.
+/// Ways across an arena's floor for the player, on a grid of square cells: where the navigation mesh is (or,
+/// without one, `clearance` off the walls) and clear of the kill zones. Doorways are gaps in the walls, so
+/// the ways go through them.
 class ArenaRoute {
 public:
     static constexpr float kCell = 0.2f;
