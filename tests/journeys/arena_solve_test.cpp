@@ -4,6 +4,7 @@
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
+#include "platform/storage/preferences.h"
 #include "support/journey.h"
 
 namespace game {
@@ -70,6 +71,26 @@ TEST_F(ArenaSolveTest, TheTriggerStrikesAFigurePressedAgainstThePlayerInFront) {
     EXPECT_FALSE(front->IsAlive());
     EXPECT_TRUE(back->IsAlive());
     EXPECT_EQ(round.Kills(), kills + 1);
+}
+
+// In an arena to survive, the end of the time is a win for a player still standing.
+TEST_F(ArenaSolveTest, ARoundToSurviveIsWonWhenTheTimeEndsWithThePlayerStanding) {
+    const std::vector<int>& levels = ArenaList::Get().levels;
+    const auto survive = std::ranges::find_if(levels, [](int level) {
+        return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
+               ArenaLayout::Goal::Survive;
+    });
+    ASSERT_NE(survive, levels.end()) << "no arena to survive";
+    platform::Preferences::SetInt(ArenaList::kWonKey, static_cast<int>(survive - levels.begin()));
+    StartInLobby(31);
+    Tap("btnArena");
+    WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
+    CharacterRound::Instance()->Arena().Player().SetCanDie(false);
+    WaitUntil([this] { return !Do("arena")["result"].IsNull(); }, 120);
+    const Json end = Do("arena");
+    EXPECT_EQ(end["result"].String(), "Win");
+    EXPECT_EQ(end["timeLeft"].Double(), 0);
+    EXPECT_EQ(ArenaList::Won(), survive - levels.begin() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ArenaSolveTest, testing::Values(31, 200));

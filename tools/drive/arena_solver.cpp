@@ -2,6 +2,8 @@
 // walls and the kill zones, towards the nearest target or at a hunter that comes close; the other holds
 // the trigger on the right half.
 
+#include <limits>
+
 #include "drive/arena_route.h"
 #include "drive/solver.h"
 #include "engine/render/camera.h"
@@ -26,8 +28,9 @@ float Flat(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 
-/// The nearest standing figure that is hunted, or that hunts and is in a straight walk, or nothing.
-const Character* Nearest(const CharacterRound& round, const ArenaRoute& route, Vec3 from, bool hunted) {
+/// The nearest standing figure that is hunted, or that hunts within `reach` in a straight walk, or nothing.
+const Character* Nearest(const CharacterRound& round, const ArenaRoute& route, Vec3 from, bool hunted,
+                         float reach = 0) {
     const Character* nearest = nullptr;
     for (const auto& figure : round.Arena().Figures()) {
         const Character* character = figure.character.Get();
@@ -35,16 +38,19 @@ const Character* Nearest(const CharacterRound& round, const ArenaRoute& route, V
             ArenaLayout::IsHunted(character->GetRole()) != hunted)
             continue;
         const Vec3 at = character->object.Position();
-        if (!hunted && (Flat(at, from) > kThreat || !route.IsStraight(from, at))) continue;
+        const bool anywhere = reach == std::numeric_limits<float>::max();
+        if (!hunted && !anywhere && (Flat(at, from) > reach || !route.IsStraight(from, at))) continue;
         if (!nearest || Flat(at, from) < Flat(nearest->object.Position(), from)) nearest = character;
     }
     return nearest;
 }
 
-/// Where the player heads for now: a hunter in reach first, since it strikes from afar, then a target.
+/// Where the player heads for now: a hunter in reach first, since it strikes from afar, then a target, and
+/// with no target left to catch (a round to survive), the hunters wherever they are.
 Vec3 Aim(const CharacterRound& round, const ArenaRoute& route, Vec3 at) {
-    if (const Character* hunter = Nearest(round, route, at, false)) return hunter->object.Position();
+    if (const Character* hunter = Nearest(round, route, at, false, kThreat)) return hunter->object.Position();
     const Character* target = Nearest(round, route, at, true);
+    if (!target) target = Nearest(round, route, at, false, std::numeric_limits<float>::max());
     return target ? route.NextStep(at, target->object.Position()) : at;
 }
 

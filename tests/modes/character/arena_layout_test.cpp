@@ -40,6 +40,12 @@ TEST(ArenaLayout, AGoodArenaGivesItsRoomClosetsAndFigures) {
     EXPECT_FALSE(parted.doors[0].alongX);
     EXPECT_FLOAT_EQ(parted.doors[0].width, 2);
     EXPECT_FLOAT_EQ(parted.hunterPace, 1.2f);
+    EXPECT_EQ(parted.goal, ArenaLayout::Goal::CatchAll);
+
+    // A round to survive needs hunters and no target.
+    const ArenaLayout watch =
+        ParseArenaLayout(Arena(R"({"goal": "survive", "figures": [{"role": "Bat", "at": [1, 1]}]})"));
+    EXPECT_EQ(watch.goal, ArenaLayout::Goal::Survive);
 }
 
 TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
@@ -61,6 +67,8 @@ TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
         {R"({"doors": [{"at": [0, 0], "along": "y"}]})", "x or z"},
         {R"({"doors": [{"at": [0, 0], "along": "x", "width": 0.8}]})", "width"},
         {R"({"hunterPace": 2})", "hunterPace"},
+        {R"({"goal": "flee"})", "catch or survive"},
+        {R"({"goal": "survive", "figures": [{"role": "Baby", "at": [1, 1]}]})", "no hunter"},
     };
     for (const auto& [overrides, expected] : cases) {
         try {

@@ -109,8 +109,8 @@ bool ArenaLayout::IsHunted(Role role) {
 }
 
 ArenaLayout ParseArenaLayout(const Json& file) {
-    file.AllowOnly({"mode", "title", "size", "time", "hunterPace", "player", "walls", "doors", "closets",
-                    "traps", "killZones", "figures"});
+    file.AllowOnly({"mode", "title", "size", "time", "goal", "hunterPace", "player", "walls", "doors",
+                    "closets", "traps", "killZones", "figures"});
     ArenaLayout layout;
     layout.title = file["title"].String("");
     const Vec3 size = ReadSize(file["size"]);
@@ -120,6 +120,9 @@ ArenaLayout ParseArenaLayout(const Json& file) {
     layout.shape.walls = ArenaShape::OuterWalls(size.x, size.z);
     layout.seconds = file["time"].Float();
     if (layout.seconds <= 0) file["time"].Fail("must be above 0 seconds");
+    const std::string goal = file["goal"].String("catch");
+    if (goal != "catch" && goal != "survive") file["goal"].Fail("must be catch or survive");
+    layout.goal = goal == "survive" ? ArenaLayout::Goal::Survive : ArenaLayout::Goal::CatchAll;
     layout.hunterPace = file["hunterPace"].Float(1);
     if (layout.hunterPace < 1 || layout.hunterPace > 1.5) file["hunterPace"].Fail("must be 1 to 1.5");
 
@@ -152,13 +155,18 @@ ArenaLayout ParseArenaLayout(const Json& file) {
         layout.killZones.push_back({ReadPlace(zone["at"], layout.shape), ReadSize(zone["size"])});
     }
     bool hasTarget = false;
+    bool hasHunter = false;
     for (const Json& figure : file["figures"].Items()) {
         figure.AllowOnly({"role", "at"});
         const Role role = ReadRole(figure["role"]);
         hasTarget = hasTarget || ArenaLayout::IsHunted(role);
+        hasHunter = hasHunter || !ArenaLayout::IsHunted(role);
         layout.figures.push_back({role, ReadPlace(figure["at"], layout.shape, 0.5f)});
     }
-    if (!hasTarget) file["figures"].Fail("holds no target: give one a role of the kind empty");
+    if (layout.goal == ArenaLayout::Goal::CatchAll && !hasTarget)
+        file["figures"].Fail("holds no target: give one a role of the kind empty");
+    if (layout.goal == ArenaLayout::Goal::Survive && !hasHunter)
+        file["figures"].Fail("holds no hunter to survive: give one a role with a weapon");
     return layout;
 }
 

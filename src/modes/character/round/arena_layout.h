@@ -24,7 +24,8 @@ namespace game {
 ///      "figures": [{"role": "Baby", "at": [4, 4]}, {"role": "Bat", "at": [-4, 4]}]}
 ///
 /// Places are [x, z] in metres from the middle of the floor, z away from the camera. The outer walls come
-/// by themselves. A door fills a gap between walls, across it along x or z, with a wall at both its ends;
+/// by themselves. A round of the goal "survive" is won by standing when the time ends, and needs no target.
+/// A door fills a gap between walls, across it along x or z, with a wall at both its ends;
 /// it is a way through for everyone. The figures of a role with no weapon are the player's targets, and every
 /// other figure hunts the player.
 struct ArenaLayout {
@@ -34,6 +35,9 @@ struct ArenaLayout {
     /// A doorway's width unless its file says otherwise, and the least one that a figure passes.
     static constexpr float kDoorWidth = 1.8f;
     static constexpr float kNarrowestDoor = 1.5f;
+
+    /// What wins the round: every target down before the time ends, or the player standing when it ends.
+    enum class Goal { CatchAll, Survive };
 
     struct Closet {
         Vec3 at;
@@ -63,6 +67,8 @@ struct ArenaLayout {
     ArenaShape shape;
     /// Seconds the quest timer gives.
     float seconds = 90;
+    /// `"goal": "catch"` (when left out) or `"survive"`.
+    Goal goal = Goal::CatchAll;
     /// How much faster than the stage's `aiSpeed` the hunters run here: 1 to 1.5.
     float hunterPace = 1;
     std::vector<Closet> closets;

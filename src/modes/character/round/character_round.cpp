@@ -174,7 +174,9 @@ void CharacterRound::OnDestroy() {
 
 void CharacterRound::Begin() {
     begun = true;
-    timer->OnTimeUp.Add(this, [this] { Finish(false); });
+    // Surviving, the end of the time is the win, as long as the player stands.
+    timer->OnTimeUp.Add(
+        this, [this] { Finish(layout.goal == ArenaLayout::Goal::Survive && arena->Player().IsAlive()); });
     timer->Begin(layout.seconds);
     for (const auto& figure : arena->Figures()) {
         Character* character = figure.character.Get();
@@ -214,7 +216,7 @@ void CharacterRound::OnUpdate() {
     if (!IsPlaying()) return;
     SteerPlayer();
     CheckTraps();
-    if (TargetsLeft() == 0) {
+    if (layout.goal == ArenaLayout::Goal::CatchAll && TargetsLeft() == 0) {
         Finish(true);
     } else if (!arena->Player().IsAlive()) {
         Finish(false);
