@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/stage_data.h"
+#include "core/player/player_data_manager.h"
 #include "economy/lives/lives_helper.h"
+#include "economy/profile/profile_helper.h"
+#include "economy/rankings/data_reward_leader_board.h"
+#include "engine/ui/label.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
+#include "modes/character/hud/kill_counter.h"
+#include "modes/character/hud/leaderboard_rows.h"
+#include "modes/character/hud/ui_leader_board_ingame.h"
 #include "modes/character/round/arena_list.h"
+#include "modes/character/round/arena_prize.h"
 #include "modes/character/round/character_round.h"
+#include "modes/character/round/role_card.h"
+#include "modes/character/round/round_hud.h"
+#include "modes/character/round/round_ranking.h"
+#include "modes/character/round/ui_leader_board_endgame.h"
 #include "platform/storage/preferences.h"
 #include "support/journey.h"
 
@@ -16,13 +29,93 @@ namespace {
 class ArenaJourneyTest : public JourneyTest {
 protected:
     Json Arena() { return Do("arena"); }
+    static CharacterRound& Round() { return *CharacterRound::Instance(); }
+    /// As far as the role card, which holds the round.
     void EnterArena() {
         Tap("btnArena");
         // No notice covers a round; waiting seconds for one would leave the player standing among the
         // hunters.
-        WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
+        WaitUntil([] {
+            return CharacterRound::Instance() && Round().Card().IsShown() &&
+                   State() == GameState::SHOW_ROLE && !IsLoading();
+        });
+    }
+    /// Past the card, by a tap as a player would.
+    void Play() {
+        Do("touch 5 began 270 480");
+        Do("touch 5 ended 270 480");
+        WaitUntil([] { return Round().HasBegun() && State() == GameState::IN_GAME; }, 1);
     }
 };
+
+TEST_F(ArenaJourneyTest, TheRoleCardHoldsTheHuntersAndTheClockUntilTheRoundBegins) {
+    StartInLobby(31);
+    int entries = 0;
+    EventBroker::Instance()->OnEnterIngameState.Add(&GameManager::Instance()->object,
+                                                    [&entries] { ++entries; });
+    EnterArena();
+    EXPECT_FALSE(Round().HasBegun());
+    // A hunter at the player's side, which strikes on sight once the round runs.
+    PlayerWithHealth& player = Round().Arena().Player();
+    Character* hunter = nullptr;
+    for (const auto& figure : Round().Arena().Figures())
+        if (!figure.character->IsPlayer() && !ArenaLayout::IsHunted(figure.character->GetRole()))
+            hunter = figure.character.Get();
+    ASSERT_NE(hunter, nullptr);
+    hunter->object.SetPosition(player.object.Position() + Vec3(0.2f, 0, 0));
+    Shot("arena_role");
+    Wait(RoleCard::kSeconds - 1);
+    EXPECT_EQ(State(), GameState::SHOW_ROLE);
+    EXPECT_EQ(Arena()["timeLeft"].Double(), Round().Layout().seconds);
+    EXPECT_EQ(player.CurrentHealth(), player.MaxHealth());
+
+    Play();
+    EXPECT_EQ(entries, 1) << "the play state goes on under the card rather than starting again";
+    WaitUntil([&player] { return player.CurrentHealth() < player.MaxHealth(); }, 3);
+    Wait(0.5);
+    Shot("arena_in_play");
+    EXPECT_LT(Arena()["timeLeft"].Double(), Round().Layout().seconds);
+}
+
+TEST_F(ArenaJourneyTest, LeavingFromTheRoleCardGoesHomeAndPaysNothing) {
+    StartInLobby(31);
+    const int gold = Profile::GetGold();
+    EnterArena();
+    // No life is at stake, so nothing asks whether to give it up.
+    Tap("PauseButton");
+    Tap("UIPauseIngame/btnHome");
+    WaitForLobby();
+    EXPECT_EQ(CharacterRound::Instance(), nullptr);
+    EXPECT_EQ(Profile::GetGold(), gold);
+    EXPECT_FALSE(IsScreenShown("UiLeaderBoardEndgame"));
+}
+
+TEST_F(ArenaJourneyTest, InPlayTheClockTheKillCounterAndTheRankingFollowTheRound) {
+    StartInLobby(31);
+    EnterArena();
+    EXPECT_EQ(TextOf("timeTxt"), "01:30") << "the whole time, waiting";
+    Play();
+    PlayerWithHealth& player = Round().Arena().Player();
+    player.SetCanDie(false);
+    Character* target = nullptr;
+    for (const auto& figure : Round().Arena().Figures())
+        if (!target && ArenaLayout::IsHunted(figure.character->GetRole())) target = figure.character.Get();
+    ASSERT_NE(target, nullptr);
+    UIKillCounterItem& item = *Round().Hud().killCounter->Items()[0];
+    EXPECT_TRUE(item.IsAlive());
+
+    ASSERT_TRUE(player.Kill(*target));
+    Wait(0.05);
+    EXPECT_FALSE(item.IsAlive()) << "crossed out as it falls";
+    const UiLeaderBoardIngame& board = *Round().Hud().board;
+    EXPECT_EQ(board.ListElementLeaderboards[0]->txtName.Text(), NameUtil::GetName(player));
+    EXPECT_EQ(board.ListElementLeaderboards[0]->txtScale.Text(), "x1.15") << "grown by the kill";
+    target->Renew();
+    Wait(0.05);
+    EXPECT_TRUE(item.IsAlive()) << "clear again once revived";
+    Wait(2);
+    EXPECT_EQ(TextOf("timeTxt"), "01:27");
+}
 
 TEST_F(ArenaJourneyTest, FromTheLobbyARoundIsWonByTouchAndTheLobbyComesBack) {
     StartInLobby(31);
@@ -34,8 +127,9 @@ TEST_F(ArenaJourneyTest, FromTheLobbyARoundIsWonByTouchAndTheLobbyComesBack) {
     EXPECT_TRUE(start["result"].IsNull());
     EXPECT_GT(start["timeLeft"].Double(), 80);
     EXPECT_EQ(start["figures"].Items().size(), 4u);
-    Shot("arena_in_play");
+    const int gold = Profile::GetGold();
 
+    // The bot's first touches take the card away, as a player's do.
     EXPECT_EQ(Do("solve")["result"].String(), "Win");
     const Json end = Arena();
     EXPECT_EQ(end["result"].String(), "Win");
@@ -48,12 +142,22 @@ TEST_F(ArenaJourneyTest, FromTheLobbyARoundIsWonByTouchAndTheLobbyComesBack) {
     EXPECT_EQ(ArenaList::Won(), 1);
     EXPECT_EQ(LivesHelper::Lives(), lives);
 
-    // The win is paid on its screen once, and home is the lobby that was left.
-    WaitForScreen("UiWin");
-    const int gold = Profile::GetGold();
-    TakeGold();
+    // The leaderboard pays the player's place, once, and is all that the win pays.
+    WaitForScreen("UiLeaderBoardEndgame");
+    Shot("arena_won");
+    UiLeaderBoardEndgame& board = Round().EndBoard();
+    const int place = RoundRanking::Of(Round().Arena()).PlayerRank();
+    const int prize = PlayerDataManager::DataRewardLeaderBoard().GoldOf(place);
+    EXPECT_GT(prize, 0);
+    EXPECT_EQ(board.PaidNow(), prize);
+    EXPECT_EQ(Profile::GetGold(), gold + prize);
+    board.Open(RoundRanking::Of(Round().Arena()), true);
+    EXPECT_EQ(board.PaidNow(), 0) << "a board opened again pays nothing";
+    EXPECT_TRUE(ArenaPrize::IsPaid());
+
+    Tap("btnHome");
     WaitForLobby();
-    EXPECT_GT(Profile::GetGold(), gold);
+    EXPECT_EQ(Profile::GetGold(), gold + prize);
     EXPECT_EQ(GameManager::Instance()->GameMode(), GameMode::Campain);
     EXPECT_EQ(StageData::DisplayStage(), 31);
     EXPECT_EQ(CharacterRound::Instance(), nullptr);
@@ -80,7 +184,13 @@ TEST_F(ArenaJourneyTest, ARoundWhoseTargetsAreNotCaughtIsLostWhenTheTimeEnds) {
     EXPECT_EQ(end["result"].String(), "Lose");
     EXPECT_EQ(end["timeLeft"].Double(), 0);
     EXPECT_GT(end["player"]["health"].Int(), 0);
-    WaitForScreen("UiLose");
+    // A lost round has its leaderboard too, with no revive, and the same arena comes again.
+    WaitForScreen("UiLeaderBoardEndgame");
+    EXPECT_FALSE(IsScreenShown("UiLose"));
+    Tap("btnNext");
+    WaitUntil([] { return CharacterRound::Instance() && Round().Card().IsShown() && !IsLoading(); });
+    Play();
+    EXPECT_FALSE(ArenaPrize::IsPaid()) << "a new round";
 }
 
 } // namespace

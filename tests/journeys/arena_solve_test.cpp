@@ -4,6 +4,7 @@
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
+#include "modes/character/round/role_card.h"
 #include "platform/storage/preferences.h"
 #include "support/journey.h"
 
@@ -13,10 +14,23 @@ namespace {
 /// At the stage the player is on: the arenas' unlock, and far past it where the figures run their fastest.
 class ArenaSolveTest : public JourneyTest, public testing::WithParamInterface<int> {
 protected:
-    /// From the lobby's button into the next arena, solved; returns the arena's answer at its end.
-    Json PlayNextArena() {
+    /// From the lobby's button to the next arena's role card.
+    void EnterArena() {
         Tap("btnArena");
-        WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
+        WaitUntil([] {
+            return CharacterRound::Instance() && CharacterRound::Instance()->Card().IsShown() &&
+                   State() == GameState::SHOW_ROLE && !IsLoading();
+        });
+    }
+    /// Past the card, by a tap as a player would.
+    void BeginRound() {
+        Do("touch 5 began 270 480");
+        Do("touch 5 ended 270 480");
+        WaitUntil([] { return CharacterRound::Instance()->HasBegun() && State() == GameState::IN_GAME; }, 1);
+    }
+    /// Into the next arena, solved from its role card on; returns the arena's answer at its end.
+    Json PlayNextArena() {
+        EnterArena();
         const Json result = Do("solve");
         Json end = Do("arena");
         end.Set("solved", result["result"]).Set("level", Do("state")["level"]);
@@ -33,8 +47,9 @@ TEST_P(ArenaSolveTest, TheBotWinsEveryArenaInTurn) {
         const Json end = PlayNextArena();
         EXPECT_EQ(end["level"].Int(), levels[won]);
         ASSERT_EQ(end["solved"].String(), "Win") << "Level" << levels[won] << ": " << end.Dump();
-        WaitForScreen("UiWin");
-        TakeGold();
+        WaitForScreen("UiLeaderBoardEndgame");
+        Tap("btnHome");
+        WaitForLobby();
         ClearPopupsUntil();
     }
     // Round again from loopFrom.
@@ -45,8 +60,8 @@ TEST_P(ArenaSolveTest, TheBotWinsEveryArenaInTurn) {
 // it all the same when it is in front, and not when it is behind.
 TEST_F(ArenaSolveTest, TheTriggerStrikesAFigurePressedAgainstThePlayerInFront) {
     StartInLobby(31);
-    Tap("btnArena");
-    WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
+    EnterArena();
+    BeginRound();
     CharacterRound& round = *CharacterRound::Instance();
     PlayerWithHealth& player = round.Arena().Player();
     player.SetCanDie(false);
@@ -83,9 +98,9 @@ TEST_F(ArenaSolveTest, ARoundToSurviveIsWonWhenTheTimeEndsWithThePlayerStanding)
     ASSERT_NE(survive, levels.end()) << "no arena to survive";
     platform::Preferences::SetInt(ArenaList::kWonKey, static_cast<int>(survive - levels.begin()));
     StartInLobby(31);
-    Tap("btnArena");
-    WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
+    EnterArena();
     CharacterRound::Instance()->Arena().Player().SetCanDie(false);
+    BeginRound();
     WaitUntil([this] { return !Do("arena")["result"].IsNull(); }, 120);
     const Json end = Do("arena");
     EXPECT_EQ(end["result"].String(), "Win");

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <ctime>
 
+#include "core/player/player_data_manager.h"
 #include "core/save/save_progress_helper.h"
 #include "core/util/helper.h"
 #include "core/wallet/profile.h"
@@ -14,6 +15,14 @@
 #include "economy/city/city_builder_map_manager.h"
 #include "economy/city/city_map_save.h"
 #include "economy/city/city_map_table.h"
+#include "economy/rankings/data_reward_leader_board.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/character/player_with_health.h"
+#include "modes/character/round/arena_layout.h"
+#include "modes/character/round/arena_prize.h"
+#include "modes/character/round/btn_arena.h"
+#include "modes/character/round/character_round.h"
+#include "modes/character/round/role_card.h"
 #include "platform/services/service_pump.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_store.h"
@@ -44,11 +53,19 @@ struct Testament {
     std::atomic<bool> isBuilding;
     std::atomic<int> goldAndPlots;
 
+    /// Set while a run plays an arena round towards its leaderboard: the gold and the number of the round
+    /// as it began. The place's gold is paid once or not at all, and with it the mark of the round paid.
+    std::atomic<bool> isInArena;
+    std::atomic<int> goldBeforeRound;
+    std::atomic<int> arenaRound;
+
     // Counts for the report.
     int killsWhileSaving;
     int savesFinished;
     int purchasesRecovered;
     int killsWhileBuilding;
+    int killsInArena;
+    int arenaPlacesPaid;
 };
 
 /// The kernel's timer interrupts whatever instruction the process has come to.
@@ -110,12 +127,28 @@ int GoldAndPlots() {
     return gold;
 }
 
+/// The gold of a place is paid once or not at all: with the round's mark, one prize of the table; without
+/// it, nothing. A board opened after the kill pays nothing more.
+void CheckArenaPrize(Testament& testament) {
+    const int gain = Profile::GetGold() - testament.goldBeforeRound;
+    const bool marked = platform::Preferences::GetInt(ArenaPrize::kPaidKey) == testament.arenaRound;
+    const std::vector<int>& prizes = PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds;
+    const bool isOnePrize = std::ranges::find(prizes, gain) != prizes.end();
+    if (marked ? !isOnePrize : gain != 0)
+        throw Fault("a kill in an arena round left {} gold gained, the round {}", gain,
+                    marked ? "paid" : "unpaid");
+    if (marked && ArenaPrize::PayPlace(1) != 0) throw Fault("a paid round's place was paid again");
+    ++testament.killsInArena;
+    testament.arenaPlacesPaid += marked;
+}
+
 void CheckWhatWasLeft(Testament& testament) {
     if (testament.isBuilding) {
         if (GoldAndPlots() != testament.goldAndPlots)
             throw Fault("a kill while a plot was paid lost or made gold");
         ++testament.killsWhileBuilding;
     }
+    if (testament.isInArena) CheckArenaPrize(testament);
     const size_t found = DigestOfStores();
     const bool isNewer = testament.isSaving && found == testament.beingSaved;
     if (found != testament.saved && !isNewer) throw Fault("the save is that of no whole frame");
@@ -139,6 +172,34 @@ void HoldAPlot(Testament& testament, Script& script, Random& random) {
     while (true) script.Do("wait 0.05");
 }
 
+/// Plays an arena round to its end and its leaderboard, won or lost at random, until the kill comes.
+void PlayAnArena(Testament& testament, Script& script, Random& random) {
+    StartNextArena();
+    for (int frame = 0; frame < 600; ++frame) {
+        const CharacterRound* round = CharacterRound::Instance();
+        if (round && round->Card().IsShown() && !IsLoading()) break;
+        script.Do("wait 0.02");
+    }
+    CharacterRound* round = CharacterRound::Instance();
+    if (!round || !round->Card().IsShown()) return;
+    testament.goldBeforeRound = Profile::GetGold();
+    testament.arenaRound = ArenaPrize::CurrentRound() + 1;
+    testament.isInArena = true;
+    script.Do("touch 5 began 270 480");
+    script.Do("touch 5 ended 270 480");
+    script.Do("wait {}", random.Range(0.0f, 1.0f));
+    CharacterArena& arena = round->Arena();
+    if (random.Value() < 0.5f) {
+        for (const auto& figure : arena.Figures()) {
+            if (figure.character && ArenaLayout::IsHunted(figure.character->GetRole()))
+                figure.character->Die(&arena.Player());
+        }
+    } else {
+        while (arena.Player().IsAlive()) arena.Player().Die(nullptr);
+    }
+    while (true) script.Do("wait 0.05");
+}
+
 /// Checks the save that the last run left, then plays until it is killed.
 [[noreturn]] void Live(Testament& testament, const DriverOptions& options, const std::string& scriptPath,
                        int life) {
@@ -157,8 +218,14 @@ void HoldAPlot(Testament& testament, Script& script, Random& random) {
     if (platform::Preferences::HasKey(kPendingPurchase)) throw Fault("a purchase was never delivered");
 
     testament.isBuilding = false;
+    testament.isInArena = false;
     KillIn(random.Range(0.0f, kLongestLife), CLOCK_PROCESS_CPUTIME_ID);
-    if (random.Value() < 0.3f) HoldAPlot(testament, script, random);
+    const float way = random.Value();
+    if (way < 0.3f) {
+        HoldAPlot(testament, script, random);
+    } else if (way < 0.5f) {
+        PlayAnArena(testament, script, random);
+    }
     Monkey monkey(script, random.Next());
     monkey.causesTrouble = false;
     while (true) monkey.Act();
@@ -192,8 +259,13 @@ std::string KillOneSave(uint64_t seed, int kills, const std::string& folder, con
     script.Do("start");
     Monkey(script, seed).GetBackToALevel();
     script.Finish();
-    const int counts[] = {kills, testament.killsWhileSaving, testament.savesFinished,
-                          testament.purchasesRecovered, testament.killsWhileBuilding};
+    const int counts[] = {kills,
+                          testament.killsWhileSaving,
+                          testament.savesFinished,
+                          testament.purchasesRecovered,
+                          testament.killsWhileBuilding,
+                          testament.killsInArena,
+                          testament.arenaPlacesPaid};
     return Json::ArrayOf(counts).Dump();
 }
 
@@ -208,15 +280,17 @@ bool KillAtRandom(const KillOptions& options) {
                           }});
     }
     const TrialResults results = RunTrials(trials);
-    std::array<int, 5> total{};
+    std::array<int, 7> total{};
     for (const std::string& answer : results.answers) {
         const Json counts = Json::TryParse(answer).value_or(Json());
         for (int i = 0; i < std::ssize(total); ++i) total[i] += counts[i].IntOr(0);
     }
     fmt::print(
         "{} of {} saves failed. The others: {} kills, {} of them in a frame's saving, of which {} kept that "
-        "frame; {} left a purchase to be delivered; {} came while a plot was paid.\n",
-        results.failures, trials.size(), total[0], total[1], total[2], total[3], total[4]);
+        "frame; {} left a purchase to be delivered; {} came while a plot was paid; {} in an arena round, "
+        "{} of them after its place was paid.\n",
+        results.failures, trials.size(), total[0], total[1], total[2], total[3], total[4], total[5],
+        total[6]);
     return results.failures == 0;
 }
 

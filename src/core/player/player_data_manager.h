@@ -17,7 +17,7 @@ struct DataLevel;
 struct DataLevelReward;
 struct DataLuckyWheel;
 struct DataRewardEndGame;
-struct DataRewardLeaderBoard;
+class DataRewardLeaderBoard;
 struct DataScrewSpecial;
 struct DataShowSpecialLevel;
 struct DataTexture;

@@ -85,6 +85,8 @@ public:
     Clips adlibAlert = Named({"adlib_alert"});
     std::vector<WeaponSound> AudioAttacks{{AudioClip("weapon_swing"), AudioClip("weapon_hit")}};
     AudioClip reloadGun{"reload"};
+    AudioClip AudioRoundWin{"round_win"};
+    AudioClip AudioRoundLose{"round_lose"};
     AudioClip ObjectBroken{"object_broken"};
 
 private:

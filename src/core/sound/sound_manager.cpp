@@ -84,8 +84,8 @@ void SoundManager::PlayFxSound(const AudioClip& clip, float clipPitch) {
     source->PlayOneShot(clip);
 }
 
-void SoundManager::PlayFxSound(const AudioClip& clip, AudioSource& source) {
-    source.SetVolume(fxSound.Volume());
+void SoundManager::PlayFxSound(const AudioClip& clip, AudioSource& source, float gain) {
+    source.SetVolume(fxSound.Volume() * gain);
     source.clip = clip;
     source.Play();
 }
@@ -113,6 +113,12 @@ void SoundManager::PlayFxSound(GameSound sound) {
 
 void SoundManager::PlayFxSound(LevelResult result) {
     if (result == LevelResult::NotDecided) Reject("LevelResult", result);
+    // A character round ends on stings of its own.
+    const GameManager* game = GameManager::Instance();
+    if (game && game->GameMode() == GameMode::Arena) {
+        PlayFxSound(result == LevelResult::Win ? soundData.AudioRoundWin : soundData.AudioRoundLose);
+        return;
+    }
     PlayFxSound(result == LevelResult::Win ? soundData.AudioWin : soundData.AudioLose);
 }
 

@@ -40,8 +40,8 @@ public:
 
     /// On the next of the rotating sources, over whatever else is sounding.
     void PlayFxSound(const AudioClip& clip, float clipPitch = 1);
-    /// In place of what the source was playing.
-    void PlayFxSound(const AudioClip& clip, AudioSource& source);
+    /// In place of what the source was playing, at `gain` (0..1) of the effects' volume.
+    void PlayFxSound(const AudioClip& clip, AudioSource& source, float gain = 1);
 
     void PlayFxSound(GameSound sound);
     void PlayFxSound(LevelResult result);

@@ -175,7 +175,11 @@ Routine EndgameAction::ShowResult() {
     const LevelManager* level = gameManager.CurrentLevelManager();
     const LevelResult result = level ? level->Result() : LevelResult::NotDecided;
     if (result == LevelResult::Lose) {
-        Screens().OpenUiLose();
+        if (gameMode == GameMode::Arena) {
+            EventBroker::Instance()->EmitDynamicEvent(kShowRoundResult);
+        } else {
+            Screens().OpenUiLose();
+        }
     } else if (result == LevelResult::Win) {
         Praise();
         if (gameMode == GameMode::Campain && !gameManager.IsReplay()) AnnounceCampaignWin();
@@ -203,7 +207,8 @@ void EndgameAction::OpenWinScreen() {
         case GameMode::Daily:
             return Screens().OpenUIWinDailyChallenge();
         case GameMode::Arena:
-            return Screens().OpenUiWin(Constants::GOLD_WIN);
+            // The round's leaderboard pays by place, and is the whole of what an arena pays.
+            return EventBroker::Instance()->EmitDynamicEvent(kShowRoundResult);
     }
 }
 

@@ -81,6 +81,10 @@ private:
 /// The stage is won, or the level lost: leads to the screen that says so.
 class EndgameAction : public GameAction {
 public:
+    /// The broker's named event raised in place of the win or lose screen in an arena, whose round shows
+    /// its own result.
+    static constexpr const char* kShowRoundResult = "show_round_result";
+
     using GameAction::GameAction;
     void OnEnter() override;
 

@@ -1,5 +1,7 @@
 #include "core/states/game_fsm.h"
 
+#include <utility>
+
 namespace game {
 
 GameFSM::GameFSM(GameManager& gameController)
@@ -18,8 +20,13 @@ GameFSM::GameFSM(GameManager& gameController)
 }
 
 void GameFSM::ChangeState(GameState state) {
-    currentGameState = state;
-    if (state != GameState::SHOW_ROLE && state != GameState::CHOOSE_ROLE) Start(static_cast<int>(state));
+    const GameState asked = std::exchange(currentGameState, state);
+    if (state == GameState::SHOW_ROLE || state == GameState::CHOOSE_ROLE) return;
+    // Showing or choosing a role lies over the state that runs beneath; coming back to that state goes on
+    // with it rather than entering it again.
+    const bool wasOver = asked == GameState::SHOW_ROLE || asked == GameState::CHOOSE_ROLE;
+    if (wasOver && GetCurrentState() == static_cast<int>(state)) return;
+    Start(static_cast<int>(state));
 }
 
 } // namespace game

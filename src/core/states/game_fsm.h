@@ -11,7 +11,8 @@ public:
 
     /// The state last asked for.
     GameState CurrentGameState() const { return currentGameState; }
-    /// A value that has no state is remembered, and changes nothing else.
+    /// A value that has no state (SHOW_ROLE, CHOOSE_ROLE) is remembered, and changes nothing else; asking
+    /// afterwards for the state that ran meanwhile goes on with it, without entering it again.
     void ChangeState(GameState state);
 
     FSMState& lobbyGameState = Add(GameState::LOBBY);

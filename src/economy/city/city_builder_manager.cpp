@@ -17,6 +17,7 @@
 #include "platform/services/vibration.h"
 #include "screens/base/screen_layers.h"
 #include "screens/router/ui_controller.h"
+#include "services/ads/banner_suspension.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,7 @@ CityBuilderManager* CityBuilderManager::Instance() {
 void CityBuilderManager::OnCreate() {
     instance = this;
     CityBuilderMapManager::SuspendGameCamera(true);
+    object.Add<BannerSuspension>();
     if (GameManager::Instance()) UIControl = BuildingUIControl::Create(object.GetScene());
 }
 

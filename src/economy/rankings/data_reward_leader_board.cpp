@@ -5,8 +5,27 @@
 
 namespace game {
 
+DataRewardLeaderBoard DataRewardLeaderBoard::Parse(const Json& file) {
+    file.AllowOnly({"ListRewardGolds"});
+    DataRewardLeaderBoard data;
+    const Json golds = file["ListRewardGolds"];
+    for (const Json& gold : golds.Items()) {
+        if (gold.Int() < 0) gold.Fail("is a prize below nothing");
+        if (!data.ListRewardGolds.empty() && gold.Int() > data.ListRewardGolds.back())
+            gold.Fail("pays more than the place above it");
+        data.ListRewardGolds.push_back(gold.Int());
+    }
+    if (data.ListRewardGolds.empty()) golds.Fail("names no prize");
+    return data;
+}
+
+int DataRewardLeaderBoard::GoldOf(int rank) const {
+    return rank >= 1 && rank <= std::ssize(ListRewardGolds) ? ListRewardGolds[rank - 1] : 0;
+}
+
 const DataRewardLeaderBoard& PlayerDataManager::DataRewardLeaderBoard() {
-    static const game::DataRewardLeaderBoard data{Json::Load("tables/leaderboard_rewards.json").Ints()};
+    static const game::DataRewardLeaderBoard data =
+        game::DataRewardLeaderBoard::Parse(Json::Load(game::DataRewardLeaderBoard::kFile));
     return data;
 }
 

@@ -125,7 +125,8 @@ void Animator::AdvanceAll() {
         Animator* animator = animators[i];
         if (!animator || !animator->IsActiveAndEnabled()) continue;
         animator->TakeTransition();
-        const float delta = (animator->looping ? Ambient::Delta : Time::Delta)(animator->timeMode);
+        const float delta = (animator->looping && animator->restsWithAmbient ? Ambient::Delta : Time::Delta)(
+            animator->timeMode);
         const float seconds = delta * animator->ClipSpeed();
         if (animator->IsAlive() && animator->IsPlaying() && seconds > 0) animator->Advance(seconds);
         if (animator->IsAlive() && delta * animator->speed > 0) animator->Blend(delta * animator->speed);

@@ -90,6 +90,9 @@ public:
 
     float speed = 1;
     TimeMode timeMode;
+    /// A looping clip of decoration comes to rest with `Ambient` when the player leaves the game alone. A
+    /// figure that plays the game keeps to game time instead, so that it never slides along frozen.
+    bool restsWithAmbient = true;
 
     Event<const AnimationClip&> onClipStarted;
     /// At the end of every pass; never for a clip that was cut short.

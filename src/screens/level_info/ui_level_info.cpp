@@ -61,7 +61,8 @@ void UILevelInfo::Show(bool isShow) {
 void UILevelInfo::SetTotalPlayer(GameMode gameMode) {
     bgTop->SetActive(gameMode == GameMode::Daily);
     liveObj->object.SetActive(gameMode == GameMode::Campain || gameMode == GameMode::Special);
-    btnPiggyBank->SetActive(StageData::DisplayStage() > 1); // In the first level the robot stands there.
+    // In the first level the robot stands there, and an arena has no screws to save.
+    btnPiggyBank->SetActive(StageData::DisplayStage() > 1 && gameMode != GameMode::Arena);
     UpdateLives();
 }
 

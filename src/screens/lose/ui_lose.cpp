@@ -89,7 +89,7 @@ void UiLose::Fill() {
     const GameMode mode = GameManager::Instance()->GameMode();
     const ReasonLose reason = Reason();
     LogInfo("<color=red>reason lose: {}</color>", EnumName(reason));
-    const bool canRevive = mode != GameMode::Arena && CanRowGrow() && !IsBoardBlownUp();
+    const bool canRevive = CanRowGrow() && !IsBoardBlownUp();
 
     ShowAgain();
     panel->At(0, canRevive ? 130 : -30).ribbon.title.SetText(LoseReasonCard::Headline(reason));
@@ -102,13 +102,10 @@ void UiLose::Fill() {
     const bool isSpecialScrew = reason == ReasonLose::BOMB || reason == ReasonLose::SHUTTER_CLOSE;
     coinRevive = isSpecialScrew ? Constants::COIN_REVIVE_SPECIAL_SCREW() : Constants::COIN_REVIVE_HOLE();
     // The daily challenge's revive is a booster, whose popup names its own price.
-    // An arena round is not revived: its figures have moved on.
-    const bool canReviveAgain = mode != GameMode::Daily && mode != GameMode::Arena;
+    const bool canReviveAgain = mode != GameMode::Daily;
     txtCoinRevive->SetText(fmt::format("{} <sprite=0>", coinRevive)).object.SetActive(canReviveAgain);
     btnReviveReward->object.SetActive(canReviveAgain);
-    if (mode == GameMode::Arena) btnRevive->object.SetActive(false);
-    btnClose->caption.SetText(mode == GameMode::Challenge || mode == GameMode::Arena ? "Give up"
-                                                                                     : "Try again");
+    btnClose->caption.SetText(mode == GameMode::Challenge ? "Give up" : "Try again");
 
     objSale->SetActive(PlayerDataManager::IsTimeSale());
     objOriginPrice->SetActive(!PlayerDataManager::IsTimeSale());
@@ -186,7 +183,7 @@ void UiLose::ReviveNormal() {
 void UiLose::OnClickBtnRetry() {
     PlayClick();
     const GameMode mode = GameManager::Instance()->GameMode();
-    if (mode == GameMode::Challenge || mode == GameMode::Arena) return LeaveStage();
+    if (mode == GameMode::Challenge) return LeaveStage();
     objLose->SetActive(false);
     Screens().OpenPopupLoseLives(this);
 }

@@ -142,6 +142,11 @@ bool AdManager::HideBanner(int) {
     return true;
 }
 
+void AdManager::SuspendBanner(bool suspended) {
+    bannerSuspensions = std::max(bannerSuspensions + (suspended ? 1 : -1), 0);
+    mediation->SuspendStrips(bannerSuspensions > 0);
+}
+
 void AdManager::LoadInterstitial(int, bool) {
     throw std::logic_error("AdManager::LoadInterstitial is not implemented");
 }

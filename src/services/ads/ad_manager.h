@@ -40,6 +40,9 @@ public:
     void RegisterBannerListener(AdCallback, AdCallback, AdCallback) override {}
     bool ShowBanner(int bannerId) override;
     bool HideBanner(int bannerId) override;
+    /// Puts the banner away while any caller holds it suspended, as a town or an arena does; it comes back
+    /// as it was when the last lets go.
+    void SuspendBanner(bool suspended);
     int GetBannerWidth() override { return 1; }
     int GetBannerHeight() override { return 1; }
 
@@ -61,6 +64,7 @@ private:
 
     /// A component of the first child, so it lives as long as this.
     IMediationManager* mediation;
+    int bannerSuspensions = 0;
 };
 
 } // namespace game

@@ -182,12 +182,25 @@ void MediationController::ShowRewardedInterstitialAd(const std::string& placeId)
 }
 
 bool MediationController::ShowBanner() {
-    MediatedAds().Show(AdKind::Banner, "");
+    isBannerWanted = true;
+    if (!areStripsSuspended) MediatedAds().Show(AdKind::Banner, "");
     return true;
 }
 
 void MediationController::HideBanner() {
+    isBannerWanted = false;
     MediatedAds().Hide(AdKind::Banner);
+}
+
+void MediationController::SuspendStrips(bool suspended) {
+    if (std::exchange(areStripsSuspended, suspended) == suspended) return;
+    if (suspended) {
+        if (isBannerWanted) MediatedAds().Hide(AdKind::Banner);
+        if (isMRecShowing) MediatedAds().Hide(AdKind::MediumRectangle);
+        return;
+    }
+    if (isBannerWanted) MediatedAds().Show(AdKind::Banner, "");
+    if (isMRecShowing) MediatedAds().Show(AdKind::MediumRectangle, "");
 }
 
 void MediationController::ToggleBannerVisibility() {
@@ -201,7 +214,7 @@ void MediationController::ToggleBannerVisibility() {
 
 void MediationController::ShowMRecVisibility(bool state) {
     isMRecShowing = state;
-    if (isMRecShowing) {
+    if (isMRecShowing && !areStripsSuspended) {
         MediatedAds().Show(AdKind::MediumRectangle, "");
     } else {
         MediatedAds().Hide(AdKind::MediumRectangle);

@@ -36,6 +36,7 @@ public:
 
     bool ShowBanner() override;
     void HideBanner() override;
+    void SuspendStrips(bool suspended) override;
     void ToggleBannerVisibility();
     void ShowMRecVisibility(bool state);
     void ToggleMRecVisibility() { ShowMRecVisibility(!isMRecShowing); }
@@ -74,7 +75,10 @@ private:
     bool isInterstitialSetUp = false;
     bool isBackupInterAds = false;
     bool isBannerShowing = false;
+    /// Asked to show, whether or not a suspension keeps it away.
+    bool isBannerWanted = false;
     bool isMRecShowing = false;
+    bool areStripsSuspended = false;
     int interstitialRetryAttempt = 0;
     int rewardedRetryAttempt = 0;
     int rewardedInterstitialRetryAttempt = 0;

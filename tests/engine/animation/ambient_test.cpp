@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/frames.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -31,6 +32,29 @@ TEST(Ambient, RestsAtItsStartWhenThePlayerIsAwayAndWakesOnInput) {
     platform::FeedPointerMove({10, 10});
     EXPECT_TRUE(moves());
     EXPECT_EQ(Ambient::Delta(), Time::Delta());
+}
+
+TEST(Ambient, ALoopingClipRestsWithTheDecorationUnlessItsAnimatorKeepsToGameTime) {
+    const auto breathing = [](const char* name) -> Object& {
+        Object& figure = ActiveScene().Create(name);
+        Object& chest = figure.CreateChild("chest");
+        auto& animator = figure.Add<Animator>();
+        animator.AddClip("idle", 1).Looping().Scale(chest, {{0, 1}, {0.5f, 2}, {1, 1}});
+        animator.Play("idle");
+        return chest;
+    };
+    Object& decoration = breathing("decoration");
+    Object& player = breathing("player");
+    player.Parent()->Get<Animator>()->restsWithAmbient = false;
+    const auto moves = [](Object& part) {
+        const Vec3 before = part.LocalScale();
+        RunFrames(7);
+        return part.LocalScale() != before;
+    };
+
+    RunSeconds(Ambient::kSecondsAwake + 4);
+    EXPECT_FALSE(moves(decoration));
+    EXPECT_TRUE(moves(player));
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/animation/animator.h"
 #include "engine/frames.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/ui/world_anchor.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
@@ -15,6 +18,7 @@
 #include "modes/character/ragdoll/blood_controller.h"
 #include "modes/character/ragdoll/ragdoll_controller.h"
 #include "modes/character/skins/skin_changer.h"
+#include "platform/input.h"
 
 namespace game {
 namespace {
@@ -129,6 +133,57 @@ TEST(CharacterArena, ThePlayerWearsAHatHoldsItsWeaponAndIsTrailedByItsPet) {
     EXPECT_EQ(player.PetController(), nullptr);
     player.InitPet(9);
     EXPECT_EQ(player.PetController(), nullptr);
+}
+
+/// Each figure struck down from behind, standing or in a run: where each of its parts lies when the freeze
+/// comes, after it has lain still for the last 0.4 s of its fall. The frames are physics steps, so that every
+/// run steps at the same moments of its fall.
+std::vector<Vec3> FallOf(Role role, bool running) {
+    const auto run = [](float seconds) {
+        for (int step = 0; step < RoundToInt(seconds / Time::kFixedStep); ++step) RunFrame(Time::kFixedStep);
+    };
+    // Someone is at the controls, or the figures' looping clips would come to rest as idle decoration does.
+    static float pointer = 0;
+    platform::FeedPointerMove({pointer += 10, 10});
+    CharacterArena& arena = CharacterArena::Build(ActiveScene());
+    Character& victim = arena.Spawn(role, {1, 0, 1}, 30);
+    Character& killer = arena.Spawn(Role::Police, {0, 0, -1});
+    EXPECT_TRUE(!running || arena.RunTo(victim, {-1, 0, 4}));
+    run(running ? 1 : 0.2f);
+    EXPECT_TRUE(killer.Kill(victim));
+    const RagdollController& ragdoll = *victim.ragdollController;
+    const auto pose = [&ragdoll] {
+        std::vector<Vec3> places;
+        for (const auto& bone : ragdoll.RagdollRigidbodies()) places.push_back(bone->object.Position());
+        return places;
+    };
+    run(2.56f);
+    const std::vector<Vec3> still = pose();
+    run(0.4f);
+    EXPECT_FALSE(ragdoll.IsFrozen());
+    EXPECT_TRUE(ragdoll.IsAsleep());
+    EXPECT_EQ(pose(), still) << "nothing moves in the last 0.4 s before the freeze";
+    EXPECT_LT(ragdoll.Hip()->object.Position().y, 0.4f) << "it lies down";
+    run(0.1f);
+    EXPECT_TRUE(ragdoll.IsFrozen());
+    const std::vector<Vec3> lying = pose();
+    ActiveScene().Close();
+    RunFrame(Time::kFixedStep);
+    return lying;
+}
+
+TEST(CharacterArena, EveryFigureFallsTheSameWayEachTimeAndLiesStillBeforeTheFreeze) {
+    // A role of each of the five figures: the player, the hunter, the zombie, the seeker and the runner.
+    for (const Role role : {Role::Human, Role::Police, Role::Bat, Role::Daddy, Role::Sister}) {
+        for (const bool running : {false, true}) {
+            SCOPED_TRACE(EnumName(role) + (running ? " running" : " standing"));
+            const std::vector<Vec3> first = FallOf(role, running);
+            const std::vector<Vec3> second = FallOf(role, running);
+            ASSERT_EQ(first.size(), second.size());
+            EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(Vec3)), 0)
+                << "the same fall, bit for bit";
+        }
+    }
 }
 
 } // namespace

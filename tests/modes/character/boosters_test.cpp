@@ -130,6 +130,24 @@ TEST_F(CharacterBoosters, AFreezeHoldsEveryOtherFigureForFifteenSecondsOfPlay) {
     EXPECT_EQ(Preferences::GetInt("BoosterFreeze"), 1);
 }
 
+TEST_F(CharacterBoosters, AThawGivesEachFigureBackTheConeItHadAndLeavesTheFallenDown) {
+    Character& hunter = MakeFigure("hunter");
+    hunter.SetCanKill(true);
+    Character& hunted = MakeFigure("hunted");
+    hunted.SetCanKill(false);
+    Character& fallen = MakeFigure("fallen");
+    fallen.SetCanKill(true);
+    FreezeButton& button = Make<FreezeButton>("btnFreeze");
+    button.ApplyFree();
+    fallen.Die(nullptr);
+    Wait(FreezeButton::kDurationSeconds + 0.5);
+    ASSERT_FALSE(button.IsWindowOpen());
+    EXPECT_TRUE(hunter.fovMeshFilter->IsActive());
+    EXPECT_FALSE(hunted.fovMeshFilter->IsActive()) << "the hunted have no cone";
+    EXPECT_FALSE(fallen.fovMeshFilter->IsActive()) << "no cone over the fallen";
+    EXPECT_FALSE(hunter.IsFreeze() || hunted.IsFreeze() || fallen.IsFreeze());
+}
+
 TEST_F(CharacterBoosters, TheFirstVisionIsFreeAndTheNextTakesAVideo) {
     VisionButton& first = Make<VisionButton>("btnVision");
     EXPECT_TRUE(first.showSuggestion);

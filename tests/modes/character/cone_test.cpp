@@ -68,6 +68,12 @@ TEST(FieldOfView, SweepsItsRaysFromTheLeftEdgeAndStopsThemAtWallsListingNothing)
     EXPECT_TRUE(cone.BreakableObjectsInView().empty());
     EXPECT_EQ(cone.Triangles()[3 * 7 + 1], 7);
     EXPECT_EQ(cone.Triangles()[3 * 7 + 2], 8);
+
+    // Stretched by its shake, the fan still ends at the wall, not beyond it.
+    const Vec3 atWall = cone.transform().ToWorld(points[25]);
+    looker.fovMeshFilter->SetLocalScale({1.8f, 1, 1.3f});
+    cone.DrawFieldOfView();
+    EXPECT_NEAR(glm::distance(cone.transform().ToWorld(cone.Vertices()[25]), atWall), 0, 1e-4f);
 }
 
 TEST(FieldOfView, ListsTheLivingFiguresItMeetsOncePerColliderAndBreakablesByLayer) {

@@ -107,6 +107,28 @@ TEST_F(PresetPositionerTest, ZoomsIntoTheScopeOverAFifthOfASecondAndBackToTheHan
     EXPECT_FALSE(gun.IsScope() || config->isScope);
 }
 
+TEST_F(PresetPositionerTest, ATurnBackHalfwayEndsTheWayIn) {
+    PresetPositioner& gun = Weapon(true);
+    gun.MoveToScope();
+    RunFrames(6);
+    gun.MoveOutScope();
+    EXPECT_EQ(gun.object.Parent(), &hand);
+    float widest = 0;
+    bool narrowed = false;
+    bool everInScope = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        narrowed = narrowed || camera.fieldOfView < widest;
+        widest = std::max(widest, camera.fieldOfView);
+        everInScope = everInScope || gun.IsScope() || config->isScope;
+    }
+    EXPECT_FALSE(narrowed) << "only the way out zooms";
+    EXPECT_FALSE(everInScope);
+    EXPECT_EQ(gun.object.Parent(), &hand);
+    EXPECT_EQ(gun.object.LocalPosition(), gun.presetPosition);
+    EXPECT_EQ(camera.fieldOfView, 60);
+}
+
 TEST_F(PresetPositionerTest, LeavesAWeaponThatMayNotBeSetWhereTheSceneHasIt) {
     PresetPositioner& gun = Weapon(false);
     EXPECT_EQ(gun.object.LocalPosition(), Vec3(9));

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
+#include "modes/character/character/character.h"
 #include "modes/character/pet/pet_controller.h"
 #include "modes/character/skins/skin_changer.h"
 #include "platform/log.h"
@@ -21,8 +22,6 @@ Template Hat(Color color) {
                 hat.Add<MeshRenderer>(Model::Load("people/toy")->WholeMesh(), Material::Lit(color));
             }};
 }
-
-struct Figure : Component {};
 
 class SkinChangerTest : public testing::Test {
 protected:
@@ -41,8 +40,9 @@ protected:
         Object& body =
             InstantiateModel(*Model::Load("people/toy"), ActiveScene(), player ? "player" : "other");
         SkinChanger& changer = body.Add<SkinChanger>();
-        changer.character = body.Add<Figure>();
-        changer.isPlayer = [player] { return player; };
+        Character& figure = body.Add<Character>();
+        figure.SetIsPlayer(player);
+        changer.character = figure;
         changer.CollectBodyRenderers(body);
         changer.hatParentPosition = FindPart(body, "head")->CreateChild("hatParent");
         changer.defaultHat = FindPart(body, "head")->CreateChild("defaultHat");
@@ -78,7 +78,7 @@ TEST_F(SkinChangerTest, ThePlayerWearsTheHatOfTheEquippedBackgroundAndOnlyThePla
 
     // A figure made from a template of its own keeps its look, and says nothing.
     lines.clear();
-    player.templateIndex = 1;
+    player.character->templateIndex = 1;
     PlayerDataManager::SetIdEquipSkin(TypeEquipment::BG, 0);
     broker.EmitPlayerEquipSkin();
     player.Init(true);

@@ -130,5 +130,35 @@ TEST(KillZone, HearsThePlayerWalkIn) {
     EXPECT_FALSE(player.IsAlive());
 }
 
+TEST(KillZone, TakesOneHitEachTimeThePlayerWalksInWhateverItsLimbsDo) {
+    Object& zoneObject = ActiveScene().Create("zone");
+    zoneObject.Add<ZombieDisabler>();
+    zoneObject.Add<BoxCollider3D>(Vec3(2)).isTrigger = true;
+    Object& hero = ActiveScene().Create("hero");
+    hero.tag = "Player";
+    hero.SetPosition({-3, 0, 0});
+    PlayerWithHealth& player = hero.Add<PlayerWithHealth>();
+    player.SetIsPlayer(true);
+    player.Renew();
+    CharacterController3D& body = hero.Add<CharacterController3D>(0.3f, 1.1f, Vec3(0, 0.55f, 0));
+    player.characterController = &body;
+    // Limbs with colliders of their own, as a ragdoll's are, that come in with the body.
+    for (const float x : {-0.25f, 0.25f}) {
+        Object& limb = hero.CreateChild("limb").SetLocalPosition({x, 0.5f, 0});
+        limb.Add<Body3D>(1, true);
+        Physics3D::IgnoreCollision(limb.Add<CapsuleCollider3D>(0.1f, 0.8f), body);
+    }
+    const float full = player.CurrentHealth();
+    RunFrames(3);
+    body.Move({3, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(player.CurrentHealth(), full - 1);
+    body.Move({-3, 0, 0});
+    RunFrames(3);
+    body.Move({3, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(player.CurrentHealth(), full - 2) << "walking in again is another hit";
+}
+
 } // namespace
 } // namespace game

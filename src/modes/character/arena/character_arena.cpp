@@ -1,9 +1,13 @@
 #include "modes/character/arena/character_arena.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/scene/layers.h"
 #include "core/scene/prefab_storage.h"
 #include "core/scene/simple_pool.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/json.h"
 #include "engine/model/model.h"
 #include "engine/model/model_instance.h"
 #include "engine/model/solids.h"
@@ -17,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/world_anchor.h"
+#include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/character/health.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
@@ -45,9 +50,12 @@ void StockPrefabs() {
     if (!storage) storage = &ActiveScene().Create("PrefabStorage").Add<PrefabStorage>();
     // Each model is read when first worn or followed, so that the arena loads only what it shows.
     if (storage->Hats.empty()) {
-        for (const char* name : {"workshop", "picnic", "sunset", "lagoon", "candy", "twilight"}) {
+        // A hat shares its id with a background, and is named after it.
+        for (const Json& background : Json::Load("tables/board_skins.json")["backgrounds"].Items()) {
+            std::string name = background["name"].String();
+            std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
             storage->Hats.push_back({name, [name](Object& object) {
-                                         const auto hat = Model::Load(std::string("character/hats/") + name);
+                                         const auto hat = Model::Load("character/hats/" + name);
                                          object.Add<MeshRenderer>(hat->WholeMesh());
                                      }});
         }
@@ -58,7 +66,10 @@ void StockPrefabs() {
                                          const auto pet = Model::Load(std::string("character/pets/") + name);
                                          Object& body = InstantiateModel(*pet, object, "model");
                                          object.Add<BlobShadow>(Vec2(0.5f, 0.6f), 0.25f);
-                                         object.Add<PetController>().animator = body.Get<Animator>();
+                                         auto& controller = object.Add<PetController>();
+                                         controller.animator = body.Get<Animator>();
+                                         if (controller.animator)
+                                             controller.animator->restsWithAmbient = false;
                                      }});
         }
     }
@@ -172,9 +183,12 @@ CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape) {
     Camera& camera = eye.Add<Camera>();
     camera.is3D = true;
     camera.fieldOfView = 48;
-    // On a phone held upright the room still fits across.
+    // A wider view on a phone held upright, so that the camera need not stand as far back to fit the room.
     camera.minAspect = 0.8f;
     camera.background = Color::Hex(0xBFE6F5);
+    ArenaCameraFit& fit = eye.Add<ArenaCameraFit>();
+    fit.halfSize = Vec2(width / 2 + kWallThickness, depth / 2 + kWallThickness);
+    fit.height = kWallHeight;
 
     StockPrefabs();
     CharacterArena& arena = root.Add<CharacterArena>();
@@ -211,13 +225,13 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
     SetLayerOfTree(body, layers::kFigureParts);
     character.aliveCharacter = &body;
     character.aliveAnimator = body.Get<Animator>();
+    if (character.aliveAnimator) character.aliveAnimator->restsWithAmbient = false;
     auto& ragdoll = body.Add<Ragdoll>(*model);
     auto& controller = body.Add<RagdollController>();
     controller.UseRagdoll(ragdoll);
     character.ragdollController = &controller;
     auto& changer = body.Add<SkinChanger>();
     changer.character = &character;
-    changer.isPlayer = [&character] { return character.IsPlayer(); };
     changer.CollectBodyRenderers(body);
     if (Object* hat = FindPart(body, "hat")) changer.hatParentPosition = hat;
     character.skinChanger = &changer;
@@ -272,6 +286,15 @@ void CharacterArena::OnUpdate() {
 
 Camera* CharacterArena::ViewCamera() const {
     return camera.Get();
+}
+
+void CharacterArena::LetFiguresRest() {
+    for (const Figure& figure : figures) {
+        if (!figure.character) continue;
+        if (figure.character->aliveAnimator) figure.character->aliveAnimator->restsWithAmbient = true;
+        if (auto* pet = figure.character->PetController(); pet && pet->animator)
+            pet->animator->restsWithAmbient = true;
+    }
 }
 
 void CharacterArena::OnDestroy() {

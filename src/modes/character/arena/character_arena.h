@@ -84,6 +84,9 @@ public:
     const std::vector<Figure>& Figures() const { return figures; }
     const ArenaShape& Shape() const { return shape; }
     Camera* ViewCamera() const;
+    /// The figures and the pet play on game time while a round is on; once it is over they settle with
+    /// the rest of the scene when the player leaves the game alone.
+    void LetFiguresRest();
     /// Where the paint of the last death was laid, or nothing yet.
     Ref<Object> LastStain() const { return lastStain; }
 

@@ -1,5 +1,6 @@
 #include "modes/character/boosters/booster_face.h"
 
+#include "core/flow/level_manager.h"
 #include "platform/storage/preferences.h"
 #include "screens/kit/kit.h"
 
@@ -25,6 +26,11 @@ bool IsFreeUseOpen(std::string_view key) {
 
 void MarkFreeUseTaken(std::string_view key) {
     platform::Preferences::SetInt(key, 1);
+}
+
+bool IsRoundUndecided() {
+    const LevelManager* level = LevelManager::Instance();
+    return !level || level->Result() == LevelResult::NotDecided;
 }
 
 } // namespace game

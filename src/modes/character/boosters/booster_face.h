@@ -26,4 +26,8 @@ inline constexpr Vec2 kBoosterFaceSize{170, 190};
 bool IsFreeUseOpen(std::string_view key);
 void MarkFreeUseTaken(std::string_view key);
 
+/// Whether the loaded level still waits for its result (true with none loaded). Once a round is won or lost
+/// its boosters give nothing, and take neither a free use nor a video, though they show until it goes.
+bool IsRoundUndecided();
+
 } // namespace game

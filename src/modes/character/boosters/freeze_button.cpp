@@ -33,6 +33,7 @@ void FreezeButton::OnDisable() {
 }
 
 void FreezeButton::Apply() {
+    if (!IsRoundUndecided()) return;
     if (IsFreeUseOpen(kFreeKey)) {
         MarkFreeUseTaken(kFreeKey);
         StartWindow(kDurationSeconds);
@@ -40,7 +41,11 @@ void FreezeButton::Apply() {
         return;
     }
     PellinoAdManager::ShowAdsReward(
-        this, [this] { StartWindow(kDurationSeconds); }, kPlacement);
+        this,
+        [this] {
+            if (IsRoundUndecided()) StartWindow(kDurationSeconds);
+        },
+        kPlacement);
 }
 
 void FreezeButton::ApplyFree() {
@@ -77,17 +82,25 @@ void FreezeButton::FreezeAllEnemies() {
             agent->SetStopped(true);
         if (Animator* animator = figure->AliveAnimator()) animator->speed = 0;
         if (SkinChanger* skin = figure->SkinChanger()) skin->GetFreezeFX();
-        frozen.emplace_back(figure);
+        frozen.push_back({figure, figure->fovMeshFilter && figure->fovMeshFilter->IsActive()});
     }
 }
 
 void FreezeButton::UnFreezeAllEnemies() {
-    // Those thawed meanwhile, by a revive among others, only get their pace back.
-    for (const Ref<Character>& figure : frozen) {
+    for (const Frozen& held : frozen) {
+        Character* figure = held.figure.Get();
         if (!figure) continue;
-        if (figure->IsFreeze()) {
+        Animator* animator = figure->AliveAnimator();
+        if (!figure->IsAlive()) {
+            // One killed while it stood still stays where it fell, with no cone.
+            figure->SetIsFreeze(false);
+            if (animator) animator->speed = 1;
+        } else if (figure->IsFreeze()) {
             figure->Unfreeze();
-        } else if (Animator* animator = figure->AliveAnimator(); animator && animator->speed == 0) {
+            // Thawing lights every cone; the hunted, who have none, keep theirs dark.
+            if (figure->fovMeshFilter) figure->fovMeshFilter->SetActive(held.coneShown);
+        } else if (animator && animator->speed == 0) {
+            // Thawed meanwhile, by a revive among others: only its pace comes back.
             animator->speed = 1;
         }
     }

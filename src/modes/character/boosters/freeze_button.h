@@ -22,7 +22,7 @@ public:
 
     FreezeButton();
 
-    /// The button.
+    /// The button; nothing once the round is decided.
     void Apply();
     /// A freeze with no video and no flag.
     void ApplyFree();
@@ -47,8 +47,12 @@ private:
     void CloseWindow();
 
     RoutineHandle window;
-    /// Those that this freeze stopped.
-    std::vector<Ref<Character>> frozen;
+    /// One that this freeze stopped, and whether its cone showed then.
+    struct Frozen {
+        Ref<Character> figure;
+        bool coneShown = false;
+    };
+    std::vector<Frozen> frozen;
     bool isWindowOpen = false;
 };
 

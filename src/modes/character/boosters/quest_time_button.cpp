@@ -23,6 +23,8 @@ void QuestTimeButton::OnCreate() {
 }
 
 void QuestTimeButton::Apply() {
+    // With no quest running there is nothing to extend, and no video is asked for.
+    if (!QuestTimer::Running() || !IsRoundUndecided()) return;
     PellinoAdManager::ShowAdsReward(
         this, [this] { AddTime(); }, kPlacement);
 }

@@ -14,7 +14,7 @@ public:
 
     QuestTimeButton();
 
-    /// The button: asks for the video, and extends the quest when it pays.
+    /// The button: asks for the video, and extends the quest when it pays. Nothing while no quest runs.
     void Apply();
     /// Extends it at once.
     void AddTime();

@@ -54,14 +54,18 @@ void VisionButton::OnUpdate() {
 }
 
 void VisionButton::Apply() {
-    if (IsVisionActive) return;
+    if (IsVisionActive || !IsRoundUndecided()) return;
     if (showSuggestion) return ShowEnemies();
     PellinoAdManager::ShowAdsReward(
-        this, [this] { ShowEnemies(); }, kPlacement);
+        this,
+        [this] {
+            // The look would outlive a round that ended meanwhile.
+            if (IsRoundUndecided()) ShowEnemies();
+        },
+        kPlacement);
 }
 
 void VisionButton::ShowEnemies() {
-    // A video can pay after the round has already ended.
     if (IsVisionActive) return;
     IsVisionActive = true;
     RenderFeature& look = Feature();

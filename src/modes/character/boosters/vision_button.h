@@ -24,7 +24,7 @@ public:
 
     VisionButton();
 
-    /// The button.
+    /// The button; nothing while the look is on or once the round is decided.
     void Apply();
     void ShowEnemies();
     /// Takes the look away; nothing happens while it is off.

@@ -55,6 +55,7 @@ public:
     Ref<Object> smokeMovementFX;
     LayerMask fovBlockLayer = 0;
     float timeAttack = 0;
+    /// The template the figure was made from: above 0, its skin changer leaves it the look its model has.
     int templateIndex = 0;
     float roleSpeed = 0;
 

@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/math/math.h"
+#include "engine/scene/component.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ inline Quat LookAlong(Vec3 direction) {
 }
 
 enum class ZombieState { Human, Transforming, GettingUp, Zombie };
+
+/// Marks the object of a figure whose animator plays its attacks; it does nothing by itself.
+class AttackAnimationController : public Component {};
 
 /// A role with an amount, for content that counts figures by role.
 struct CharacterProperty {

@@ -9,6 +9,8 @@
 namespace game {
 
 void Compass::OnStart() {
+    // A round that looks through a camera of its own has already said which.
+    if (target) return;
     if (const Camera* camera = Camera::Main()) target = &camera->object;
 }
 

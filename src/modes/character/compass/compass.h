@@ -18,7 +18,8 @@ public:
     /// Element 0 is the strip's end for -180 degrees, element 1 for +180; further ones are not used.
     std::vector<Ref<Object>> boundaries;
     Ref<Object> SouthMark;
-    /// Whose heading the compass shows: the main camera's object, from the first frame.
+    /// Whose heading the compass shows: the camera that the round gives, or else the main camera's object,
+    /// from the first frame.
     Ref<Object> target;
     /// The listed markers, in the order they came; one may be listed twice.
     std::vector<Ref<Observe>> observes;

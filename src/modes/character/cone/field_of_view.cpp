@@ -80,7 +80,17 @@ void FieldOfView::DrawFieldOfView() {
     const Object& cone = *meshObject;
     const Vec3 origin = cone.Position();
     const Quat rotation = cone.Rotation();
-    const Quat toLocal = glm::inverse(rotation);
+    const Quat unturn = glm::inverse(rotation);
+    // The fan is drawn in the cone object's space, which a shake stretches: a ray that met a wall still
+    // ends at the wall. An axis squashed flat keeps the point as it is along it.
+    const Vec3 scale = cone.WorldScale();
+    const auto toLocal = [&](Vec3 world) {
+        Vec3 local = unturn * (world - origin);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(scale[axis]) > 1e-4f) local[axis] /= scale[axis];
+        }
+        return local;
+    };
     vertices[0] = Vec3(0);
     uv[0] = Vec2(0);
     for (int k = 0; k < rays; ++k) {
@@ -92,7 +102,7 @@ void FieldOfView::DrawFieldOfView() {
                            hits);
     for (int k = 0; k < rays; ++k) {
         if (hits[k]) {
-            vertices[k + 1] = toLocal * (hits[k]->point - origin);
+            vertices[k + 1] = toLocal(hits[k]->point);
             Handle(hits[k]->collider->object);
         } else {
             vertices[k + 1] *= distance;

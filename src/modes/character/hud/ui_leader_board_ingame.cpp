@@ -10,8 +10,8 @@ namespace game {
 namespace {
 
 constexpr float kRowStep = 72;
-/// Below the level's info bar.
-constexpr Vec2 kTopLeft{24, -kTopBarHeight - 150};
+/// Below the level's info bar and the round's compass.
+constexpr Vec2 kTopLeft{24, -kTopBarHeight - 196};
 
 } // namespace
 

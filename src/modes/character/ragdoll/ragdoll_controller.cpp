@@ -1,8 +1,11 @@
 #include "modes/character/ragdoll/ragdoll_controller.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/physics/ragdoll.h"
+#include "engine/scene/time.h"
 
 namespace game {
 
@@ -17,7 +20,16 @@ void RagdollController::OnCreate() {
 void RagdollController::UseRagdoll(Ragdoll& ragdoll) {
     figure = &ragdoll;
     ragdollRigidbodies.clear();
-    for (const Ragdoll::Bone& bone : ragdoll.Bones()) ragdollRigidbodies.push_back(bone.body);
+    for (const Ragdoll::Bone& bone : ragdoll.Bones()) {
+        ragdollRigidbodies.push_back(bone.body);
+        if (bone.body) bone.body->SetDrag(kFigureDrag);
+        if (bone.body) bone.body->SetAngularDrag(kFigureAngularDrag);
+        if (bone.hinge) {
+            bone.hinge->useLimits = true;
+            bone.hinge->lowerLimit = -kFigureBendDegrees;
+            bone.hinge->upperLimit = kFigureBendDegrees;
+        }
+    }
     if (!ragdoll.Bones().empty()) hip = ragdoll.Bones().front().body;
     head = ragdoll.Find("head");
     if (!animator) animator = ragdoll.object.Get<Animator>();
@@ -42,6 +54,8 @@ Ragdoll* RagdollController::FigureRagdoll() const {
 void RagdollController::SetRagdollActive(bool isActive) {
     StopAllRoutines();
     isFrozen = false;
+    isAsleep = false;
+    stillSteps = 0;
     const bool wasActive = active;
     active = isActive;
     if (figure) {
@@ -70,6 +84,27 @@ void RagdollController::SetRagdollActive(bool isActive) {
         bone->SetDetectCollisions(true);
     }
     if (wasActive != isActive && animator) animator->SetEnabled(!isActive);
+}
+
+void RagdollController::OnFixedUpdate() {
+    if (!active || isFrozen || isAsleep || ragdollRigidbodies.empty()) return;
+    const bool still = std::ranges::all_of(ragdollRigidbodies, [](const Ref<Body3D>& bone) {
+        return !bone || bone->IsKinematic() ||
+               (glm::length(bone->Velocity()) < kSleepSpeed &&
+                glm::length(bone->AngularVelocity()) < kSleepTurn);
+    });
+    stillSteps = still ? stillSteps + 1 : 0;
+    if (static_cast<float>(stillSteps) * Time::kFixedStep >= kSleepSeconds - 1e-4f) Sleep();
+}
+
+void RagdollController::Sleep() {
+    isAsleep = true;
+    for (const Ref<Body3D>& bone : ragdollRigidbodies) {
+        if (!bone) continue;
+        bone->SetVelocity(Vec3(0));
+        bone->SetAngularVelocity(Vec3(0));
+        bone->SetKinematic(true);
+    }
 }
 
 Routine RagdollController::Freeze() {

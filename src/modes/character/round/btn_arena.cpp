@@ -15,7 +15,10 @@ void BtnArena::OnCreate() {
 }
 
 void BtnArena::OnClickBtnArena() {
-    if (!lock.Press()) return;
+    if (lock.Press()) StartNextArena();
+}
+
+void StartNextArena() {
     const int level = ArenaList::Get().LevelAfter(ArenaList::Won());
     LogInfo("<color=cyan>CONTENT: Load ARENA {}</color>", level);
     StartSideStage(Stage{{level}, TypeLevel::Normal}, GameMode::Arena);

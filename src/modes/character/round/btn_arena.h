@@ -21,4 +21,7 @@ private:
     void OnClickBtnArena();
 };
 
+/// Starts the arena that the player's wins lead to, as the lobby's button does.
+void StartNextArena();
+
 } // namespace game

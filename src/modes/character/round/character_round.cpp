@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/scene/simple_pool.h"
@@ -29,10 +30,19 @@
 #include "modes/character/praise/congratulation_action.h"
 #include "modes/character/round/arena_door.h"
 #include "modes/character/round/arena_list.h"
+#include "modes/character/round/arena_prize.h"
+#include "modes/character/round/role_card.h"
+#include "modes/character/round/round_hud.h"
+#include "modes/character/round/round_ranking.h"
+#include "modes/character/round/round_sounds.h"
+#include "modes/character/round/ui_leader_board_endgame.h"
+#include "modes/character/traps/mine_blast.h"
 #include "modes/character/traps/trap.h"
 #include "modes/character/traps/zombie_disabler.h"
+#include "modes/common/level_widgets.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
+#include "services/ads/banner_suspension.h"
 
 namespace game {
 namespace {
@@ -126,12 +136,15 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     round.arena = &arena;
     round.level = &level;
     round.timer = &round.object.Add<QuestTimer>();
+    round.object.Add<RoundSounds>();
+    round.object.Add<BannerSuspension>();
     for (const Vec3& at : layout.traps) {
         character::Trap& trap = MakeMine(root.CreateChild("Mine" + std::to_string(index++)));
         trap.object.SetPosition(at);
         trap.model = trap.object.Find("model");
         trap.outline = trap.object.Find("outline");
         trap.radius = kTrapReach;
+        trap.explosionFX = &character::MineBlast::Pooled();
         trap.SetOwner(&arena.Player());
         round.traps.push_back(&trap.object);
     }
@@ -153,7 +166,10 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
           &AddChild<QuestTimeButton>(canvas, "QuestTimeButton").Pin(Anchor::Right, {-80, 110}).object,
           &AddChild<VisionButton>(canvas, "VisionButton").Pin(Anchor::Right, {-80, -40}).object})
         booster->SetLocalScale(Vec3(0.75f));
+    round.hud = &RoundHud::Build(canvas, arena, *round.timer, layout.seconds);
     Congratulation& cheer = AddChild<Congratulation>(canvas, "Congratulation").Stretch();
+    round.roleCard = &AddChild<RoleCard>(canvas, "RoleCard").Stretch();
+    round.roleCard->OnDone.Add(&round, &CharacterRound::Play);
     if (GameManager* manager = GameManager::Instance()) {
         round.praise =
             std::make_unique<CongratulationAction>(manager->GameStateController().inGameState, cheer);
@@ -165,6 +181,8 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
 void CharacterRound::OnCreate() {
     Current() = this;
     Character::OnKill().Add(this, &CharacterRound::OnKill);
+    if (EventBroker* broker = EventBroker::Instance())
+        broker->RegisterDynamicEvent(EndgameAction::kShowRoundResult, this, [this] { ShowResult(); });
 }
 
 void CharacterRound::OnDestroy() {
@@ -172,8 +190,25 @@ void CharacterRound::OnDestroy() {
     Minds().clear();
 }
 
+void CharacterRound::ShowRole() {
+    roleShown = true;
+    if (GameManager* manager = GameManager::Instance())
+        manager->GameStateController().ChangeState(GameState::SHOW_ROLE);
+    roleCard->Show(layout);
+}
+
+void CharacterRound::Play() {
+    if (GameManager* manager = GameManager::Instance()) {
+        // Left meanwhile, for the lobby or a result.
+        if (manager->CurrentGameState() != GameState::SHOW_ROLE) return;
+        manager->GameStateController().ChangeState(GameState::IN_GAME);
+    }
+    Begin();
+}
+
 void CharacterRound::Begin() {
     begun = true;
+    ArenaPrize::BeginRound();
     // Surviving, the end of the time is the win, as long as the player stands.
     timer->OnTimeUp.Add(
         this, [this] { Finish(layout.goal == ArenaLayout::Goal::Survive && arena->Player().IsAlive()); });
@@ -194,7 +229,27 @@ bool CharacterRound::IsPlaying() const {
     return begun && inGame && level && level->Result() == LevelResult::NotDecided;
 }
 
+RoleCard& CharacterRound::Card() const {
+    return *roleCard;
+}
+
+RoundHud& CharacterRound::Hud() const {
+    return *hud;
+}
+
+UiLeaderBoardEndgame& CharacterRound::EndBoard() {
+    // Made when the round ends rather than in the frame of the arena's loading.
+    if (!endBoard) {
+        Object& board = AddChild(LayerRoot(ScreenLayer::Popups), "UiLeaderBoardEndgame").Stretch().object;
+        board.SetActive(false);
+        endBoard = &board.Add<UiLeaderBoardEndgame>();
+        GiveTo(object.GetScene(), board);
+    }
+    return *endBoard;
+}
+
 float CharacterRound::TimeLeft() const {
+    if (!begun) return layout.seconds;
     return timer ? timer->TimeLeft() : 0;
 }
 
@@ -209,9 +264,10 @@ int CharacterRound::TargetsLeft() const {
 
 void CharacterRound::OnUpdate() {
     if (!begun) {
+        // Play begins when the role card goes; until then no one moves, strikes or counts down.
         const GameManager* manager = GameManager::Instance();
-        if (manager && manager->CurrentGameState() != GameState::IN_GAME) return;
-        Begin();
+        if (!roleShown && (!manager || manager->CurrentGameState() == GameState::IN_GAME)) ShowRole();
+        return;
     }
     if (!IsPlaying()) return;
     SteerPlayer();
@@ -351,9 +407,16 @@ void CharacterRound::OnKill(Character& killer, Character& victim) {
     if (Object* body = killer.aliveCharacter.Get()) body->SetLocalScale(Vec3(killer.ScaleRatio()));
 }
 
+void CharacterRound::ShowResult() {
+    if (!level || level->Result() == LevelResult::NotDecided) return;
+    const bool won = level->Result() == LevelResult::Win;
+    EndBoard().Open(RoundRanking::Of(*arena, !won), won);
+}
+
 void CharacterRound::Finish(bool won) {
     if (!level || level->Result() != LevelResult::NotDecided) return;
     timer->Stop();
+    arena->LetFiguresRest();
     LogInfo("<color=cyan>ARENA: {} after {} kills</color>", won ? "won" : "lost", kills);
     // In the frame of the win, so that the next round is the next arena whatever happens after.
     if (won) ArenaList::AddWin();

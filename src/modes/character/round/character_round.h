@@ -18,12 +18,17 @@ class CharacterArena;
 class CongratulationAction;
 class LevelManager;
 class QuestTimer;
+class RoleCard;
+class RoundHud;
+class UiLeaderBoardEndgame;
 
 /// A round of the character mode: the player, who hunts, against the clock and the other hunters. The
 /// arena's figures act by their role each frame (`Character::OnDoRole`): the hunted flee to the closets,
 /// the hunters chase the player and strike what their cone holds. The round is won when every hunted
 /// figure is down before the quest timer runs out, and lost when the player's hits are spent or the time
-/// ends; the result goes once through the level's `LevelManager`.
+/// ends; the result goes once through the level's `LevelManager`. It opens on the role card (the game's
+/// state SHOW_ROLE), and nothing moves or counts down until the card has gone; it ends on the round's
+/// leaderboard, which pays the player's place.
 class CharacterRound : public Component {
 public:
     /// How much a kill grows the killer, and the most it grows to.
@@ -45,12 +50,22 @@ public:
     const ArenaLayout& Layout() const { return layout; }
     /// The player's kills in this round.
     int Kills() const { return kills; }
+    /// Seconds; the whole of the round's time until it begins.
     float TimeLeft() const;
+    /// Whether play has begun: the role card has gone.
+    bool HasBegun() const { return begun; }
+    RoleCard& Card() const;
+    RoundHud& Hud() const;
+    /// The leaderboard that ends the round, made on first use.
+    UiLeaderBoardEndgame& EndBoard();
     /// The hunted figures still standing.
     int TargetsLeft() const;
 
 private:
+    void ShowRole();
+    void Play();
     void Begin();
+    void ShowResult();
     void SteerPlayer();
     void StrikePressed(Character& player);
     void ActByRole(Character& figure);
@@ -66,8 +81,12 @@ private:
     Ref<LevelManager> level;
     Ref<QuestTimer> timer;
     std::vector<Ref<Object>> traps;
+    Ref<RoleCard> roleCard;
+    Ref<RoundHud> hud;
+    Ref<UiLeaderBoardEndgame> endBoard;
     std::unique_ptr<CongratulationAction> praise;
     int kills = 0;
+    bool roleShown = false;
     bool begun = false;
     float playerCooldown = 0;
 };

@@ -49,10 +49,13 @@ void PresetPositioner::SetPosition() {
 }
 
 void PresetPositioner::MoveToScope() {
+    // A turn back halfway takes over from where the weapon is, rather than fight the other way.
+    StopAllRoutines();
     StartRoutine(Transition(true));
 }
 
 void PresetPositioner::MoveOutScope() {
+    StopAllRoutines();
     StartRoutine(Transition(false));
 }
 
@@ -105,7 +108,8 @@ void PresetPositioner::ResetAllScopes() {
             positioner->object.Destroy();
         }
     }
-    Positioners().clear();
+    // Those of a level loaded meanwhile stay listed, for when it unloads in its turn; the gone are dropped.
+    std::erase_if(Positioners(), [](const Ref<PresetPositioner>& p) { return !p; });
     if (const auto& config = CameraConfig::Shared()) config->SetScope(false);
 }
 

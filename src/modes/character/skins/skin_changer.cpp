@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/tween/tween.h"
+#include "modes/character/character/character.h"
 #include "modes/character/skins/body_effects.h"
 
 namespace game {
@@ -26,7 +27,15 @@ void SkinChanger::OnStart() {
 }
 
 void SkinChanger::OnPlayerEquipSkin() {
-    if (isPlayer && isPlayer()) Init(true);
+    if (IsPlayer()) Init(true);
+}
+
+bool SkinChanger::IsPlayer() const {
+    return character && character->IsPlayer();
+}
+
+int SkinChanger::TemplateIndex() const {
+    return character ? character->templateIndex : 0;
 }
 
 void SkinChanger::CollectBodyRenderers(Object& body) {
@@ -40,7 +49,7 @@ void SkinChanger::CollectBodyRenderers(Object& body) {
 }
 
 void SkinChanger::Init(bool isPlayerCharacter) {
-    if (templateIndex > 0) return;
+    if (TemplateIndex() > 0) return;
     LogDebug("Set Skin");
     if (isPlayerCharacter) InitHat();
 }

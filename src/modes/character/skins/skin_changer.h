@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +15,8 @@ class MeshRenderer;
 
 namespace game {
 
+class Character;
+
 /// The numbered looks of a figure.
 NAMED_ENUM(Skin, Default, Skin1, Skin2, Skin3, Skin4);
 
@@ -29,12 +30,9 @@ public:
     static constexpr int allyLayer = 13;
     static constexpr int enemyLayer = 9;
 
-    /// The figure dressed.
-    Ref<Component> character;
-    /// Whether the figure is the player, asked afresh each time; the figure sets it.
-    std::function<bool()> isPlayer;
-    /// The template the figure was made from: above 0, it keeps the look its model has.
-    int templateIndex = 0;
+    /// The figure dressed: whether it is the player, and whether it keeps the look of the template it was
+    /// made from, are asked of it each time. Without one, it is no player's and keeps no look.
+    Ref<Character> character;
 
     /// Shown while no chosen hat is worn; may be null.
     Ref<Object> defaultHat;
@@ -55,6 +53,9 @@ public:
 
     /// When the figure is renewed or given its skin. A figure whose template index is above 0 keeps its look.
     void Init(bool isPlayer);
+    /// Of the figure dressed.
+    bool IsPlayer() const;
+    int TemplateIndex() const;
     /// Puts on the hat of the equipped background's id.
     void InitHat();
     /// Takes off the worn hat; then puts on that hat, or with a negative id shows the default hat. An id with

@@ -4,6 +4,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/states/game_fsm.h"
+#include "engine/physics/character_controller.h"
 #include "modes/character/character/character.h"
 
 namespace game {
@@ -61,6 +62,9 @@ void ZombieDisabler::OnTriggerEnter(Collider3D& other) {
     // A figure's colliders lie on its own object or below it.
     Character* figure = other.object.GetInParents<Character>();
     if (!figure || figure->object.tag != "Player" || !figure->IsPlayer()) return;
+    // A figure that walks by a controller comes in when its controller does. The colliders of its limbs
+    // swing in and out as it walks, and each of them would take another hit.
+    if (figure->characterController && &other != figure->characterController.Get()) return;
     figure->Die(nullptr);
 }
 

@@ -33,8 +33,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    /// The player who comes in dies with no killer; a player with health takes one hit instead. Any other
-    /// figure passes unharmed.
+    /// The player who comes in dies with no killer; a player with health takes one hit instead, once each
+    /// time it walks in. Any other figure passes unharmed.
     void OnTriggerEnter(Collider3D& other);
 
     /// The layer that the mask names: its highest bit, or -1 for none.

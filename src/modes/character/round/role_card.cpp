@@ -1,0 +1,92 @@
+#include "modes/character/round/role_card.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/flow/game_manager.h"
+#include "core/util/helper.h"
+#include "modes/character/round/arena_layout.h"
+#include "platform/input.h"
+#include "screens/kit/kit.h"
+
+namespace game {
+namespace {
+
+constexpr Color kRoleTone = palette::kWarning;
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+int Targets(const ArenaLayout& layout) {
+    return static_cast<int>(std::ranges::count_if(layout.figures, [](const ArenaLayout::Figure& figure) {
+        return ArenaLayout::IsHunted(figure.role);
+    }));
+}
+
+} // namespace
+
+std::string RoundTask(const ArenaLayout&) {
+    return "Catch everyone before the time runs out!";
+}
+
+std::string RoundDetail(const ArenaLayout& layout) {
+    const int targets = Targets(layout);
+    const int hunters = static_cast<int>(layout.figures.size()) - targets;
+    const int seconds = std::max(RoundToInt(layout.seconds), 0);
+    std::string detail =
+        fmt::format("{} to catch  ·  {}", targets, Helper::FormatTime(seconds / 60, seconds % 60, false));
+    if (hunters > 0) detail += fmt::format("  ·  {} hunter{} after you", hunters, hunters == 1 ? "" : "s");
+    return detail;
+}
+
+RoleCard::RoleCard()
+    : card(AddChild<Panel>(this, "card", "YOUR ROLE", kRoleTone).Sized(860, 900)),
+      txtRole(AddHeading(card, "txtRole", "", 96, OutlineOn(kRoleTone))
+                  .Pin(Anchor::Top, {0, -380})
+                  .Sized(760, 110)),
+      txtTask(AddBody(card, "txtTask", "", 46).Pin(Anchor::Top, {0, -500}).Sized(740, 120)),
+      txtDetail(AddCaption(card, "txtDetail", "", 38, palette::kSoftInk)
+                    .Pin(Anchor::Top, {0, -630})
+                    .Sized(740, 56)) {
+    AddDimmer(this).object.SetSiblingIndex(0);
+    Box& disc =
+        AddChild<Box>(card, "disc", kRoleTone, Box::kRound).Pin(Anchor::Top, {0, -110}).Sized(250, 250);
+    AddChild<Image>(disc, "figure", "features/arena").Sized(190, 190);
+    AddHeading(card, "txtTap", "Tap to start", 52)
+        .Pin(Anchor::Bottom, {0, 56})
+        .Sized(600, 80)
+        .object.Add<Pulse>();
+    object.SetActive(false);
+}
+
+void RoleCard::Show(const ArenaLayout& layout) {
+    txtRole.SetText(Upper(EnumName(layout.shape.playerRole)));
+    txtTask.SetText(RoundTask(layout));
+    txtDetail.SetText(RoundDetail(layout));
+    shownFor = 0;
+    object.SetActive(true);
+}
+
+void RoleCard::OnUpdate() {
+    const GameManager* manager = GameManager::Instance();
+    // The pause menu's taps are the menu's.
+    if (manager && manager->IsPause()) return;
+    const platform::InputState& input = platform::Input();
+    const bool tapped =
+        input.keys != 0 || std::ranges::any_of(input.touches, [](const platform::Touch& touch) {
+            return touch.phase == platform::TouchPhase::Began;
+        });
+    // Seconds under the loading cover were never seen.
+    if (!manager || manager->IsBoardInView()) shownFor += Time::Delta();
+    if (tapped || shownFor >= kSeconds) Finish();
+}
+
+void RoleCard::Finish() {
+    object.SetActive(false);
+    OnDone.Raise();
+}
+
+} // namespace game

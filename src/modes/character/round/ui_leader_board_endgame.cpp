@@ -1,0 +1,108 @@
+#include "modes/character/round/ui_leader_board_endgame.h"
+
+#include "core/flow/game_manager.h"
+#include "core/player/player_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "economy/rankings/data_reward_leader_board.h"
+#include "modes/character/hud/leaderboard_rows.h"
+#include "modes/character/round/arena_prize.h"
+#include "modes/character/round/btn_arena.h"
+#include "screens/kit/kit.h"
+
+namespace game {
+namespace {
+
+constexpr float kRowStep = 104;
+constexpr float kFirstRowY = -300;
+/// The board's height without rows: the title and the place above them, the buttons below.
+constexpr float kFrame = 300 + 380;
+constexpr Color kPlayerRow = Color::Hex(0x9FE3A2);
+
+} // namespace
+
+UiLeaderBoardEndgame::UiLeaderBoardEndgame() {
+    Panel& board = BuildPopup("Leaderboard", {900, kFrame + kRows * kRowStep});
+    panel = board;
+    rays = AddChild<Rays>(this, "rays", palette::kGold.WithAlpha(0.3f)).At(0, 420).Sized(2300, 2300).object;
+    rays->SetSiblingIndex(1);
+    // Behind the board, so that it never hides a place.
+    winFX = AddChild<Confetti>(this, "winFX").Hidden().object;
+    winFX->SetSiblingIndex(2);
+    txtResult = AddHeading(board, "txtResult", "", 80).Pin(Anchor::Top, {0, -110}).Sized(760, 100);
+    txtPlace =
+        AddCaption(board, "txtPlace", "", 44, palette::kSoftInk).Pin(Anchor::Top, {0, -216}).Sized(760, 60);
+    for (int i = 0; i < kRows; ++i) {
+        rows.emplace_back(AddChild<ElementLeaderboardEndgame>(board, fmt::format("row{}", i + 1))
+                              .Pin(Anchor::Top, {0, kFirstRowY - i * kRowStep}));
+    }
+    btnNext = AddChild<SlabButton>(board, "btnNext", "Next").Pin(Anchor::Bottom, {0, 170}).Sized(560, 140);
+    btnNext->object.Add<Pulse>();
+    auto& home = AddChild<TextButton>(board, "btnHome", "Home").Pin(Anchor::Bottom, {0, 48}).Sized(400, 96);
+    btnHome = home;
+}
+
+void UiLeaderBoardEndgame::OnCreate() {
+    btnHome->onClick.Add(this, &UiLeaderBoardEndgame::OnClickBtnHome);
+    btnNext->onClick.Add(this, &UiLeaderBoardEndgame::OnClickBtnNext);
+}
+
+void UiLeaderBoardEndgame::Open(const RoundRanking& ranking, bool won) {
+    const int rank = ranking.PlayerRank();
+    // Paid first, in this frame, whatever becomes of the screen.
+    paidNow = ArenaPrize::PayPlace(rank);
+    for (int i = 0; i < kRows; ++i) {
+        ElementLeaderboardEndgame& row = *rows[i];
+        if (i >= std::ssize(ranking.rows)) {
+            row.object.SetActive(false);
+            continue;
+        }
+        row.SetLayout(ranking.rows[i]);
+        if (i == ranking.player) row.back.SetColor(kPlayerRow);
+    }
+    if (std::ssize(ranking.rows) > kRows) {
+        static bool logged = false;
+        if (!std::exchange(logged, true))
+            LogWarning(
+                "A round of {} places has a leaderboard of {} rows; the places past them are not shown",
+                ranking.rows.size(), kRows);
+    }
+    const int shown = std::clamp(static_cast<int>(ranking.rows.size()), 1, kRows);
+    panel->Sized(900, kFrame + shown * kRowStep);
+    txtResult->SetText(won ? "YOU WIN!" : "ROUND LOST");
+    SetHeadingOutline(*txtResult, won ? palette::kConfirm : palette::kWarning);
+    const int gold = PlayerDataManager::DataRewardLeaderBoard().GoldOf(rank);
+    txtPlace->SetText(gold > 0 ? fmt::format("You placed #{}: +{} gold", rank, gold)
+                               : fmt::format("You placed #{}", rank));
+    btnNext->SetCaption(won ? "Next" : "Retry");
+    rays->SetActive(won);
+    winFX->SetActive(won);
+    Show(true);
+    if (paidNow > 0) SoundManager::Instance()->PlaySoundReward();
+}
+
+bool UiLeaderBoardEndgame::AcceptChoice() {
+    if (!isShow || IsInputLocked()) return false;
+    SetInputLocked(true);
+    return true;
+}
+
+void UiLeaderBoardEndgame::OnClickBtnHome() {
+    if (!AcceptChoice()) return;
+    SoundManager::Instance()->PlaySoundButton();
+    OnBackPressed();
+    GameManager& game = *GameManager::Instance();
+    game.SetGameMode(GameMode::Campain);
+    game.SetIsAutoStart(false);
+    game.SetIsGoHome(true);
+    game.SetIsBackFromLevel(true);
+    game.LoadStage(true);
+}
+
+void UiLeaderBoardEndgame::OnClickBtnNext() {
+    if (!AcceptChoice()) return;
+    SoundManager::Instance()->PlaySoundButton();
+    OnBackPressed();
+    StartNextArena();
+}
+
+} // namespace game

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics_3d.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_feature.h"
+#include "engine/scene/scene.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/boosters/quest_time_button.h"
+#include "modes/character/boosters/vision_button.h"
+#include "modes/character/character/player_with_health.h"
+#include "modes/character/compass/compass.h"
+#include "modes/character/praise/congratulation.h"
+#include "modes/character/round/character_round.h"
+#include "modes/character/traps/zombie_disabler.h"
+#include "platform/storage/preferences.h"
+#include "support/journey.h"
+
+namespace game {
+namespace {
+
+/// The controls, boosters and compass as a round of the first arena puts them together.
+class RoundPieces : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        StartInLobby(31);
+        Tap("btnArena");
+        WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
+    }
+
+    static const CharacterArena& Arena() { return CharacterRound::Instance()->Arena(); }
+};
+
+TEST_F(RoundPieces, TheCompassTurnsWithTheCameraThatTheRoundIsSeenThrough) {
+    Wait(0.5);
+    ASSERT_TRUE(Compass::Instance());
+    EXPECT_EQ(Compass::Instance()->target.Get(), &Arena().ViewCamera()->object);
+}
+
+TEST_F(RoundPieces, ARoundThatIsOverTakesNoBoosterNorItsFreeUse) {
+    const Ref<VisionButton> vision = FindFirst<VisionButton>();
+    QuestTimeButton* questTime = FindFirst<QuestTimeButton>();
+    ASSERT_TRUE(vision && questTime);
+    Report(LevelResult::Win);
+    Wait(0.2);
+    // The buttons still show while the round's end is praised.
+    Tap("VisionButton/btnApply");
+    Tap("FreezeButton/btnApply");
+    Do("service network off");
+    questTime->Apply();
+    EXPECT_FALSE(Sees("No Internet!")) << "no video is asked for";
+    Wait(0.2);
+    EXPECT_FALSE(Preferences::Find("VisionSuggestion"));
+    EXPECT_FALSE(Preferences::Find("BoosterFreeze"));
+    EXPECT_TRUE(vision && !vision->IsVisionActive);
+    for (const auto& figure : Arena().Figures()) {
+        const Character* character = figure.character.Get();
+        EXPECT_FALSE(character && character->IsFreeze()) << (character ? character->object.name : "");
+    }
+}
+
+TEST_F(RoundPieces, APlayersKillIsPraisedAndTheVisionLookEndsWithTheRound) {
+    Wait(0.5);
+    Character* target = nullptr;
+    for (const auto& figure : Arena().Figures()) {
+        if (figure.character && !figure.character->IsPlayer()) target = figure.character.Get();
+    }
+    ASSERT_TRUE(target);
+    const Ref<Congratulation> praise = FindFirst<Congratulation>();
+    ASSERT_TRUE(praise);
+    // As in play, the kill comes in a frame's update.
+    struct KillInAFrame : Component {
+        Ref<Character> killer, victim;
+        void OnUpdate() override {
+            if (killer && victim) killer->Kill(*victim);
+            victim = nullptr;
+        }
+    };
+    KillInAFrame& kill = ActiveScene().Create("kill").Add<KillInAFrame>();
+    kill.killer = &Arena().Player();
+    kill.victim = target;
+    Wait(0.1);
+    ASSERT_FALSE(target->IsAlive());
+    EXPECT_TRUE(praise->IsPlaying());
+
+    const Ref<VisionButton> vision = FindFirst<VisionButton>();
+    ASSERT_TRUE(vision);
+    Tap("VisionButton/btnApply");
+    ASSERT_TRUE(vision->IsVisionActive && vision->feature);
+    EXPECT_TRUE(vision->feature->IsEnabled());
+    Report(LevelResult::Lose);
+    Wait(0.2);
+    EXPECT_FALSE(vision->IsVisionActive);
+    EXPECT_FALSE(vision->feature->IsEnabled());
+}
+
+/// A kill zone with a blocker, in the game's own states.
+class KillZoneInTheGame : public FlowTest {};
+
+TEST_F(KillZoneInTheGame, PutsItsBlockerOnTheDefaultLayerWhileTheGameGetsReadyAndLetsGoWhenDestroyed) {
+    StartAt(6);
+    Wait(1);
+    Object& wall = ActiveScene().Create("wall").SetLayer(8);
+    Object& zone = ActiveScene().Create("zone");
+    {
+        const HoldHooks hold;
+        ZombieDisabler& disabler = zone.Add<ZombieDisabler>();
+        disabler.blocker = &wall.Add<BoxCollider3D>(Vec3(1));
+        disabler.blockerMask = MaskOf(8);
+    }
+    GameFSM& fsm = Manager().GameStateController();
+    fsm.ChangeState(GameState::PRE_START_GAME);
+    EXPECT_EQ(wall.Layer(), 0);
+    fsm.ChangeState(GameState::IN_GAME);
+    EXPECT_EQ(wall.Layer(), 8);
+
+    zone.DestroyNow();
+    fsm.ChangeState(GameState::REVIVE);
+    EXPECT_EQ(wall.Layer(), 8) << "a zone that is gone leaves its states";
+    fsm.ChangeState(GameState::IN_GAME);
+}
+
+} // namespace
+} // namespace game
