@@ -99,6 +99,13 @@ TEST_F(ArenaSolveTest, ARoundToSurviveIsWonWhenTheTimeEndsWithThePlayerStanding)
     platform::Preferences::SetInt(ArenaList::kWonKey, static_cast<int>(survive - levels.begin()));
     StartInLobby(31);
     EnterArena();
+    // The card asks for what wins this round, not for a catch.
+    std::vector<std::string> texts;
+    for (const Json& item : Do("ui")["items"].Items()) texts.push_back(item["text"].String(""));
+    EXPECT_NE(std::ranges::find(texts, "Stay standing until the time runs out!"), texts.end());
+    EXPECT_EQ(std::ranges::find_if(
+                  texts, [](const std::string& text) { return text.find("to catch") != std::string::npos; }),
+              texts.end());
     CharacterRound::Instance()->Arena().Player().SetCanDie(false);
     BeginRound();
     WaitUntil([this] { return !Do("arena")["result"].IsNull(); }, 120);
