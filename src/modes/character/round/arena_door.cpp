@@ -22,8 +22,9 @@ Object& MakeLeaf(Object& frame, const char* name, Vec2 hinge, float reach, Color
     Object& leaf = pivot.CreateChild("leaf");
     leaf.SetLocalPosition({reach / 2, 0, ArenaDoor::kLeafHeight / 2 + 0.05f});
     leaf.Add<MeshRenderer>(
-        MakeMesh({solid::BevelledBox({length, kLeafThickness, ArenaDoor::kLeafHeight}, 0.03f, 1),
-                  solid::Placed(solid::Cylinder(0.05f, 0.2f, 8),
+        // Plain boxes, the leaf and its knob: a room has many doors, and they are small on the screen.
+        MakeMesh({solid::Box({length, kLeafThickness, ArenaDoor::kLeafHeight}),
+                  solid::Placed(solid::Box({0.08f, 0.2f, 0.08f}),
                                 {reach > 0 ? length / 2 - 0.12f : 0.12f - length / 2, 0, 0.1f}, kNoRotation,
                                 Vec3(1))}),
         Material::Lit(color, 0.3f));
