@@ -138,14 +138,17 @@ void StartBeforeLargestLevel(Driver& driver, int stages) {
 Json MeasureFrames(Driver& driver, const std::function<void()>& beforeFrame = {}) {
     Screen screen;
     int drawCalls = 0;
-    const double frameMs = MeasureFrameMs([&] {
-        if (beforeFrame) beforeFrame();
-        driver.RunFrames(1);
-        screen.window->Invalidate();
-        screen.display.Update();
-        drawCalls = std::max(drawCalls, screen.display.DrawCalls());
-    });
-    return Json::Object().Set("frameMs", frameMs).Set("drawCalls", drawCalls);
+    double cpuMs = 0;
+    const double frameMs = MeasureFrameMs(
+        [&] {
+            if (beforeFrame) beforeFrame();
+            driver.RunFrames(1);
+            screen.window->Invalidate();
+            screen.display.Update();
+            drawCalls = std::max(drawCalls, screen.display.DrawCalls());
+        },
+        &cpuMs);
+    return Json::Object().Set("frameMs", frameMs).Set("drawCalls", drawCalls).Set("cpuMs", cpuMs);
 }
 
 /// A countdown may go on changing every second.

@@ -36,13 +36,19 @@ void StaticScenery::Index::Reset(const std::vector<Member>& members) {
     byMesh.clear();
     for (size_t i = 0; i < members.size(); ++i) byMesh.emplace(members[i].key, i);
     used.assign(members.size(), 0);
+    next = 0;
 }
 
 bool StaticScenery::Index::Take(const std::vector<Member>& members, const Member& wanted) {
+    if (next < members.size() && !used[next] && Same(members[next], wanted)) {
+        used[next++] = 1;
+        return true;
+    }
     const auto [begin, end] = byMesh.equal_range(wanted.key);
     for (auto item = begin; item != end; ++item) {
         if (used[item->second] || !Same(members[item->second], wanted)) continue;
         used[item->second] = 1;
+        next = item->second + 1;
         return true;
     }
     return false;
@@ -61,7 +67,8 @@ bool StaticScenery::Same(const Member& a, const Member& b) {
     if (a.key != b.key || a.color != b.color || a.gloss != b.gloss || a.mirrored != b.mirrored) return false;
     // The very mesh, not another made where a freed one was.
     if (a.mesh.owner_before(b.mesh) || b.mesh.owner_before(a.mesh)) return false;
-    for (int column = 0; column < 4; ++column) {
+    // Where it stands first: things that share a mesh mostly share their turn too.
+    for (const int column : {3, 0, 1, 2}) {
         const Vec4 apart = glm::abs(a.toWorld[column] - b.toWorld[column]);
         if (std::max({apart.x, apart.y, apart.z, apart.w}) > kSamePlace) return false;
     }
@@ -72,6 +79,8 @@ void StaticScenery::Update(std::span<const Geometry::Resident> draws, std::vecto
     shown.assign(draws.size(), 0);
     std::vector<Member> current;
     std::vector<size_t> drawOf;
+    current.reserve(draws.size());
+    drawOf.reserve(draws.size());
     for (size_t i = 0; i < draws.size(); ++i) {
         if (draws[i].doubleSided) continue;
         current.push_back(MemberOf(draws[i]));

@@ -37,10 +37,13 @@ private:
         float gloss = 0;
         bool mirrored = false;
     };
-    /// Members by mesh, each found at most once a frame.
+    /// Members by mesh, each found at most once a frame. A frame records its meshes in nearly the order of
+    /// the last, so the member after the last one found is tried first: many things share a mesh, and
+    /// comparing each with all that share it would cost more than the rest of the frame's bookkeeping.
     struct Index {
         std::unordered_multimap<const Mesh*, size_t> byMesh;
         std::vector<char> used;
+        size_t next = 0;
         void Reset(const std::vector<Member>& members);
         bool Take(const std::vector<Member>& members, const Member& wanted);
     };
