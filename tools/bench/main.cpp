@@ -59,7 +59,7 @@ void Draw() {
     const float townFloorMs = MeasureFloor()["frameMs"].Float();
     const Json town = DrawPanningTown();
     const float ms = town["frameMs"].Float();
-    Row(fmt::format("a drawn frame: 3D town, {}k triangles", town["triangles"].Int() / 1000),
+    Row(fmt::format("a drawn frame: 3D town, {:.1f}k triangles", town["triangles"].Int() / 1000.0),
         fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls, {:.1f} ms main", ms / townFloorMs, ms,
                     townFloorMs, town["drawCalls"].Int(), town["cpuMs"].Float()),
         "3 x", ms <= 3 * townFloorMs);

@@ -47,12 +47,20 @@ private:
         void Reset(const std::vector<Member>& members);
         bool Take(const std::vector<Member>& members, const Member& wanted);
     };
-    /// The triangles of one place, in the order of their meshes, which the renderer is quickest with.
-    struct Piece {
+    /// Triangles and the box about them.
+    struct Span {
         size_t firstIndex;
         size_t count;
         Vec3 min;
         Vec3 max;
+    };
+    /// The triangles of one place, in the order of their meshes, which the renderer is quickest with; each
+    /// member's are a run of their own, so that the renderer is not sent those off the screen, about one in
+    /// seven of a view's.
+    struct Piece {
+        Span span;
+        size_t firstRun;
+        size_t runCount;
     };
 
     static Member MemberOf(const Geometry::Resident& draw);
@@ -65,6 +73,7 @@ private:
     std::vector<Member> previous;
     Index previousIndex;
     std::vector<Piece> pieces;
+    std::vector<Span> runs;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     /// All the pieces' indices, from which each frame's are taken.
