@@ -76,10 +76,10 @@ bool StaticScenery::Index::Take(const std::vector<Member>& members, const Member
     return false;
 }
 
-StaticScenery::Member StaticScenery::MemberOf(const Geometry::Resident& draw) {
+StaticScenery::Member StaticScenery::MemberOf(const Geometry::Resident& draw, const Mat4& viewToWorld) {
     return {.mesh = draw.mesh,
             .key = draw.mesh.get(),
-            .toWorld = glm::inverse(draw.worldToView) * draw.toView,
+            .toWorld = viewToWorld * draw.toView,
             .color = draw.color,
             .gloss = draw.gloss,
             .mirrored = draw.mirrored};
@@ -103,9 +103,13 @@ void StaticScenery::Update(std::span<const Geometry::Resident> draws, std::vecto
     std::vector<size_t> drawOf;
     current.reserve(draws.size());
     drawOf.reserve(draws.size());
+    // Nearly always one camera's, which all share.
+    const Mat4 worldToView = draws.empty() ? Mat4(1) : draws.front().worldToView;
+    const Mat4 viewToWorld = glm::inverse(worldToView);
     for (size_t i = 0; i < draws.size(); ++i) {
         if (draws[i].doubleSided) continue;
-        current.push_back(MemberOf(draws[i]));
+        const Mat4& own = draws[i].worldToView;
+        current.push_back(MemberOf(draws[i], own == worldToView ? viewToWorld : glm::inverse(own)));
         drawOf.push_back(i);
     }
     index.Reset(members);

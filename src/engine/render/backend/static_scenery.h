@@ -63,7 +63,7 @@ private:
         size_t runCount;
     };
 
-    static Member MemberOf(const Geometry::Resident& draw);
+    static Member MemberOf(const Geometry::Resident& draw, const Mat4& viewToWorld);
     static bool Same(const Member& a, const Member& b);
     void Build(std::vector<Member> still);
 
