@@ -28,15 +28,26 @@ enum class InView { None, Part, Whole };
 
 /// How much of a box in the world's coordinates is on a screen of this size and beyond the near plane.
 InView Classify(Vec3 min, Vec3 max, const Mat4& toClip, const Mat4& toView, float nearClip, Vec2 screen) {
+    // Each corner is the lowest one and some of the box's three edges from there.
+    const Vec3 size = max - min;
+    const Vec4 low = toClip * Vec4(min, 1);
+    const Vec4 edges[] = {toClip[0] * size.x, toClip[1] * size.y, toClip[2] * size.z};
+    const float lowDepth = (toView * Vec4(min, 1)).z;
+    const float depthEdges[] = {toView[0].z * size.x, toView[1].z * size.y, toView[2].z * size.z};
     int outside[5] = {0, 0, 0, 0, 0};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 local(glm::mix(min, max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1);
-        const Vec4 point = toClip * local;
+        Vec4 point = low;
+        float depth = lowDepth;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!(corner >> axis & 1)) continue;
+            point += edges[axis];
+            depth += depthEdges[axis];
+        }
         outside[0] += point.x < 0;
         outside[1] += point.x > screen.x * point.w;
         outside[2] += point.y < 0;
         outside[3] += point.y > screen.y * point.w;
-        outside[4] += (toView * local).z < nearClip;
+        outside[4] += depth < nearClip;
     }
     if (std::ranges::any_of(outside, [](int count) { return count == 8; })) return InView::None;
     return std::ranges::all_of(outside, [](int count) { return count == 0; }) ? InView::Whole : InView::Part;
