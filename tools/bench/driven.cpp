@@ -7,6 +7,7 @@
 #include "drive/popups.h"
 #include "drive/solver.h"
 #include "drive/ui_search.h"
+#include "driven_kit.h"
 #include "economy/city/city_builder_manager.h"
 #include "economy/city/city_builder_map_manager.h"
 #include "economy/city/city_map_save.h"
@@ -28,50 +29,6 @@ namespace {
 using namespace game;
 
 constexpr std::string_view kSkipSpecialLevel = "PopupShowLevelSpecial/btnSkip";
-
-Json WithDriver(const std::function<Json(Driver&)>& measure) {
-    const ScratchFolder folder;
-    return InChild([&] {
-        Driver driver({.dataFolder = folder.path});
-        return measure(driver);
-    });
-}
-
-/// The longest time from one frame to the next, saving included, among the frames that count.
-class SlowestFrame {
-public:
-    explicit SlowestFrame(std::function<bool()> counts) {
-        AddSystem(Phase::Input, [this, counts] {
-            const double wall = WallMs() - std::exchange(wallMark, WallMs());
-            const double cpu = ThreadMs() - std::exchange(cpuMark, ThreadMs());
-            const bool countsNow = counts();
-            if (!std::exchange(counted, countsNow) && !countsNow) return;
-            wallMs = std::max(wallMs, wall);
-            cpuMs = std::max(cpuMs, cpu);
-        });
-    }
-
-    Json Result() const { return Json::Object().Set("wallMs", wallMs).Set("cpuMs", cpuMs); }
-
-private:
-    double wallMark = WallMs();
-    double cpuMark = ThreadMs();
-    bool counted = false;
-    double wallMs = 0;
-    double cpuMs = 0;
-};
-
-/// A window of the floor's size that needs no display.
-struct Screen {
-    static std::unique_ptr<platform::Window> Open() {
-        auto opened = platform::Window::Open({.vsync = false, .offscreen = true});
-        if (!opened) throw DriverError("there is nothing to draw with");
-        return opened;
-    }
-
-    std::unique_ptr<platform::Window> window = Open();
-    Display display{*window};
-};
 
 struct Place {
     int stage = 0;
@@ -132,23 +89,6 @@ void PlayStage(Driver& driver) {
 /// The stages that end with the largest level's.
 void StartBeforeLargestLevel(Driver& driver, int stages) {
     StartInLobby(driver, {.level = std::max(LargestLevel().stage - stages + 1, 10)});
-}
-
-/// Whole frames, the game's own work included, each drawn whether it differs from the last or not.
-Json MeasureFrames(Driver& driver, const std::function<void()>& beforeFrame = {}) {
-    Screen screen;
-    int drawCalls = 0;
-    double cpuMs = 0;
-    const double frameMs = MeasureFrameMs(
-        [&] {
-            if (beforeFrame) beforeFrame();
-            driver.RunFrames(1);
-            screen.window->Invalidate();
-            screen.display.Update();
-            drawCalls = std::max(drawCalls, screen.display.DrawCalls());
-        },
-        &cpuMs);
-    return Json::Object().Set("frameMs", frameMs).Set("drawCalls", drawCalls).Set("cpuMs", cpuMs);
 }
 
 /// A countdown may go on changing every second.

@@ -7,6 +7,7 @@
 #include "figures.h"
 #include "navigation.h"
 #include "process.h"
+#include "round.h"
 #include "solid_scene.h"
 #include "windowed.h"
 
@@ -163,6 +164,32 @@ void Arena() {
         "1 ms", frame <= 1);
 }
 
+void Round() {
+    const float floorMs = MeasureFloor()["frameMs"].Float();
+    const Json drawn = DrawRounds();
+    const float ms = drawn["frameMs"].Float();
+    Row(fmt::format("a drawn frame: arena {} in play", drawn["level"].Int()),
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / floorMs, ms, floorMs,
+                    drawn["drawCalls"].Int()),
+        "3 x", ms <= 3 * floorMs);
+    const float load = drawn["loadWallMs"].Float();
+    Row(fmt::format("slowest frame of loading arena {}", drawn["loadLevel"].Int()),
+        fmt::format("{:.1f} ms ({:.1f} ms of processor)", load, drawn["loadCpuMs"].Float()), "16 ms",
+        load <= kLongestFrameMs);
+    const Json played = PlayRounds();
+    const float speed = played["timesRealTime"].Float();
+    const bool allWon = played["won"].Int() == played["played"].Int();
+    Row(fmt::format("arena {} played by the bot", played["level"].Int()),
+        fmt::format("{:.0f} x real time; {} of {} rounds won", speed, played["won"].Int(),
+                    played["played"].Int()),
+        "60 x, every round won", speed >= 60 && allWon);
+    const Json paused = PauseRound();
+    const int frames = paused["framesDrawn"].Int();
+    Row("a paused round, left alone",
+        fmt::format("{} frames drawn in {:.0f} s", frames, paused["seconds"].Float()), "no frame",
+        frames == 0);
+}
+
 void City() {
     const float floorMs = MeasureFloor()["frameMs"].Float();
     const Json draw = DrawLargestTown();
@@ -183,7 +210,7 @@ void City() {
 constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
     {"play", Play},       {"draw", Draw},       {"start", Start}, {"memory", Memory},
     {"load", Load},       {"screens", Screens}, {"idle", Idle},   {"navigation", Navigation},
-    {"figures", Figures}, {"city", City},       {"arena", Arena}};
+    {"figures", Figures}, {"city", City},       {"arena", Arena}, {"round", Round}};
 
 } // namespace
 } // namespace bench

@@ -39,31 +39,45 @@ void FindNeighbours(const std::vector<int>& indices, std::vector<int>& neighbour
     }
 }
 
+/// False, leaving it alone, when it holds those values already.
+template <typename T>
+bool Assign(std::vector<T>& array, std::span<const T> values) {
+    if (std::ranges::equal(array, values)) return false;
+    array.assign(values.begin(), values.end());
+    return true;
+}
+
 } // namespace
 
 ProceduralMesh::ProceduralMesh() : current(std::make_shared<const Mesh>(std::vector<MeshPart>{})) {}
 
 void ProceduralMesh::SetVertices(std::span<const Vec3> value) {
-    positions.assign(value.begin(), value.end());
+    changed |= Assign(positions, value);
 }
 
 void ProceduralMesh::SetUV(std::span<const Vec2> value) {
-    uv.assign(value.begin(), value.end());
+    changed |= Assign(uv, value);
 }
 
 void ProceduralMesh::SetColors(std::span<const Color> value) {
-    colors.assign(value.begin(), value.end());
+    changed |= Assign(colors, value);
 }
 
 void ProceduralMesh::SetNormals(std::span<const Vec3> value) {
-    normals.assign(value.begin(), value.end());
+    changed |= Assign(normals, value);
 }
 
 void ProceduralMesh::SetTriangles(std::span<const int> value) {
-    indices.assign(value.begin(), value.end());
+    changed |= Assign(indices, value);
+}
+
+void ProceduralMesh::SetFringed(bool value) {
+    changed |= value != fringed;
+    fringed = value;
 }
 
 void ProceduralMesh::Clear() {
+    changed |= !positions.empty() || !uv.empty() || !colors.empty() || !normals.empty() || !indices.empty();
     positions.clear();
     uv.clear();
     colors.clear();
@@ -83,6 +97,7 @@ Mesh& ProceduralMesh::Spare() {
 }
 
 const MeshPtr& ProceduralMesh::Rebuild() {
+    if (!std::exchange(changed, false)) return current;
     Mesh& mesh = Spare();
     mesh.parts.resize(1);
     mesh.neighbours.resize(1);

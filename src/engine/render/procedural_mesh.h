@@ -16,9 +16,11 @@ namespace engine {
 ///     fan.SetTriangles(triangles);
 ///     renderer.mesh = fan.Rebuild();
 ///
-/// Each Rebuild gives a Mesh that nothing else holds at that moment, with its bounds, its normals (unless
-/// given) and its edges worked out again; once a few have been made it reuses their memory, so rebuilding
-/// each frame allocates nothing. A triangle that names a vertex beyond the vertices is left out.
+/// Each Rebuild after a change gives a Mesh that nothing else holds at that moment, with its bounds, its
+/// normals (unless given) and its edges worked out again; once a few have been made it reuses their memory,
+/// so rebuilding each frame allocates nothing. A Rebuild from the arrays of the last gives the last mesh
+/// again, so that a cone that stands still (as in a paused round) leaves the frame as it was and it is not
+/// drawn. A triangle that names a vertex beyond the vertices is left out.
 class ProceduralMesh {
 public:
     ProceduralMesh();
@@ -38,7 +40,7 @@ public:
     /// Forgets the arrays: the next Rebuild gives an empty mesh.
     void Clear();
     /// Whether an edge whose triangles do not share their vertices fades out over a pixel (true).
-    void SetFringed(bool value) { fringed = value; }
+    void SetFringed(bool value);
 
     /// The mesh of the arrays as they are now.
     const MeshPtr& Rebuild();
@@ -55,6 +57,8 @@ private:
     std::vector<Vec3> normals;
     std::vector<int> indices;
     bool fringed = true;
+    /// Whether the arrays differ from those of the last Rebuild.
+    bool changed = true;
 
     std::array<std::shared_ptr<Mesh>, 3> pool;
     MeshPtr current;

@@ -126,6 +126,17 @@ TEST(ProceduralMesh, AMeshRendererDrawsItTranslucentAndRedrawsWhenItIsRebuilt) {
     EXPECT_TRUE(display.Update());
     EXPECT_EQ(redAt(0, 40), 0);
     EXPECT_NEAR(redAt(0, 20), 128, 3);
+
+    // Rebuilt from the same rays, as a cone is in every frame of a paused round, it is not drawn again.
+    const MeshPtr stopped = renderer.mesh;
+    fan.Aim(90, [](int k) { return k >= 8 && k <= 12 ? 30.0f : 60.0f; });
+    renderer.mesh = fan.mesh.Rebuild();
+    EXPECT_EQ(renderer.mesh, stopped);
+    EXPECT_FALSE(display.Update());
+    fan.mesh.SetFringed(false);
+    renderer.mesh = fan.mesh.Rebuild();
+    EXPECT_NE(renderer.mesh, stopped);
+    EXPECT_TRUE(display.Update());
     ActiveScene().Close();
 }
 

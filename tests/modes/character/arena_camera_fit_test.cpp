@@ -55,5 +55,53 @@ TEST(ArenaCameraFit, TheWholeRoomShowsBetweenTheMarginsOnNarrowWideAndResizedWin
     }
 }
 
+TEST(ArenaCameraFit, ATallWindowTiltsTheCameraToFillTheBandBetweenTheInterfaceAndTheThumbs) {
+    ArenaShape shape;
+    shape.width = 14;
+    shape.depth = 14;
+    shape.walls = ArenaShape::OuterWalls(shape.width, shape.depth);
+    shape.playerAt = {0, 0, -5};
+    platform::SetScreenSize({1080, 1920});
+    CharacterArena& arena = CharacterArena::Build(ActiveScene(), shape);
+    const Camera& camera = *arena.ViewCamera();
+    ArenaCameraFit& fit = *camera.object.Get<ArenaCameraFit>();
+    const float given = fit.Tilt();
+
+    struct Case {
+        platform::ScreenSize size;
+        bool steeper;
+    };
+    float lastTilt = 0;
+    for (const Case& c : {Case{{1600, 1000}, false}, Case{{1200, 1600}, false}, Case{{540, 960}, true},
+                          Case{{1080, 2400}, true}, Case{{720, 2000}, true}}) {
+        SCOPED_TRACE(testing::Message() << c.size.width << "x" << c.size.height);
+        platform::SetScreenSize(c.size);
+        RunFrames(1);
+        const Vec2 window(c.size.width, c.size.height);
+        const Extent seen = Seen(camera, 2 * fit.halfSize.x, 2 * fit.halfSize.y);
+        EXPECT_GE(seen.low.x, window.x * fit.side - 1);
+        EXPECT_LE(seen.high.x, window.x * (1 - fit.side) + 1);
+        EXPECT_GE(seen.low.y, fit.ClearAbove() - 1) << "clear of the ranking";
+        EXPECT_LE(seen.high.y, window.y - fit.ClearBelow() + 1) << "clear of the thumbs' controls";
+        EXPECT_GE(fit.Tilt(), given - 0.01f) << "never flatter than it was set";
+        EXPECT_LE(fit.Tilt(), fit.steepest + 0.01f);
+        EXPECT_GE(fit.Tilt(), lastTilt - 0.01f) << "the taller the window, the steeper";
+        lastTilt = fit.Tilt();
+        if (!c.steeper) {
+            EXPECT_NEAR(fit.Tilt(), given, 0.01f) << "a wide window keeps the angle";
+            continue;
+        }
+        EXPECT_GT(fit.Tilt(), given + 1);
+        EXPECT_GT(seen.high.x - seen.low.x, window.x * (1 - 2 * fit.side) * 0.97f) << "the width holds it";
+        const float band = window.y - fit.ClearAbove() - fit.ClearBelow();
+        // Either the room fills the band, or the camera already looks down as steeply as it may.
+        if (fit.Tilt() < fit.steepest - 0.1f) {
+            EXPECT_GT(seen.high.y - seen.low.y, band * 0.97f);
+        }
+        EXPECT_NEAR(seen.low.y + seen.high.y, fit.ClearAbove() + window.y - fit.ClearBelow(), 3)
+            << "in the middle of the band";
+    }
+}
+
 } // namespace
 } // namespace game

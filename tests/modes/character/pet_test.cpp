@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/frames.h"
 #include "engine/model/model_instance.h"
@@ -95,6 +97,57 @@ TEST_F(PetTest, TurnsTenDegreesAFrameAndStopsWithoutAnOwner) {
     const Vec3 left = pet->object.Position();
     RunFrames(30);
     EXPECT_EQ(pet->object.Position(), left) << "an owner that is gone is not followed";
+}
+
+TEST(PetInARoom, AFigureAgainstAWallKeepsItsPetInsideTheRoom) {
+    // A 10 m room with a wall across it; the walls are 0.4 m thick and stand inside the floor.
+    NavGeometry ground;
+    ground.AddFloor(Vec3(0), Vec2(10.8f));
+    for (const auto& [at, size] : {std::pair{Vec3(0, 0.6f, -5.2f), Vec3(10.8f, 1.2f, 0.4f)},
+                                   {Vec3(0, 0.6f, 5.2f), Vec3(10.8f, 1.2f, 0.4f)},
+                                   {Vec3(-5.2f, 0.6f, 0), Vec3(0.4f, 1.2f, 10.8f)},
+                                   {Vec3(5.2f, 0.6f, 0), Vec3(0.4f, 1.2f, 10.8f)},
+                                   {Vec3(2.5f, 0.6f, 1), Vec3(5, 1.2f, 0.4f)}})
+        ground.AddBox(at, size);
+    // Its owner stands against the south wall, facing away from it, when the pet is made: before the room's
+    // mesh is there, as when a level is loading.
+    Owner& figure = ActiveScene().Create("figure").SetPosition({0, 0, -4.7f}).Add<Owner>();
+    Ref<PetController> pet =
+        InstantiateModel(*Model::Load("people/toy"), ActiveScene(), "pet").Add<PetController>();
+    pet->Init(figure);
+    ActiveScene().Create("Room").Add<NavMeshSurface>(std::move(ground)).BuildNow();
+    RunFrames(1);
+    EXPECT_TRUE(pet->navMeshAgent->IsOnNavMesh()) << "on the floor once the floor is there";
+    EXPECT_GT(pet->object.Position().z, -5);
+
+    struct Case {
+        const char* where;
+        Vec3 at;
+        float yaw;
+    };
+    // Each figure faces away from what is behind it: its back, and so its pet's spot, is toward the wall.
+    for (const Case& c : {Case{"against the south wall", {0, 0, -4.7f}, 0},
+                          Case{"in the south-west corner", {-4.7f, 0, -4.7f}, 45},
+                          Case{"with the inner wall a metre behind", {2.5f, 0, 2}, 0},
+                          Case{"against the east wall, side on", {4.7f, 0, 0}, 90}}) {
+        SCOPED_TRACE(c.where);
+        figure.object.SetPosition(c.at).SetRotation(FromEuler({0, c.yaw, 0}));
+        for (int i = 0; i < 20; ++i) {
+            pet->offsetTimeCounter = 0;
+            pet->Init(figure);
+            const Vec3 at = pet->object.Position();
+            EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 5) << "inside the walls";
+            EXPECT_TRUE(c.at.z < 1 || at.z > 1.2f) << "on its owner's side of the inner wall";
+            EXPECT_TRUE(pet->navMeshAgent->IsOnNavMesh());
+        }
+        // Following for a while, it stays on the floor; its spot keeps its two seconds all the same.
+        const Vec3 spot = pet->offsetLastPosition;
+        RunSeconds(1.9f);
+        EXPECT_EQ(pet->offsetLastPosition, spot);
+        const Vec3 at = pet->object.Position();
+        EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 5);
+        EXPECT_TRUE(pet->navMeshAgent->IsOnNavMesh());
+    }
 }
 
 } // namespace

@@ -18,12 +18,12 @@ const FPSPlayerInput* CurrentInput() {
 
 FloatingJoystick::FloatingJoystick()
     : pad(AddChild<Group>(this, "pad").Sized(Vec2(kRadius * 2))),
-      ring(AddChild<Box>(pad, "ring", palette::kInk.WithAlpha(0.35f), Box::kRound).Stretch()),
-      knob(AddChild<Box>(pad, "knob", kWhite, Box::kRound).Sized(130, 130)) {
-    AddChild<Box>(ring, "rim", kWhite.WithAlpha(0.85f), Box::kRound).Stretch().SetStroke(8);
-    AddChild<Box>(knob, "face", palette::kNeutral, Box::kRound)
-        .Stretch(10)
-        .SetGradient(palette::kNeutral.Lighter(0.35f), palette::kNeutral);
+      // Tinted rather than grey, so that the ground shows through it in the game's own colours.
+      ring(AddChild<Box>(pad, "ring", palette::kNeutral.WithAlpha(0.22f), Box::kRound).Stretch()),
+      knob(AddChild<Slab>(pad, "knob", palette::kNeutral, 65, 12).Sized(130, 130)) {
+    AddChild<Box>(ring, "rim", kWhite.WithAlpha(0.9f), Box::kRound).Stretch().SetStroke(8);
+    AddChild<Box>(ring, "groove", palette::kNeutral.WithAlpha(0.35f), Box::kRound).Stretch(36).SetStroke(4);
+    AddChild<Box>(knob, "rim", kWhite, Box::kRound).Stretch().SetStroke(7);
     SetTakesHits(false);
 }
 

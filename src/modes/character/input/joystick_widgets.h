@@ -23,7 +23,7 @@ public:
     /// Fades the whole joystick while it waits.
     Group& pad;
     Box& ring;
-    Box& knob;
+    Slab& knob;
 };
 
 /// The look area: the rest of the screen, where a finger holds the trigger and aims. A fire button low on

@@ -63,6 +63,11 @@ public:
     void OnUpdate() override;
 
 private:
+    /// Where the pet goes for that follow spot: the spot when the floor reaches it straight from the owner,
+    /// else as far toward it as the floor runs, or beside the owner when that is farther. The spot stands as
+    /// it is where the owner has no mesh.
+    Vec3 PlaceOnFloor(Vec3 offset) const;
+
     int id = -1;
 };
 

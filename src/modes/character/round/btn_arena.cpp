@@ -3,6 +3,7 @@
 #include "core/config/constants.h"
 #include "core/flow/game_manager.h"
 #include "modes/character/round/arena_list.h"
+#include "modes/character/round/figure_warm_up.h"
 #include "screens/lobby/play_actions.h"
 
 namespace game {
@@ -12,6 +13,13 @@ BtnArena::BtnArena()
 
 void BtnArena::OnCreate() {
     onClick.Add(this, &BtnArena::OnClickBtnArena);
+}
+
+void BtnArena::OnEnable() {
+    // In the lobby's idle frames rather than in the one that builds the arena; each time the lobby comes
+    // back, so that an arena opened by the level just won is warmed as well. What is read already costs
+    // nothing.
+    if (!IsLocked()) StartRoutine(WarmUpFigureModels());
 }
 
 void BtnArena::OnClickBtnArena() {

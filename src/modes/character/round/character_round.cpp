@@ -35,6 +35,7 @@
 #include "modes/character/round/round_ranking.h"
 #include "modes/character/round/round_sounds.h"
 #include "modes/character/round/ui_leader_board_endgame.h"
+#include "modes/character/traps/kill_zone_look.h"
 #include "modes/character/traps/mine_blast.h"
 #include "modes/character/traps/trap.h"
 #include "modes/character/traps/zombie_disabler.h"
@@ -118,10 +119,7 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         area.SetPosition(zone.at);
         area.Add<BoxCollider3D>(Vec3(zone.size.x, 1, zone.size.z), Vec3(0, 0.5f, 0)).isTrigger = true;
         area.Add<ZombieDisabler>();
-        area.Add<MeshRenderer>(
-            MakeMesh({solid::Placed(solid::BevelledBox({zone.size.x, 0.04f, zone.size.z}, 0.02f),
-                                    {0, 0.02f, 0}, kNoRotation, Vec3(1))}),
-            Material::Lit(Color::Hex(0xE5304F), 0.2f));
+        DressKillZone(area, {zone.size.x, zone.size.z});
     }
     CharacterRound& round = scene.Create("CharacterRound").Add<CharacterRound>();
     round.layout = layout;
@@ -152,12 +150,16 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
         strip.AddMarker(figure.character->object, hunted ? palette::kConfirm : palette::kWarning);
     }
-    // The boosters stand in a column at the right edge, above the trigger and clear of both thumbs' reach.
+    // The boosters stand in a row at the top right, under the compass and beside the ranking, where they
+    // cover nothing of the room that the camera fits below them and lie out of both thumbs' way.
+    constexpr float kBoosterScale = 0.75f;
+    constexpr float kBoosterStep = kBoosterFaceSize.x * kBoosterScale + 16;
+    const auto place = [](int fromRight) { return Vec2(-24 - fromRight * kBoosterStep, -345); };
     for (Object* booster :
-         {&AddChild<FreezeButton>(canvas, "FreezeButton").Pin(Anchor::Right, {-80, 260}).object,
-          &AddChild<QuestTimeButton>(canvas, "QuestTimeButton").Pin(Anchor::Right, {-80, 110}).object,
-          &AddChild<VisionButton>(canvas, "VisionButton").Pin(Anchor::Right, {-80, -40}).object})
-        booster->SetLocalScale(Vec3(0.75f));
+         {&AddChild<FreezeButton>(canvas, "FreezeButton").Pin(Anchor::TopRight, place(2)).object,
+          &AddChild<QuestTimeButton>(canvas, "QuestTimeButton").Pin(Anchor::TopRight, place(1)).object,
+          &AddChild<VisionButton>(canvas, "VisionButton").Pin(Anchor::TopRight, place(0)).object})
+        booster->SetLocalScale(Vec3(kBoosterScale));
     round.hud = &RoundHud::Build(canvas, arena, *round.timer, layout.seconds);
     Congratulation& cheer = AddChild<Congratulation>(canvas, "Congratulation").Stretch();
     round.roleCard = &AddChild<RoleCard>(canvas, "RoleCard").Stretch();
