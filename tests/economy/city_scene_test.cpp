@@ -13,6 +13,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_space.h"
 #include "engine/ui/world_anchor.h"
 #include "platform/input.h"
 #include "platform/storage/preferences.h"
@@ -41,6 +44,49 @@ protected:
     }
     int Paid(int plot) { return Plot(plot)["paid"].Int(); }
 };
+
+/// Whether a triangle on the canvas covers part of a rectangle.
+bool Overlaps(const Bounds2& rect, Vec2 a, Vec2 b, Vec2 c) {
+    const Vec2 low = glm::min(a, glm::min(b, c));
+    const Vec2 high = glm::max(a, glm::max(b, c));
+    if (high.x <= rect.min.x || rect.max.x <= low.x || high.y <= rect.min.y || rect.max.y <= low.y)
+        return false;
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const float winding = cross(b - a, c - a);
+    if (winding == 0) return false;
+    const Vec2 corners[] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    const Vec2 triangle[] = {a, b, c};
+    for (int edge = 0; edge < 3; ++edge) {
+        const Vec2 from = triangle[edge];
+        const Vec2 along = triangle[(edge + 1) % 3] - from;
+        if (std::ranges::none_of(corners, [&](Vec2 q) { return cross(along, q - from) * winding > 0; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether the scaffolding of a construction site (what stands above its base, `kBaseTop` metres high), as
+/// the camera shows it, covers part of a price pill.
+bool CoversPill(const engine::MeshRenderer& site, const Bounds2& pill) {
+    constexpr float kBaseTop = 0.5f;
+    const Mat4 toWorld = site.object.WorldMatrix();
+    const auto onCanvas = [&](const engine::MeshVertex& vertex) {
+        return engine::WorldToCanvas(*Camera::Main(), Vec3(toWorld * Vec4(vertex.position, 1)));
+    };
+    for (const engine::MeshPart& part : site.mesh->Parts()) {
+        for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+            const auto height = [&](size_t corner) { return part.vertices[part.indices[corner]].position.y; };
+            if (std::max({height(i), height(i + 1), height(i + 2)}) < kBaseTop) continue;
+            if (Overlaps(pill, onCanvas(part.vertices[part.indices[i]]),
+                         onCanvas(part.vertices[part.indices[i + 1]]),
+                         onCanvas(part.vertices[part.indices[i + 2]]))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 TEST_F(CitySceneTest, TheFirstVisitBuildsTheTutorialPlotFreeThenHeldPlotsTakeTheirPrice) {
     StartInLobby(20);
@@ -158,10 +204,18 @@ TEST_F(CitySceneTest, PricePillsStandApartAndABarShowsOnlyOnceAPlotIsPaidInto) {
                 EXPECT_FALSE(plot->progressDisplay->object.IsActive()) << "nothing is paid yet";
                 pills.push_back(Rect::Find(*plot->labelContent->Find("price"))->CanvasBounds());
             }
+            const std::vector<Ref<BuildingPlot>>& plots = CityBuilderManager::Instance()->buildingPlots;
             for (size_t i = 0; i < pills.size(); ++i) {
                 for (size_t j = i + 1; j < pills.size(); ++j) {
                     EXPECT_FALSE(overlap(pills[i], pills[j]))
                         << "plots " << i << " and " << j << " of town " << map << " at " << size.width;
+                }
+                // Nor does a pill stand on another plot's scaffolding.
+                for (size_t j = 0; j < plots.size(); ++j) {
+                    if (j == i) continue;
+                    EXPECT_FALSE(CoversPill(*plots[j]->plot->Get<engine::MeshRenderer>(), pills[i]))
+                        << "the pill of plot " << i << " on the site of " << j << " in town " << map << " at "
+                        << size.width;
                 }
             }
             CityBuilderMapManager::Instance().ReturnToMenu();

@@ -1,29 +1,121 @@
 #include <gtest/gtest.h>
 
-#include "core/flow/game_manager.h"
-#include "drive/command.h"
-#include "engine/scene/time.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/character/player_with_health.h"
+#include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
-#include "platform/input.h"
+#include "modes/character/round/role_card.h"
+#include "platform/storage/preferences.h"
 #include "support/journey.h"
 
 namespace game {
 namespace {
 
-using ArenaSolveTest = JourneyTest;
+/// At the stage the player is on: the arenas' unlock, and far past it where the figures run their fastest.
+class ArenaSolveTest : public JourneyTest, public testing::WithParamInterface<int> {
+protected:
+    /// From the lobby's button to the next arena's role card.
+    void EnterArena() {
+        Tap("btnArena");
+        WaitUntil([] {
+            return CharacterRound::Instance() && CharacterRound::Instance()->Card().IsShown() &&
+                   State() == GameState::SHOW_ROLE && !IsLoading();
+        });
+    }
+    /// Past the card, by a tap as a player would.
+    void BeginRound() {
+        Do("touch 5 began 270 480");
+        Do("touch 5 ended 270 480");
+        WaitUntil([] { return CharacterRound::Instance()->HasBegun() && State() == GameState::IN_GAME; }, 1);
+    }
+    /// Into the next arena, solved from its role card on; returns the arena's answer at its end.
+    Json PlayNextArena() {
+        EnterArena();
+        const Json result = Do("solve");
+        Json end = Do("arena");
+        end.Set("solved", result["result"]).Set("level", Do("state")["level"]);
+        return end;
+    }
+};
 
-// Offline, the game stands still until the connection is back, and so does the round's clock.
-TEST_F(ArenaSolveTest, ARoundWhoseTimeStandsStillIsRefusedRatherThanPlayedForever) {
-    StartInLobby(31);
-    Tap("btnArena");
-    WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
-    Do("service network off");
-    WaitUntil([] { return Time::Scale() == 0; }, 60);
-    const Json answer = Execute(Game(), "solve");
-    EXPECT_FALSE(answer["ok"].Bool());
-    EXPECT_TRUE(answer["refused"].BoolOr(false)) << answer.Dump();
-    EXPECT_EQ(platform::Input().FindTouch(1), nullptr) << "the solver's fingers are lifted";
+// Every arena in the order the player meets them, each won by the bot's touches.
+TEST_P(ArenaSolveTest, TheBotWinsEveryArenaInTurn) {
+    const std::vector<int>& levels = ArenaList::Get().levels;
+    StartInLobby(GetParam());
+    for (size_t won = 0; won < levels.size(); ++won) {
+        ASSERT_EQ(ArenaList::Won(), static_cast<int>(won));
+        const Json end = PlayNextArena();
+        EXPECT_EQ(end["level"].Int(), levels[won]);
+        ASSERT_EQ(end["solved"].String(), "Win") << "Level" << levels[won] << ": " << end.Dump();
+        WaitForScreen("UiLeaderBoardEndgame");
+        Tap("btnHome");
+        WaitForLobby();
+        ClearPopupsUntil();
+    }
+    // Round again from loopFrom.
+    EXPECT_EQ(ArenaList::Get().LevelAfter(ArenaList::Won()), levels[ArenaList::Get().loopFrom]);
 }
+
+// A figure pressed against the player holds the start of the cone's rays inside its body; the blow lands on
+// it all the same when it is in front, and not when it is behind.
+TEST_F(ArenaSolveTest, TheTriggerStrikesAFigurePressedAgainstThePlayerInFront) {
+    StartInLobby(31);
+    EnterArena();
+    BeginRound();
+    CharacterRound& round = *CharacterRound::Instance();
+    PlayerWithHealth& player = round.Arena().Player();
+    player.SetCanDie(false);
+    const Vec3 at = player.object.Position();
+    const Vec3 ahead = player.object.Rotation() * Vec3(0, 0, 1);
+    Character* front = nullptr;
+    Character* back = nullptr;
+    for (const auto& figure : round.Arena().Figures()) {
+        Character* character = figure.character.Get();
+        if (character == &player || !character->IsAlive()) continue;
+        Character*& slot = !front ? front : back;
+        if (slot) continue;
+        slot = character;
+        character->SetCanMove(false);
+        character->object.SetPosition(at + ahead * (slot == front ? 0.2f : -0.2f));
+    }
+    ASSERT_TRUE(front && back);
+    const int kills = round.Kills();
+    Do("touch 2 began 450 700");
+    Do("wait 0.2");
+    Do("touch 2 ended 450 700");
+    EXPECT_FALSE(front->IsAlive());
+    EXPECT_TRUE(back->IsAlive());
+    EXPECT_EQ(round.Kills(), kills + 1);
+}
+
+// In an arena to survive, the end of the time is a win for a player still standing.
+TEST_F(ArenaSolveTest, ARoundToSurviveIsWonWhenTheTimeEndsWithThePlayerStanding) {
+    const std::vector<int>& levels = ArenaList::Get().levels;
+    const auto survive = std::ranges::find_if(levels, [](int level) {
+        return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
+               ArenaLayout::Goal::Survive;
+    });
+    ASSERT_NE(survive, levels.end()) << "no arena to survive";
+    platform::Preferences::SetInt(ArenaList::kWonKey, static_cast<int>(survive - levels.begin()));
+    StartInLobby(31);
+    EnterArena();
+    // The card asks for what wins this round, not for a catch.
+    std::vector<std::string> texts;
+    for (const Json& item : Do("ui")["items"].Items()) texts.push_back(item["text"].String(""));
+    EXPECT_NE(std::ranges::find(texts, "Stay standing until the time runs out!"), texts.end());
+    EXPECT_EQ(std::ranges::find_if(
+                  texts, [](const std::string& text) { return text.find("to catch") != std::string::npos; }),
+              texts.end());
+    CharacterRound::Instance()->Arena().Player().SetCanDie(false);
+    BeginRound();
+    WaitUntil([this] { return !Do("arena")["result"].IsNull(); }, 120);
+    const Json end = Do("arena");
+    EXPECT_EQ(end["result"].String(), "Win");
+    EXPECT_EQ(end["timeLeft"].Double(), 0);
+    EXPECT_EQ(ArenaList::Won(), survive - levels.begin() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ArenaSolveTest, testing::Values(31, 200));
 
 } // namespace
 } // namespace game

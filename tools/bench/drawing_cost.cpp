@@ -34,15 +34,20 @@ double ResidentMiB() {
     return residentPages * getpagesize() / (1 << 20);
 }
 
-double MeasureFrameMs(const std::function<void()>& drawFrame) {
+double MeasureFrameMs(const std::function<void()>& drawFrame, double* threadMs) {
     std::vector<double> times(300);
-    for (double& time : times) {
+    std::vector<double> processor(times.size());
+    for (size_t i = 0; i < times.size(); ++i) {
         const double start = WallMs();
+        const double startThread = ThreadMs();
         drawFrame();
         glFinish();
-        time = WallMs() - start;
+        times[i] = WallMs() - start;
+        processor[i] = ThreadMs() - startThread;
     }
     std::ranges::sort(times);
+    std::ranges::sort(processor);
+    if (threadMs) *threadMs = processor[processor.size() / 2];
     return times[times.size() / 2];
 }
 

@@ -11,7 +11,8 @@ double WallMs();
 double ThreadMs();
 double ResidentMiB();
 
-/// The median, in milliseconds, of a few hundred calls of `drawFrame`, each until GL has finished it.
-double MeasureFrameMs(const std::function<void()>& drawFrame);
+/// The median, in milliseconds, of a few hundred calls of `drawFrame`, each until GL has finished it; and,
+/// if asked, the median of the calling thread's processor time in them, which a busy machine moves less.
+double MeasureFrameMs(const std::function<void()>& drawFrame, double* threadMs = nullptr);
 
 } // namespace bench

@@ -40,14 +40,17 @@ std::unique_ptr<platform::Window> Screen::Open() {
 Json MeasureFrames(game::Driver& driver, const std::function<void()>& beforeFrame) {
     Screen screen;
     int drawCalls = 0;
-    const double frameMs = MeasureFrameMs([&] {
-        if (beforeFrame) beforeFrame();
-        driver.RunFrames(1);
-        screen.window->Invalidate();
-        screen.display.Update();
-        drawCalls = std::max(drawCalls, screen.display.DrawCalls());
-    });
-    return Json::Object().Set("frameMs", frameMs).Set("drawCalls", drawCalls);
+    double cpuMs = 0;
+    const double frameMs = MeasureFrameMs(
+        [&] {
+            if (beforeFrame) beforeFrame();
+            driver.RunFrames(1);
+            screen.window->Invalidate();
+            screen.display.Update();
+            drawCalls = std::max(drawCalls, screen.display.DrawCalls());
+        },
+        &cpuMs);
+    return Json::Object().Set("frameMs", frameMs).Set("drawCalls", drawCalls).Set("cpuMs", cpuMs);
 }
 
 } // namespace bench

@@ -60,9 +60,9 @@ void Draw() {
     const float townFloorMs = MeasureFloor()["frameMs"].Float();
     const Json town = DrawPanningTown();
     const float ms = town["frameMs"].Float();
-    Row(fmt::format("a drawn frame: 3D town, {}k triangles", town["triangles"].Int() / 1000),
-        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / townFloorMs, ms, townFloorMs,
-                    town["drawCalls"].Int()),
+    Row(fmt::format("a drawn frame: 3D town, {:.1f}k triangles", town["triangles"].Int() / 1000.0),
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls, {:.1f} ms main", ms / townFloorMs, ms,
+                    townFloorMs, town["drawCalls"].Int(), town["cpuMs"].Float()),
         "3 x", ms <= 3 * townFloorMs);
 }
 
@@ -150,8 +150,8 @@ void Arena() {
     const Json drawn = DrawArena();
     const float ms = drawn["frameMs"].Float();
     Row("a drawn frame: arena, ten figures",
-        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / floorMs, ms, floorMs,
-                    drawn["drawCalls"].Int()),
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls, {:.1f} ms main", ms / floorMs, ms,
+                    floorMs, drawn["drawCalls"].Int(), drawn["cpuMs"].Float()),
         "3 x", ms <= 3 * floorMs);
     const float load = drawn["loadWallMs"].Float();
     Row("slowest frame of loading the arena",
@@ -195,8 +195,8 @@ void City() {
     const Json draw = DrawLargestTown();
     const float ms = draw["frameMs"].Float();
     Row("a drawn frame: largest town, panned",
-        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / floorMs, ms, floorMs,
-                    draw["drawCalls"].Int()),
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls, {:.1f} ms main", ms / floorMs, ms,
+                    floorMs, draw["drawCalls"].Int(), draw["cpuMs"].Float()),
         "3 x", ms <= 3 * floorMs);
     const Json enter = EnterTowns();
     Row("slowest frame of entering a town", DescribeFrame(enter), "16 ms",

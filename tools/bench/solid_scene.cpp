@@ -84,13 +84,17 @@ Json DrawPanningTown() {
         Display display(*window);
         Town town;
         int frame = 0;
-        const double frameMs = MeasureFrameMs([&] {
-            town.Pan(frame++);
-            RunFrame(1.0f / 60);
-            display.Update();
-        });
+        double cpuMs = 0;
+        const double frameMs = MeasureFrameMs(
+            [&] {
+                town.Pan(frame++);
+                RunFrame(1.0f / 60);
+                display.Update();
+            },
+            &cpuMs);
         return Json::Object()
             .Set("frameMs", frameMs)
+            .Set("cpuMs", cpuMs)
             .Set("drawCalls", display.DrawCalls())
             .Set("triangles", display.Triangles());
     });

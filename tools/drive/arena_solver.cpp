@@ -1,6 +1,10 @@
-// Wins a character-mode round as a player would: one thumb on the left half steers towards the nearest
-// target, the other holds the trigger on the right half.
+// Wins a character-mode round as a player would: one thumb on the left half steers, along a way round the
+// walls and the kill zones, towards the nearest target or at a hunter that comes close; the other holds
+// the trigger on the right half.
 
+#include <limits>
+
+#include "drive/arena_route.h"
 #include "drive/solver.h"
 #include "drive/ui_search.h"
 #include "engine/render/camera.h"
@@ -21,32 +25,37 @@ constexpr int kStep = 6;
 /// Steps in which the round's clock may stand still, as it does while the game waits for the network, before
 /// the solver gives up: fifteen seconds.
 constexpr int kPatientSteps = 15 * 60 / kStep;
+/// Metres within which a hunter is turned on: about the reach of the player's cone.
+constexpr float kThreat = 5.5f;
 
 float Flat(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 
-/// The nearest target standing, or nothing.
-const Character* NearestTarget(const CharacterRound& round, Vec3 from) {
+/// The nearest standing figure that is hunted, or that hunts within `reach` in a straight walk, or nothing.
+const Character* Nearest(const CharacterRound& round, const ArenaRoute& route, Vec3 from, bool hunted,
+                         float reach = 0) {
     const Character* nearest = nullptr;
     for (const auto& figure : round.Arena().Figures()) {
         const Character* character = figure.character.Get();
-        if (!character || !character->IsAlive() || !ArenaLayout::IsHunted(character->GetRole())) continue;
-        if (!nearest || Flat(character->object.Position(), from) < Flat(nearest->object.Position(), from))
-            nearest = character;
+        if (!character || character->IsPlayer() || !character->IsAlive() ||
+            ArenaLayout::IsHunted(character->GetRole()) != hunted)
+            continue;
+        const Vec3 at = character->object.Position();
+        const bool anywhere = reach == std::numeric_limits<float>::max();
+        if (!hunted && !anywhere && (Flat(at, from) > reach || !route.IsStraight(from, at))) continue;
+        if (!nearest || Flat(at, from) < Flat(nearest->object.Position(), from)) nearest = character;
     }
     return nearest;
 }
 
-/// Where to head for the target: a closet's door first when the target hides in it.
-Vec3 Waypoint(const CharacterRound& round, Vec3 from, Vec3 target) {
-    for (const ArenaLayout::Closet& closet : round.Layout().closets) {
-        if (Flat(closet.at, target) > ArenaLayout::kClosetSize) continue;
-        const Vec3 door = closet.at + closet.open * 2.0f;
-        const bool isInside = glm::dot(from - closet.at, closet.open) > 0.3f && Flat(from, closet.at) < 2.2f;
-        if (!isInside) return door;
-    }
-    return target;
+/// Where the player heads for now: a hunter in reach first, since it strikes from afar, then a target, and
+/// with no target left to catch (a round to survive), the hunters wherever they are.
+Vec3 Aim(const CharacterRound& round, const ArenaRoute& route, Vec3 at) {
+    if (const Character* hunter = Nearest(round, route, at, false, kThreat)) return hunter->object.Position();
+    const Character* target = Nearest(round, route, at, true);
+    if (!target) target = Nearest(round, route, at, false, std::numeric_limits<float>::max());
+    return target ? route.NextStep(at, target->object.Position()) : at;
 }
 
 } // namespace
@@ -55,6 +64,7 @@ bool SolveArena(const SolverHand& hand) {
     CharacterRound* round = CharacterRound::Instance();
     if (!round) return false;
     Driver& driver = hand.Fingers();
+    const ArenaRoute route(round->Layout());
     const platform::ScreenSize screen = platform::GetScreenSize();
     const platform::ScreenPoint thumb{screen.width * 0.25f, screen.height * 0.75f};
     const platform::ScreenPoint fire{screen.width * 0.8f, screen.height * 0.7f};
@@ -82,17 +92,11 @@ bool SolveArena(const SolverHand& hand) {
             throw DriverError("the round's time stands still; " + DescribeScreen());
         }
         const Vec3 at = now->Arena().Player().object.Position();
-        const Character* target = NearestTarget(*now, at);
-        if (!target) {
-            driver.RunFrames(kStep);
-            continue;
-        }
-        const Vec3 goal = Waypoint(*now, at, target->object.Position());
-        Vec2 way = Vec2(camera->WorldToScreen(goal)) - Vec2(camera->WorldToScreen(at));
-        // Walking into a wall: go along it for a while.
-        stuck = Flat(at, lastAt) < 0.05f ? stuck + 1 : 0;
+        Vec2 way = Vec2(camera->WorldToScreen(Aim(*now, route, at))) - Vec2(camera->WorldToScreen(at));
+        // Held against something that moves about: step aside for a while.
+        stuck = Flat(at, lastAt) < 0.05f && glm::length(way) > 1 ? stuck + 1 : 0;
         lastAt = at;
-        if (stuck > 4) detour = 20;
+        if (stuck > 6) detour = 10;
         if (detour > 0) {
             --detour;
             way = Vec2(-way.y, way.x);

@@ -25,8 +25,9 @@ CityBuilderTutorial::CityBuilderTutorial()
       hand(AddChild<Image>(worldFocusPoint, "hand", "icons/hand")
                .At(kHandSize * 0.11f, -kHandSize * 0.45f + kPressDepth)
                .Sized(kHandSize, kHandSize)),
+      // Under the hand rather than over the plot, where it would hide the price of the plot behind.
       bubble(AddChild<Slab>(this, "bubble", palette::kPanel, 40, 12)
-                 .At(kFocus + Vec2(0, 300))
+                 .At(kFocus - Vec2(0, 290))
                  .Sized(640, 130)
                  .rect) {
     AddHeading(bubble, "txtHint", "Hold to build!", 60).Stretch({30, 10});

@@ -34,8 +34,8 @@ constexpr float kFieldOfView = 45;
 /// Of the island's slab: the grass on top, the lip beneath it, metres.
 constexpr float kGrassDepth = 0.4f;
 constexpr float kLipDepth = 1.3f;
-/// Where a plot's price label stands, metres above the plot: just over the top of its site.
-constexpr float kLabelHeight = 1.9f;
+/// Where a plot's price label stands, metres above the plot: halfway up its site's scaffolding.
+constexpr float kLabelHeight = 1.2f;
 
 constexpr Color kPath = Color::Hex(0xE8DCC2);
 constexpr Color kPathEdge = Color::Hex(0xB8A585);
@@ -107,9 +107,10 @@ Object& AddBuilding(Object& plot, const CityPlotPlace& place, BuildingPlot& comp
     return building;
 }
 
-/// A compact gold price pill just above the site, and under it a slim fill bar that shows once the plot is
-/// paid into. They keep the size they have at the town's default view, growing a little nearer the camera
-/// and shrinking a little further from it.
+/// A compact gold price pill over the middle of the site's scaffolding, low enough that it keeps off the
+/// plot behind, and under it a slim fill bar that shows once the plot is paid into. They keep the size they
+/// have at the town's default view, growing a little nearer the camera and shrinking a little further from
+/// it.
 void AddLabel(Scene& scene, BuildingPlot& plot, const CityTownLayout& layout) {
     auto& anchor =
         AddChild<engine::WorldAnchor>(LayerRoot(ScreenLayer::Hud), fmt::format("price{}", plot.index));

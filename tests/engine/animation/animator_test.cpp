@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/ambient.h"
 #include "engine/frames.h"
 #include "engine/scene/scene.h"
+#include "platform/input.h"
 
 namespace engine {
 namespace {
@@ -34,6 +36,48 @@ TEST_F(AnimatorTest, AClipMovesFromTheRestPoseAndLeavesItToTheNext) {
     EXPECT_EQ(lid.LocalPosition().y, 10);
     EXPECT_NEAR(lid.LocalScale().x, 1.5f, 1e-3f);
     EXPECT_THAT(seen, ElementsAre("burst", "open", "breath"));
+}
+
+TEST_F(AnimatorTest, ALoopingClipSettlesWhileThePlayerIsAwayAndAnyInputWakesIt) {
+    animator.Play("idle");
+    // As the game's frames do, each ends its input.
+    const auto run = [](float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            RunFrames(1);
+            platform::EndInputFrame();
+        }
+    };
+    const auto moves = [&] {
+        const Vec3 before = lid.LocalScale();
+        run(0.1f);
+        return lid.LocalScale() != before;
+    };
+    const std::pair<const char*, std::function<void()>> inputs[] = {
+        {"a finger",
+         [] {
+             platform::FeedTouchDown(3, {40, 40});
+             platform::FeedTouchUp(3, {40, 40});
+         }},
+        {"a key held", [] { platform::FeedKeyDown(platform::Key::Left); }},
+        {"the mouse",
+         [] {
+             platform::FeedPointerMove({12, 30});
+         }},
+    };
+    for (const auto& [what, feed] : inputs) {
+        SCOPED_TRACE(what);
+        platform::FeedKeyUp(platform::Key::Left);
+        run(Ambient::kSecondsAwake + 2);
+        EXPECT_FALSE(moves());
+        feed();
+        EXPECT_TRUE(moves());
+    }
+    // A clip that plays once tells the player something, so it plays at rest as well.
+    platform::FeedKeyUp(platform::Key::Left);
+    run(Ambient::kSecondsAwake + 2);
+    animator.Play("open");
+    RunSeconds(0.25f);
+    EXPECT_NEAR(lid.LocalPosition().y, 12, 1e-3f);
 }
 
 TEST_F(AnimatorTest, ALongFrameMissesNoEventOfALoop) {

@@ -194,6 +194,34 @@ TEST(Navigation, ADestinationOffTheMeshIsRefusedAndOneOutOfReachIsComeAsNearAsTh
     EXPECT_EQ(agent.Velocity(), Vec3(0));
 }
 
+TEST(Navigation, AnAgentSpeedsUpAndTurnsNoFasterThanItsAccelerationAndAngularSpeedAllow) {
+    Surface(FloorWithWall());
+    struct Case {
+        float acceleration, angularSpeed;
+    };
+    for (const Case limits : {Case{2, 90}, Case{8, 400}}) {
+        SCOPED_TRACE(limits.angularSpeed);
+        // Facing +z, sent the other way.
+        NavAgent& agent = Walker({-5, 0, -3});
+        agent.SetAcceleration(limits.acceleration);
+        agent.SetAngularSpeed(limits.angularSpeed);
+        ASSERT_TRUE(agent.SetDestination({-5, 0, -9}));
+        float turned = 0;
+        for (int frame = 1; frame <= 30; ++frame) {
+            RunFrames(1);
+            const float seconds = frame / 60.0f;
+            const float speed = glm::length(agent.Velocity());
+            EXPECT_LE(speed, std::min(limits.acceleration * (seconds + 0.04f), agent.Speed()) + 1e-3f);
+            const Vec3 forward = agent.object.Rotation() * Vec3(0, 0, 1);
+            turned = Degrees(std::acos(std::clamp(forward.z, -1.0f, 1.0f)));
+            EXPECT_LE(turned, limits.angularSpeed * (seconds + 0.04f) + 0.5f);
+        }
+        EXPECT_NEAR(glm::length(agent.Velocity()), std::min(limits.acceleration * 0.5f, agent.Speed()), 0.2f);
+        EXPECT_GT(turned, std::min(limits.angularSpeed * 0.5f - 20, 170.0f)) << "it turns all the while";
+        agent.object.DestroyNow();
+    }
+}
+
 TEST(Navigation, AStoppedAgentBrakesAndKeepsItsPath) {
     Surface(FloorWithWall());
     NavAgent& agent = Walker({-5, 0, -5});

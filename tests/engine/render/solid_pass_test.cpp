@@ -21,11 +21,11 @@ protected:
         ASSERT_TRUE(window);
         platform::SetScreenSize(kScreen);
         painter.emplace();
-        Camera& camera = ActiveScene().Create("camera").Add<Camera>();
-        camera.is3D = true;
-        camera.background = kBlack;
-        camera.object.SetRotation(FromEuler({40, 0, 0}));
-        camera.object.SetPosition(-(camera.object.Rotation() * Vec3(0, 0, 14)));
+        camera = &ActiveScene().Create("camera").Add<Camera>();
+        camera->is3D = true;
+        camera->background = kBlack;
+        camera->object.SetRotation(FromEuler({40, 0, 0}));
+        camera->object.SetPosition(-(camera->object.Rotation() * Vec3(0, 0, 14)));
     }
     void TearDown() override { ActiveScene().Close(); }
 
@@ -38,9 +38,22 @@ protected:
         return painter->DrawToBitmap(list, kScreen);
     }
     const SolidPass& Solids() { return painter->Solids(); }
+    /// How many pixels differ by more than rounding.
+    static int Differing(const Bitmap& a, const Bitmap& b) {
+        int differing = 0;
+        for (int y = 0; y < kScreen.height; ++y) {
+            for (int x = 0; x < kScreen.width; ++x) {
+                const Bitmap::Pixel p = a.At(x, y);
+                const Bitmap::Pixel q = b.At(x, y);
+                differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 6;
+            }
+        }
+        return differing;
+    }
 
     std::unique_ptr<platform::Window> window = platform::Window::Open({.offscreen = true});
     std::optional<Painter> painter;
+    Camera* camera = nullptr;
     DrawList list;
 };
 
@@ -85,15 +98,8 @@ TEST_F(SolidPassTest, WhatStandsStillIsDrawnFromTheSceneryAsMeshByMeshAndFollows
     EXPECT_EQ(Solids().Scenery().Builds(), 0);
     const Bitmap scenery = Draw();
     EXPECT_EQ(Solids().Scenery().Builds(), 1);
-    int differing = 0;
-    for (int y = 0; y < kScreen.height; ++y) {
-        for (int x = 0; x < kScreen.width; ++x) {
-            const Bitmap::Pixel a = meshByMesh.At(x, y);
-            const Bitmap::Pixel b = scenery.At(x, y);
-            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
-        }
-    }
-    EXPECT_LT(differing, kScreen.width * kScreen.height / 200); // an edge pixel here and there
+    EXPECT_LT(Differing(meshByMesh, scenery), kScreen.width * kScreen.height / 200); // an edge pixel here
+                                                                                     // and there
     Draw();
     EXPECT_EQ(Solids().Scenery().Builds(), 1);
 
@@ -111,6 +117,40 @@ TEST_F(SolidPassTest, WhatStandsStillIsDrawnFromTheSceneryAsMeshByMeshAndFollows
     moved.SetPosition(from + Vec3(0, 0, -31));
     Draw();
     EXPECT_EQ(Solids().Scenery().Builds(), 2); // while it moves, it is drawn on its own
+}
+
+TEST_F(SolidPassTest, TheSceneryShowsWhatIsInViewWhereverTheCameraLooks) {
+    // Sent in parts of a mesh at most, each left out only while it is all off the screen: a ground whose
+    // rim runs out of view, a close ball cut by the edge, and rows of houses.
+    const Quat flat = FromEuler({90, 0, 0}); // a slab's top faces up
+    for (const Vec3 pan : {Vec3(0), Vec3(9, 0, 0), Vec3(-7, 0, 12), Vec3(2, 0, -4)}) {
+        for (const float yaw : {0.0f, 35.0f}) {
+            SCOPED_TRACE(testing::Message() << pan.x << ", " << pan.z << " turned " << yaw);
+            camera->object.SetRotation(FromEuler({40, yaw, 0}));
+            camera->object.SetPosition(pan - camera->object.Rotation() * Vec3(0, 0, 14));
+            // Made anew, so that nothing has stood still yet.
+            const MeshPtr ground = MakeMesh({ExtrudedPolygon(RoundedRectOutline({40, 40}, 4), 0.4f, 0.1f)});
+            const MeshPtr house =
+                MakeMesh({ExtrudedPolygon(RoundedRectOutline({1.6f, 1.6f}, 0.3f), 1.5f, 0.1f)});
+            const MeshPtr ball = MakeMesh({Sphere(1.2f, 24)});
+            std::vector<Object*> made{&Put(ground, Color::Hex(0x7CCB5E), {0, -0.4f, 0}).object};
+            for (int row = -5; row <= 5; ++row) {
+                for (int column = -5; column <= 5; ++column) {
+                    const Color color = Color::Hex(row % 2 ? 0xF2F15C : 0x2052D1);
+                    made.push_back(&Put(house, color, {column * 3.0f, 1.5f, row * 3.0f}).object);
+                }
+            }
+            for (Object* thing : made) thing->SetRotation(flat);
+            made.push_back(&Put(ball, Color::Hex(0xC31937), {2, 1, -6}).object);
+
+            const Bitmap meshByMesh = Draw();
+            const int builds = Solids().Scenery().Builds();
+            const Bitmap scenery = Draw();
+            EXPECT_EQ(Solids().Scenery().Builds(), builds + 1);
+            EXPECT_LT(Differing(meshByMesh, scenery), kScreen.width * kScreen.height / 200);
+            for (Object* thing : made) thing->DestroyNow();
+        }
+    }
 }
 
 } // namespace

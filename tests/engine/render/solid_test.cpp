@@ -123,16 +123,21 @@ TEST_F(SolidDrawing, DepthDecidesWhatIsInFrontWhateverTheOrderOfRecording) {
 
 TEST_F(SolidDrawing, WhatCrossesTheNearPlaneOrACutKeepsThePartInFront) {
     MakeCamera({0, 1, 0});
-    // A floor that runs from behind the camera to far ahead: both its triangles cross the near plane.
-    Put(Quad({40, 40}), Material::Unlit({0, 1, 0}), {0, 0, 0}, {90, 0, 0});
-    Draw();
-    // Its far edge, 20 ahead and 1 below, is 9 pixels below the middle.
-    int floor = 0;
-    for (int y = 110; y < kScreen.height; ++y) {
-        for (int x = 0; x < kScreen.width; ++x) floor += At(x, y).g == 255;
+    // A floor that runs from behind the camera to far ahead: both its triangles cross the near plane. Opaque,
+    // the GPU keeps it and clips it; see-through, the tessellator cuts it.
+    for (const float alpha : {1.0f, 0.5f}) {
+        SCOPED_TRACE(alpha);
+        MeshRenderer& ground = Put(Quad({40, 40}), Material::Unlit({0, 1, 0, alpha}), {0, 0, 0}, {90, 0, 0});
+        Draw();
+        // Its far edge, 20 ahead and 1 below, is 9 pixels below the middle.
+        int floor = 0;
+        for (int y = 110; y < kScreen.height; ++y) {
+            for (int x = 0; x < kScreen.width; ++x) floor += std::abs(At(x, y).g - 255 * alpha) <= 1;
+        }
+        EXPECT_EQ(floor, (kScreen.height - 110) * kScreen.width);
+        ExpectColor(At(100, 60), {0, 0, 0});
+        ground.object.DestroyNow();
     }
-    EXPECT_EQ(floor, (kScreen.height - 110) * kScreen.width);
-    ExpectColor(At(100, 60), {0, 0, 0});
 
     // A box that has risen halfway.
     ActiveScene().Close();

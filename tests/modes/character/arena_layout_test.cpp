@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/config/constants.h"
 #include "engine/assets/content.h"
 #include "engine/assets/json.h"
 #include "modes/character/round/arena_list.h"
+#include "modes/character/setup/level_difficulty.h"
 
 namespace game {
 namespace {
@@ -29,6 +31,21 @@ TEST(ArenaLayout, AGoodArenaGivesItsRoomClosetsAndFigures) {
     EXPECT_EQ(layout.closets[0].open, Vec3(-1, 0, 0));
     EXPECT_TRUE(ArenaLayout::IsHunted(Role::Baby));
     EXPECT_FALSE(ArenaLayout::IsHunted(Role::Bat));
+
+    // A door between two walls of a partition, along z.
+    const ArenaLayout parted = ParseArenaLayout(Arena(R"({"hunterPace": 1.2,
+        "walls": [{"at": [-1, -3], "size": [0.3, 4]}, {"at": [-1, 3], "size": [0.3, 4]}],
+        "doors": [{"at": [-1, 0], "along": "z", "width": 2}]})"));
+    ASSERT_EQ(parted.doors.size(), 1u);
+    EXPECT_FALSE(parted.doors[0].alongX);
+    EXPECT_FLOAT_EQ(parted.doors[0].width, 2);
+    EXPECT_FLOAT_EQ(parted.hunterPace, 1.2f);
+    EXPECT_EQ(parted.goal, ArenaLayout::Goal::CatchAll);
+
+    // A round to survive needs hunters and no target.
+    const ArenaLayout watch =
+        ParseArenaLayout(Arena(R"({"goal": "survive", "figures": [{"role": "Bat", "at": [1, 1]}]})"));
+    EXPECT_EQ(watch.goal, ArenaLayout::Goal::Survive);
 }
 
 TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
@@ -42,6 +59,16 @@ TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
         {R"({"closets": [{"at": [0, 0], "open": "up"}]})", "north, south"},
         {R"({"walls": [{"at": [0, 0], "size": [0, 1]}]})", "above 0"},
         {R"({"colour": 1})", "colour"},
+        {R"({"doors": [{"at": [0, 0], "along": "x"}]})", "gap of walls"},
+        {R"({"walls": [{"at": [0, 0], "size": [4, 0.3]}], "doors": [{"at": [0, 0], "along": "x"}]})",
+         "blocked by a wall"},
+        {R"({"walls": [{"at": [-2, 0], "size": [2, 0.3]}], "doors": [{"at": [0, 0], "along": "x"}]})",
+         "[1, 0]"},
+        {R"({"doors": [{"at": [0, 0], "along": "y"}]})", "x or z"},
+        {R"({"doors": [{"at": [0, 0], "along": "x", "width": 0.8}]})", "width"},
+        {R"({"hunterPace": 2})", "hunterPace"},
+        {R"({"goal": "flee"})", "catch or survive"},
+        {R"({"goal": "survive", "figures": [{"role": "Baby", "at": [1, 1]}]})", "no hunter"},
     };
     for (const auto& [overrides, expected] : cases) {
         try {
@@ -61,6 +88,10 @@ TEST(ArenaList, ArenasComeInOrderAndTheLastOnesRepeat) {
     for (int won = 0; won < 6; ++won) EXPECT_EQ(list.LevelAfter(won), expected[won]) << won;
     EXPECT_THROW(ArenaList::Parse(Json::Parse(R"({"levels": [], "loopFrom": 0})", "a")), ContentError);
     EXPECT_THROW(ArenaList::Parse(Json::Parse(R"({"levels": [501], "loopFrom": 1})", "a")), ContentError);
+    // The figures still grow faster through the stages where the arenas are played.
+    const LevelStats& speed = LevelDifficulty::Default().aiSpeed;
+    EXPECT_LT(speed.GetValue(Constants::LEVEL_UNLOCK_ARENA()),
+              speed.GetValue(Constants::LEVEL_UNLOCK_ARENA() + 60));
     // Every arena of the game's list is a level that loads.
     for (const int level : ArenaList::Get().levels) {
         EXPECT_NO_THROW(ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level)))) << level;

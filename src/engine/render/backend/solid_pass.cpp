@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/backend/solid_tessellator.h"
 #include "engine/render/mesh.h"
 #include "engine/render/paint.h"
@@ -9,6 +11,9 @@
 
 namespace engine {
 namespace {
+
+/// The fewest triangles of the scenery sent between flushes; it is sent in about four parts.
+constexpr size_t kTrianglesPerFlush = 2000;
 
 // As `ShadeInWorld`, for each vertex; depth is 1 - near / z, as the tessellator gives it.
 constexpr const char* kVertexShader = R"(#version 300 es
@@ -147,7 +152,14 @@ void SolidPass::Draw(std::span<const Geometry::Resident> draws, Vec2 screen, boo
         frontFace(false);
         const size_t count = scenery.BindInView(first.worldToView, first.projection, first.nearClip, screen);
         if (count > 0) {
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
+            // A software renderer fills the pixels of what it was sent on other threads once it is flushed,
+            // while this one goes on setting up the next triangles; sent whole, the fill would wait for all.
+            const size_t perFlush = std::max<size_t>(3 * kTrianglesPerFlush, (count / 3 + 3) / 4 * 3);
+            for (size_t from = 0; from < count; from += perFlush) {
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(perFlush, count - from)),
+                               GL_UNSIGNED_INT, reinterpret_cast<void*>(from * sizeof(uint32_t)));
+                glFlush();
+            }
             ++drawCalls;
             triangles += static_cast<int>(count / 3);
         }

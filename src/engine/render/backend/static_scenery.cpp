@@ -20,6 +20,39 @@ constexpr float kChunkSize = 4;
 /// found again from the camera's, which rounds a little differently as the camera moves.
 constexpr float kSamePlace = 2e-3f;
 
+/// Triangles of a member in a run of their own, at most: fewer cost more boxes to test, more leave more
+/// off the screen in what is sent.
+constexpr size_t kRunTriangles = 16;
+
+enum class InView { None, Part, Whole };
+
+/// How much of a box in the world's coordinates is on a screen of this size and beyond the near plane.
+InView Classify(Vec3 min, Vec3 max, const Mat4& toClip, const Mat4& toView, float nearClip, Vec2 screen) {
+    // Each corner is the lowest one and some of the box's three edges from there.
+    const Vec3 size = max - min;
+    const Vec4 low = toClip * Vec4(min, 1);
+    const Vec4 edges[] = {toClip[0] * size.x, toClip[1] * size.y, toClip[2] * size.z};
+    const float lowDepth = (toView * Vec4(min, 1)).z;
+    const float depthEdges[] = {toView[0].z * size.x, toView[1].z * size.y, toView[2].z * size.z};
+    int outside[5] = {0, 0, 0, 0, 0};
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec4 point = low;
+        float depth = lowDepth;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!(corner >> axis & 1)) continue;
+            point += edges[axis];
+            depth += depthEdges[axis];
+        }
+        outside[0] += point.x < 0;
+        outside[1] += point.x > screen.x * point.w;
+        outside[2] += point.y < 0;
+        outside[3] += point.y > screen.y * point.w;
+        outside[4] += depth < nearClip;
+    }
+    if (std::ranges::any_of(outside, [](int count) { return count == 8; })) return InView::None;
+    return std::ranges::all_of(outside, [](int count) { return count == 0; }) ? InView::Whole : InView::Part;
+}
+
 glm::mat3 Cofactors(const glm::mat3& m) {
     return {glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])};
 }
@@ -36,22 +69,28 @@ void StaticScenery::Index::Reset(const std::vector<Member>& members) {
     byMesh.clear();
     for (size_t i = 0; i < members.size(); ++i) byMesh.emplace(members[i].key, i);
     used.assign(members.size(), 0);
+    next = 0;
 }
 
 bool StaticScenery::Index::Take(const std::vector<Member>& members, const Member& wanted) {
+    if (next < members.size() && !used[next] && Same(members[next], wanted)) {
+        used[next++] = 1;
+        return true;
+    }
     const auto [begin, end] = byMesh.equal_range(wanted.key);
     for (auto item = begin; item != end; ++item) {
         if (used[item->second] || !Same(members[item->second], wanted)) continue;
         used[item->second] = 1;
+        next = item->second + 1;
         return true;
     }
     return false;
 }
 
-StaticScenery::Member StaticScenery::MemberOf(const Geometry::Resident& draw) {
+StaticScenery::Member StaticScenery::MemberOf(const Geometry::Resident& draw, const Mat4& viewToWorld) {
     return {.mesh = draw.mesh,
             .key = draw.mesh.get(),
-            .toWorld = glm::inverse(draw.worldToView) * draw.toView,
+            .toWorld = viewToWorld * draw.toView,
             .color = draw.color,
             .gloss = draw.gloss,
             .mirrored = draw.mirrored};
@@ -61,7 +100,8 @@ bool StaticScenery::Same(const Member& a, const Member& b) {
     if (a.key != b.key || a.color != b.color || a.gloss != b.gloss || a.mirrored != b.mirrored) return false;
     // The very mesh, not another made where a freed one was.
     if (a.mesh.owner_before(b.mesh) || b.mesh.owner_before(a.mesh)) return false;
-    for (int column = 0; column < 4; ++column) {
+    // Where it stands first: things that share a mesh mostly share their turn too.
+    for (const int column : {3, 0, 1, 2}) {
         const Vec4 apart = glm::abs(a.toWorld[column] - b.toWorld[column]);
         if (std::max({apart.x, apart.y, apart.z, apart.w}) > kSamePlace) return false;
     }
@@ -72,9 +112,15 @@ void StaticScenery::Update(std::span<const Geometry::Resident> draws, std::vecto
     shown.assign(draws.size(), 0);
     std::vector<Member> current;
     std::vector<size_t> drawOf;
+    current.reserve(draws.size());
+    drawOf.reserve(draws.size());
+    // Nearly always one camera's, which all share.
+    const Mat4 worldToView = draws.empty() ? Mat4(1) : draws.front().worldToView;
+    const Mat4 viewToWorld = glm::inverse(worldToView);
     for (size_t i = 0; i < draws.size(); ++i) {
         if (draws[i].doubleSided) continue;
-        current.push_back(MemberOf(draws[i]));
+        const Mat4& own = draws[i].worldToView;
+        current.push_back(MemberOf(draws[i], own == worldToView ? viewToWorld : glm::inverse(own)));
         drawOf.push_back(i);
     }
     index.Reset(members);
@@ -106,16 +152,19 @@ void StaticScenery::Update(std::span<const Geometry::Resident> draws, std::vecto
 void StaticScenery::Build(std::vector<Member> still) {
     members = std::move(still);
     pieces.clear();
+    runs.clear();
     ++builds;
 
     struct Triangle {
         std::pair<float, float> cell;
+        size_t member;
         uint32_t a, b, c;
         Vec3 facing;
     };
     std::vector<ResidentVertex> vertices;
     std::vector<Triangle> triangles;
-    for (const Member& member : members) {
+    for (size_t m = 0; m < members.size(); ++m) {
+        const Member& member = members[m];
         const Vec3 at(member.toWorld[3]);
         const std::pair cell(std::floor(at.z / kChunkSize), std::floor(at.x / kChunkSize));
         const std::shared_ptr<const Mesh> mesh = member.mesh.lock();
@@ -140,7 +189,7 @@ void StaticScenery::Build(std::vector<Member> still) {
                 const Vec3 across = -glm::cross(vertices[b].position - vertices[a].position,
                                                 vertices[c].position - vertices[a].position);
                 const float length = glm::length(across);
-                triangles.push_back({cell, a, b, c, length > 1e-12f ? across / length : Vec3(0)});
+                triangles.push_back({cell, m, a, b, c, length > 1e-12f ? across / length : Vec3(0)});
             }
         }
     }
@@ -150,17 +199,28 @@ void StaticScenery::Build(std::vector<Member> still) {
     indices.reserve(triangles.size() * 3);
     planes.clear();
     planes.reserve(triangles.size());
+    const auto include = [](Span& span, Vec3 point) {
+        span.min = glm::min(span.min, point);
+        span.max = glm::max(span.max, point);
+    };
     for (size_t i = 0; i < triangles.size(); ++i) {
         const Triangle& triangle = triangles[i];
-        if (i == 0 || triangle.cell != triangles[i - 1].cell)
-            pieces.push_back({indices.size(), 0, Vec3(1e30f), Vec3(-1e30f)});
+        const bool newPiece = i == 0 || triangle.cell != triangles[i - 1].cell;
+        if (newPiece) pieces.push_back({{indices.size(), 0, Vec3(1e30f), Vec3(-1e30f)}, runs.size(), 0});
         Piece& piece = pieces.back();
+        if (newPiece || triangle.member != triangles[i - 1].member ||
+            runs.back().count == 3 * kRunTriangles) {
+            runs.push_back({indices.size(), 0, Vec3(1e30f), Vec3(-1e30f)});
+            ++piece.runCount;
+        }
+        Span& run = runs.back();
         for (const uint32_t corner : {triangle.a, triangle.b, triangle.c}) {
             indices.push_back(corner);
-            piece.min = glm::min(piece.min, vertices[corner].position);
-            piece.max = glm::max(piece.max, vertices[corner].position);
+            include(piece.span, vertices[corner].position);
+            include(run, vertices[corner].position);
         }
-        piece.count += 3;
+        piece.span.count += 3;
+        run.count += 3;
         planes.emplace_back(triangle.facing, glm::dot(triangle.facing, vertices[triangle.a].position));
     }
     if (!vertexArray) {
@@ -175,17 +235,25 @@ void StaticScenery::Build(std::vector<Member> still) {
 
 size_t StaticScenery::BindInView(const Mat4& worldToView, const Mat4& projection, float nearClip,
                                  Vec2 screen) {
-    SolidPlacement placement{.toView = worldToView, .projection = projection};
-    placement.solid.nearClip = nearClip;
+    const Mat4 toClip = projection * worldToView;
+    const auto inView = [&](const Span& span) {
+        return Classify(span.min, span.max, toClip, worldToView, nearClip, screen);
+    };
     const Vec3 eye(glm::inverse(worldToView)[3]);
     seen.clear();
     for (const Piece& piece : pieces) {
-        if (SolidTessellator::IsOffScreen(piece.min, piece.max, placement, screen)) continue;
-        // A triangle that looks away is left out here, which costs less than the renderer's setting it up.
-        for (size_t first = piece.firstIndex; first < piece.firstIndex + piece.count; first += 3) {
-            const Vec4& plane = planes[first / 3];
-            if (glm::dot(Vec3(plane), eye) <= plane.w && plane != Vec4(0)) continue;
-            seen.insert(seen.end(), &indices[first], &indices[first] + 3);
+        const InView pieceInView = inView(piece.span);
+        if (pieceInView == InView::None) continue;
+        for (size_t r = piece.firstRun; r < piece.firstRun + piece.runCount; ++r) {
+            const Span& run = runs[r];
+            if (pieceInView == InView::Part && inView(run) == InView::None) continue;
+            // A triangle that looks away is left out here, which costs less than the renderer's setting it
+            // up.
+            for (size_t first = run.firstIndex; first < run.firstIndex + run.count; first += 3) {
+                const Vec4& plane = planes[first / 3];
+                if (glm::dot(Vec3(plane), eye) <= plane.w && plane != Vec4(0)) continue;
+                seen.insert(seen.end(), &indices[first], &indices[first] + 3);
+            }
         }
     }
     glBindVertexArray(vertexArray);

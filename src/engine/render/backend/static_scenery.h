@@ -37,22 +37,33 @@ private:
         float gloss = 0;
         bool mirrored = false;
     };
-    /// Members by mesh, each found at most once a frame.
+    /// Members by mesh, each found at most once a frame. A frame records its meshes in nearly the order of
+    /// the last, so the member after the last one found is tried first: many things share a mesh, and
+    /// comparing each with all that share it would cost more than the rest of the frame's bookkeeping.
     struct Index {
         std::unordered_multimap<const Mesh*, size_t> byMesh;
         std::vector<char> used;
+        size_t next = 0;
         void Reset(const std::vector<Member>& members);
         bool Take(const std::vector<Member>& members, const Member& wanted);
     };
-    /// The triangles of one place, in the order of their meshes, which the renderer is quickest with.
-    struct Piece {
+    /// Triangles and the box about them.
+    struct Span {
         size_t firstIndex;
         size_t count;
         Vec3 min;
         Vec3 max;
     };
+    /// The triangles of one place, in the order of their meshes, which the renderer is quickest with; each
+    /// member's are a run of their own, so that the renderer is not sent those off the screen, about one in
+    /// seven of a view's.
+    struct Piece {
+        Span span;
+        size_t firstRun;
+        size_t runCount;
+    };
 
-    static Member MemberOf(const Geometry::Resident& draw);
+    static Member MemberOf(const Geometry::Resident& draw, const Mat4& viewToWorld);
     static bool Same(const Member& a, const Member& b);
     void Build(std::vector<Member> still);
 
@@ -62,6 +73,7 @@ private:
     std::vector<Member> previous;
     Index previousIndex;
     std::vector<Piece> pieces;
+    std::vector<Span> runs;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     /// All the pieces' indices, from which each frame's are taken.

@@ -161,14 +161,18 @@ CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape) {
     NavGeometry ground;
     ground.AddFloor(Vec3(0), Vec2(width, depth));
     int index = 0;
+    // Each wall stops figures and rays by itself, and all are drawn as one mesh, in one call.
+    std::vector<MeshPart> blocks;
     for (const ArenaWall& wall : shape.walls) {
         Object& block = root.CreateChild("Wall" + std::to_string(index++));
         block.SetPosition(wall.centre);
         block.Add<BoxCollider3D>(wall.size);
-        block.Add<MeshRenderer>(MakeMesh({solid::BevelledBox(wall.size, 0.08f)}),
-                                Material::Lit(Color::Hex(0xF4D8A8), 0.3f));
+        blocks.push_back(
+            solid::Placed(solid::BevelledBox(wall.size, 0.08f), wall.centre, kNoRotation, Vec3(1)));
         ground.AddBox(wall.centre, wall.size);
     }
+    root.CreateChild("Walls").Add<MeshRenderer>(MakeMesh(std::move(blocks)),
+                                                Material::Lit(Color::Hex(0xF4D8A8), 0.3f));
     root.Add<NavMeshSurface>(std::move(ground)).BuildNow();
 
     Object& eye = scene.Create("ArenaCamera");

@@ -1,5 +1,7 @@
 #include "modes/character/round/arena_layout.h"
 
+#include <algorithm>
+
 #include "engine/assets/json.h"
 #include "modes/character/roles/role_data.h"
 
@@ -56,6 +58,49 @@ void AddClosetWalls(ArenaShape& shape, const ArenaLayout::Closet& closet) {
     }
 }
 
+/// The wall whose footprint holds the point on the floor, or null.
+const ArenaWall* WallAt(const ArenaShape& shape, float x, float z) {
+    const auto wall = std::ranges::find_if(shape.walls, [&](const ArenaWall& each) {
+        return std::abs(x - each.centre.x) <= each.size.x / 2 &&
+               std::abs(z - each.centre.z) <= each.size.z / 2;
+    });
+    return wall == shape.walls.end() ? nullptr : &*wall;
+}
+
+/// Whether a box on the floor, centred at `at`, overlaps a wall.
+bool MeetsWall(const ArenaShape& shape, Vec3 at, Vec2 half) {
+    return std::ranges::any_of(shape.walls, [&](const ArenaWall& wall) {
+        return std::abs(at.x - wall.centre.x) < half.x + wall.size.x / 2 &&
+               std::abs(at.z - wall.centre.z) < half.y + wall.size.z / 2;
+    });
+}
+
+/// A door must close a gap: free across its width, with walls at both its ends.
+ArenaLayout::Door ReadDoor(const Json& json, const ArenaShape& shape) {
+    json.AllowOnly({"at", "along", "width"});
+    ArenaLayout::Door door{ReadPlace(json["at"], shape)};
+    const std::string along = json["along"].String();
+    if (along != "x" && along != "z") json["along"].Fail("must be x or z");
+    door.alongX = along == "x";
+    door.width = json["width"].Float(ArenaLayout::kDoorWidth);
+    if (door.width < ArenaLayout::kNarrowestDoor || door.width > 4)
+        json["width"].Fail(fmt::format("must be {} to 4 m", ArenaLayout::kNarrowestDoor));
+    const Vec3 step = door.alongX ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
+    // The jambs may touch the walls; a hand's breadth in, the doorway must be free.
+    const float inner = door.width / 2 - 0.05f;
+    if (MeetsWall(shape, door.at, door.alongX ? Vec2(inner, 0.1f) : Vec2(0.1f, inner)))
+        json["at"].Fail("is blocked by a wall");
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 jamb = door.at + step * side * (door.width / 2 + 0.1f);
+        const ArenaWall* wall = WallAt(shape, jamb.x, jamb.z);
+        if (!wall)
+            json["at"].Fail(fmt::format("must stand in a gap of walls: no wall meets its end at [{}, {}]",
+                                        jamb.x, jamb.z));
+        door.wallThickness = std::min(door.wallThickness, door.alongX ? wall->size.z : wall->size.x);
+    }
+    return door;
+}
+
 } // namespace
 
 bool ArenaLayout::IsHunted(Role role) {
@@ -64,8 +109,8 @@ bool ArenaLayout::IsHunted(Role role) {
 }
 
 ArenaLayout ParseArenaLayout(const Json& file) {
-    file.AllowOnly(
-        {"mode", "title", "size", "time", "player", "walls", "closets", "traps", "killZones", "figures"});
+    file.AllowOnly({"mode", "title", "size", "time", "goal", "hunterPace", "player", "walls", "doors",
+                    "closets", "traps", "killZones", "figures"});
     ArenaLayout layout;
     layout.title = file["title"].String("");
     const Vec3 size = ReadSize(file["size"]);
@@ -75,6 +120,11 @@ ArenaLayout ParseArenaLayout(const Json& file) {
     layout.shape.walls = ArenaShape::OuterWalls(size.x, size.z);
     layout.seconds = file["time"].Float();
     if (layout.seconds <= 0) file["time"].Fail("must be above 0 seconds");
+    const std::string goal = file["goal"].String("catch");
+    if (goal != "catch" && goal != "survive") file["goal"].Fail("must be catch or survive");
+    layout.goal = goal == "survive" ? ArenaLayout::Goal::Survive : ArenaLayout::Goal::CatchAll;
+    layout.hunterPace = file["hunterPace"].Float(1);
+    if (layout.hunterPace < 1 || layout.hunterPace > 1.5) file["hunterPace"].Fail("must be 1 to 1.5");
 
     const Json& player = file["player"];
     player.AllowOnly({"role", "at"});
@@ -95,6 +145,9 @@ ArenaLayout ParseArenaLayout(const Json& file) {
         layout.closets.push_back(closet);
         AddClosetWalls(layout.shape, closet);
     }
+    // After every wall, the closets' included, since a door may stand beside a closet.
+    for (const Json& door : file["doors"].OptionalItems())
+        layout.doors.push_back(ReadDoor(door, layout.shape));
     for (const Json& trap : file["traps"].OptionalItems())
         layout.traps.push_back(ReadPlace(trap, layout.shape));
     for (const Json& zone : file["killZones"].OptionalItems()) {
@@ -102,13 +155,18 @@ ArenaLayout ParseArenaLayout(const Json& file) {
         layout.killZones.push_back({ReadPlace(zone["at"], layout.shape), ReadSize(zone["size"])});
     }
     bool hasTarget = false;
+    bool hasHunter = false;
     for (const Json& figure : file["figures"].Items()) {
         figure.AllowOnly({"role", "at"});
         const Role role = ReadRole(figure["role"]);
         hasTarget = hasTarget || ArenaLayout::IsHunted(role);
+        hasHunter = hasHunter || !ArenaLayout::IsHunted(role);
         layout.figures.push_back({role, ReadPlace(figure["at"], layout.shape, 0.5f)});
     }
-    if (!hasTarget) file["figures"].Fail("holds no target: give one a role of the kind empty");
+    if (layout.goal == ArenaLayout::Goal::CatchAll && !hasTarget)
+        file["figures"].Fail("holds no target: give one a role of the kind empty");
+    if (layout.goal == ArenaLayout::Goal::Survive && !hasHunter)
+        file["figures"].Fail("holds no hunter to survive: give one a role with a weapon");
     return layout;
 }
 

@@ -14,21 +14,30 @@ namespace game {
 
 /// One arena of the character mode's rounds, as its level file describes it:
 ///
-///     {"mode": "arena", "title": "Playroom", "size": [14, 14], "time": 90,
+///     {"mode": "arena", "title": "Playroom", "size": [14, 14], "time": 90, "hunterPace": 1.1,
 ///      "player": {"role": "Police", "at": [0, -5]},
-///      "walls": [{"at": [-3, 1], "size": [0.6, 4]}],
+///      "walls": [{"at": [-3, -1.6], "size": [0.6, 4]}, {"at": [-3, 4.1], "size": [0.6, 3.8]}],
+///      "doors": [{"at": [-3, 1.3], "along": "z", "width": 1.8}],
 ///      "closets": [{"at": [5, 5], "open": "south"}],
 ///      "traps": [[2, 0]],
 ///      "killZones": [{"at": [-5, -5], "size": [2, 2]}],
 ///      "figures": [{"role": "Baby", "at": [4, 4]}, {"role": "Bat", "at": [-4, 4]}]}
 ///
 /// Places are [x, z] in metres from the middle of the floor, z away from the camera. The outer walls come
-/// by themselves. The figures of a role with no weapon are the player's targets, and every other figure
-/// hunts the player.
+/// by themselves. A round of the goal "survive" is won by standing when the time ends, and needs no target.
+/// A door fills a gap between walls, across it along x or z, with a wall at both its ends;
+/// it is a way through for everyone. The figures of a role with no weapon are the player's targets, and every
+/// other figure hunts the player.
 struct ArenaLayout {
     static constexpr const char* kMode = "arena";
     /// Across the floor of a closet, inside its walls, in metres.
     static constexpr float kClosetSize = 1.8f;
+    /// A doorway's width unless its file says otherwise, and the least one that a figure passes.
+    static constexpr float kDoorWidth = 1.8f;
+    static constexpr float kNarrowestDoor = 1.5f;
+
+    /// What wins the round: every target down before the time ends, or the player standing when it ends.
+    enum class Goal { CatchAll, Survive };
 
     struct Closet {
         Vec3 at;
@@ -38,6 +47,15 @@ struct ArenaLayout {
     struct Zone {
         Vec3 at;
         Vec3 size;
+    };
+    /// A doorway, open to the navigation mesh; its two leaves swing away from whoever comes near.
+    struct Door {
+        Vec3 at;
+        /// Whether the doorway spans along x, in a wall that runs along x; else along z.
+        bool alongX = true;
+        float width = kDoorWidth;
+        /// Across the thinner of the walls at its ends, against whose face the open leaves lie.
+        float wallThickness = 1;
     };
     struct Figure {
         Role role;
@@ -49,7 +67,12 @@ struct ArenaLayout {
     ArenaShape shape;
     /// Seconds the quest timer gives.
     float seconds = 90;
+    /// `"goal": "catch"` (when left out) or `"survive"`.
+    Goal goal = Goal::CatchAll;
+    /// How much faster than the stage's `aiSpeed` the hunters run here: 1 to 1.5.
+    float hunterPace = 1;
     std::vector<Closet> closets;
+    std::vector<Door> doors;
     std::vector<Vec3> traps;
     std::vector<Zone> killZones;
     std::vector<Figure> figures;

@@ -28,6 +28,7 @@
 #include "modes/character/input/joystick_manager.h"
 #include "modes/character/praise/congratulation.h"
 #include "modes/character/praise/congratulation_action.h"
+#include "modes/character/round/arena_door.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/arena_prize.h"
 #include "modes/character/round/role_card.h"
@@ -56,6 +57,8 @@ constexpr float kPlayerCooldown = 0.45f;
 constexpr float kFleeDistance = 3;
 /// Metres, before a hunter's growth, within which it strikes the player without seeing it.
 constexpr float kHunterTouch = 0.3f;
+/// Metres between the middles of the player and a figure that its blow reaches without the cone.
+constexpr float kPlayerTouch = 0.8f;
 
 Ref<CharacterRound>& Current() {
     static Ref<CharacterRound> round;
@@ -112,7 +115,12 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     LevelManager& level = scene.Create("LevelManager").Add<LevelManager>();
     CharacterArena& arena = CharacterArena::Build(scene, layout.shape);
     Object& root = arena.object;
-    for (const ArenaLayout::Figure& figure : layout.figures) arena.Spawn(figure.role, figure.at, 180);
+    for (const ArenaLayout::Figure& figure : layout.figures) {
+        Character& spawned = arena.Spawn(figure.role, figure.at, 180);
+        NavAgent& agent = spawned.NavMeshAgent();
+        if (!ArenaLayout::IsHunted(figure.role)) agent.SetSpeed(agent.Speed() * layout.hunterPace);
+    }
+    for (const ArenaLayout::Door& door : layout.doors) ArenaDoor::Build(root, door, arena);
     int index = 0;
     for (const ArenaLayout::Zone& zone : layout.killZones) {
         Object& area = root.CreateChild("KillZone" + std::to_string(index++));
@@ -203,7 +211,9 @@ void CharacterRound::Play() {
 void CharacterRound::Begin() {
     begun = true;
     ArenaPrize::BeginRound();
-    timer->OnTimeUp.Add(this, [this] { Finish(false); });
+    // Surviving, the end of the time is the win, as long as the player stands.
+    timer->OnTimeUp.Add(
+        this, [this] { Finish(layout.goal == ArenaLayout::Goal::Survive && arena->Player().IsAlive()); });
     timer->Begin(layout.seconds);
     for (const auto& figure : arena->Figures()) {
         Character* character = figure.character.Get();
@@ -266,7 +276,7 @@ void CharacterRound::OnUpdate() {
     if (!IsPlaying()) return;
     SteerPlayer();
     CheckTraps();
-    if (TargetsLeft() == 0) {
+    if (layout.goal == ArenaLayout::Goal::CatchAll && TargetsLeft() == 0) {
         Finish(true);
     } else if (!arena->Player().IsAlive()) {
         Finish(false);
@@ -294,6 +304,21 @@ void CharacterRound::SteerPlayer() {
         if (Animator* animator = player.AliveAnimator())
             animator->SetTrigger(EnumName(CharacterAction::Attack));
         arena->Strike(player);
+        StrikePressed(player);
+    }
+}
+
+void CharacterRound::StrikePressed(Character& player) {
+    // As with the hunters: the cone of a player pressed against a figure never lists that figure, so the
+    // blow lands on a figure that close in front without it.
+    const Vec3 at = player.object.Position();
+    const Vec3 ahead = player.object.Rotation() * Vec3(0, 0, 1);
+    for (const auto& figure : arena->Figures()) {
+        Character* other = figure.character.Get();
+        if (!other || other == &player || !other->IsAlive()) continue;
+        const Vec3 by = other->object.Position() - at;
+        const bool inFront = glm::dot(Vec2(by.x, by.z), Vec2(ahead.x, ahead.z)) >= 0;
+        if (inFront && Flat(other->object.Position(), at) <= kPlayerTouch) player.Kill(*other);
     }
 }
 

@@ -67,6 +67,7 @@ private:
     void Begin();
     void ShowResult();
     void SteerPlayer();
+    void StrikePressed(Character& player);
     void ActByRole(Character& figure);
     void Flee(Character& figure);
     void Hunt(Character& figure);

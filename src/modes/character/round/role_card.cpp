@@ -28,7 +28,8 @@ int Targets(const ArenaLayout& layout) {
 
 } // namespace
 
-std::string RoundTask(const ArenaLayout&) {
+std::string RoundTask(const ArenaLayout& layout) {
+    if (layout.goal == ArenaLayout::Goal::Survive) return "Stay standing until the time runs out!";
     return "Catch everyone before the time runs out!";
 }
 
@@ -36,8 +37,10 @@ std::string RoundDetail(const ArenaLayout& layout) {
     const int targets = Targets(layout);
     const int hunters = static_cast<int>(layout.figures.size()) - targets;
     const int seconds = std::max(RoundToInt(layout.seconds), 0);
-    std::string detail =
-        fmt::format("{} to catch  ·  {}", targets, Helper::FormatTime(seconds / 60, seconds % 60, false));
+    const std::string time = Helper::FormatTime(seconds / 60, seconds % 60, false);
+    std::string detail = layout.goal == ArenaLayout::Goal::Survive
+                             ? fmt::format("Hold out {}", time)
+                             : fmt::format("{} to catch  ·  {}", targets, time);
     if (hunters > 0) detail += fmt::format("  ·  {} hunter{} after you", hunters, hunters == 1 ? "" : "s");
     return detail;
 }

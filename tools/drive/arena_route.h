@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "modes/character/round/arena_layout.h"
+
+namespace game {
+
+/// Ways across an arena's floor for the player, on a grid of square cells: where the navigation mesh is (or,
+/// without one, `clearance` off the walls) and clear of the kill zones. Doorways are gaps in the walls, so
+/// the ways go through them.
+class ArenaRoute {
+public:
+    static constexpr float kCell = 0.2f;
+
+    explicit ArenaRoute(const ArenaLayout& layout, float clearance = 0.55f);
+
+    /// The point to head for on the way from `from` to `to`: the farthest point of the way that is in a
+    /// straight walk, at most `reach` metres off. `to` itself when there is no way.
+    Vec3 NextStep(Vec3 from, Vec3 to, float reach = 3) const;
+    /// Whether a body may stand there.
+    bool IsFree(Vec3 at) const;
+    /// Whether a body walks from one to the other in a straight line.
+    bool IsStraight(Vec3 from, Vec3 to) const;
+
+private:
+    int Index(Vec3 at) const;
+    Vec3 Centre(int index) const;
+    /// The free cell nearest to `at`, or -1.
+    int NearestFree(Vec3 at) const;
+
+    float width;
+    float depth;
+    int columns;
+    int rows;
+    std::vector<bool> free;
+};
+
+} // namespace game
