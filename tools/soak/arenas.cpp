@@ -38,6 +38,7 @@ constexpr const char* kBoosters[] = {"FreezeButton/btnApply", "QuestTimeButton/b
 constexpr double kLongestStand = 600;
 /// Of scaled time, for a frame's rounding.
 constexpr double kFreezeSlack = 0.1;
+constexpr float kTimeSlack = 0.05f;
 
 bool IsInRound() {
     return CharacterRound::Instance() && !IsLoading() &&
@@ -99,7 +100,7 @@ void ArenaPlayer::Enter() {
         script.Do("wait 0.05");
     }
     if (!IsInRound()) throw Fault("the arena never opens; {}", DescribeScreen());
-    longestTime = CharacterRound::Instance()->Layout().seconds;
+    longestTime = lastTimeLeft = CharacterRound::Instance()->Layout().seconds;
     freezeOpenedAt = -1;
     const Stats& stats = GameManager::Stats();
     for (const Stats::Type type : {Stats::Type::Speed, Stats::Type::AtkSpeed, Stats::Type::HP,
@@ -197,7 +198,6 @@ void ArenaPlayer::TapABooster() {
 void ArenaPlayer::TapTheBooster(std::string_view name) {
     const std::optional<UiItem> button = FindButton(name);
     if (!button || !button->enabled) return;
-    if (name.starts_with("QuestTime")) longestTime += QuestTimer::kExtensionSeconds;
     script.Tap(button->center, button->path);
 }
 
@@ -282,7 +282,14 @@ void ArenaPlayer::CheckTheRound() {
     if (!IsInRound()) return;
     const CharacterRound& round = *CharacterRound::Instance();
     const float timeLeft = round.TimeLeft();
-    if (timeLeft < 0 || timeLeft > longestTime + 0.5f)
+    // It rises only by a quest-time booster's extension, whichever finger tapped it.
+    if (const float rise = timeLeft - lastTimeLeft; rise > kTimeSlack) {
+        if (rise > QuestTimer::kExtensionSeconds + kTimeSlack)
+            throw Fault("the round's time rose by {} s at once", rise);
+        longestTime += QuestTimer::kExtensionSeconds;
+    }
+    lastTimeLeft = timeLeft;
+    if (timeLeft < 0 || timeLeft > longestTime + kTimeSlack)
         throw Fault("the round has {} s left of at most {}", timeLeft, longestTime);
 
     // Nothing held, nothing steers and nothing fires; the frame since has read the input.

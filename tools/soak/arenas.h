@@ -58,6 +58,7 @@ private:
     std::set<std::string> keys;
     /// Of the round being played.
     float longestTime = 0;
+    float lastTimeLeft = 0;
     double freezeOpenedAt = -1;
     int winsBefore = 0;
     int livesBefore = 0;
