@@ -51,10 +51,12 @@ namespace {
 /// Seconds between a hunter's blows, and between a figure's choices of where to go.
 constexpr float kHunterCooldown = 1.2f;
 constexpr float kThinkInterval = 0.4f;
+/// Seconds after the role card before the hunters set off, so that the player can look round first.
+constexpr float kHeadStart = 2;
 /// Seconds between the player's blows.
 constexpr float kPlayerCooldown = 0.45f;
 /// Metres from the player at which the hunted leave their hiding place.
-constexpr float kFleeDistance = 3;
+constexpr float kFleeDistance = 4.5f;
 /// Metres, before a hunter's growth, within which it strikes the player without seeing it.
 constexpr float kHunterTouch = 0.3f;
 /// Metres between the middles of the player and a figure that its blow reaches without the cone.
@@ -80,6 +82,8 @@ character::Trap& MakeMine(Object& mine) {
 struct Mind {
     float nextThink = 0;
     float nextStrike = 0;
+    /// The closet that one of the hunted has chosen, so that the others hide elsewhere; -1 for none.
+    int closet = -1;
 };
 
 std::unordered_map<const Character*, Mind>& Minds() {
@@ -114,6 +118,12 @@ CharacterRound* CharacterRound::Instance() {
 CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     LevelManager& level = scene.Create("LevelManager").Add<LevelManager>();
     CharacterArena& arena = CharacterArena::Build(scene, layout.shape);
+    if (layout.playerViewDistance > 0) {
+        FieldOfView& cone = arena.ConeOf(arena.Player());
+        auto reach = std::make_shared<ConeFOVData>(*cone.Parameter());
+        reach->SetViewDistance(layout.playerViewDistance);
+        cone.SetParameter(std::move(reach));
+    }
     Object& root = arena.object;
     for (const ArenaLayout::Figure& figure : layout.figures) {
         Character& spawned = arena.Spawn(figure.role, figure.at, 180);
@@ -215,10 +225,13 @@ void CharacterRound::Begin() {
     timer->OnTimeUp.Add(
         this, [this] { Finish(layout.goal == ArenaLayout::Goal::Survive && arena->Player().IsAlive()); });
     timer->Begin(layout.seconds);
+    const float now = static_cast<float>(Time::Elapsed());
     for (const auto& figure : arena->Figures()) {
         Character* character = figure.character.Get();
         if (!character) continue;
         if (character->IsPlayer()) continue;
+        if (!ArenaLayout::IsHunted(character->GetRole()))
+            Minds()[character] = {now + kHeadStart, now + kHeadStart};
         // Hunters show the fan they strike with; the hunted have none.
         character->SetCanKill(!ArenaLayout::IsHunted(character->GetRole()));
         character->OnDoRole.Add(this, [this, character] { ActByRole(*character); });
@@ -337,17 +350,29 @@ void CharacterRound::Flee(Character& figure) {
     const Vec3 hunter = arena->Player().object.Position();
     const Vec3 at = figure.object.Position();
     // The closet farthest from the player, unless the player is at the door of the one it is in.
+    // One to a closet while there are closets enough, so that no blow takes several at once.
+    const auto taken = [&](int closet) {
+        return std::ranges::any_of(Minds(), [&](const auto& other) {
+            return other.first != &figure && other.second.closet == closet && other.first->IsAlive();
+        });
+    };
     Vec3 best = at;
     Vec3 doorway(0);
     float bestDistance = -1;
-    for (const ArenaLayout::Closet& closet : layout.closets) {
-        const float distance = Flat(closet.at, hunter);
-        const bool isHere = Flat(closet.at, at) < ArenaLayout::kClosetSize;
-        if (isHere && Flat(hunter, at) < kFleeDistance) continue;
-        if (distance > bestDistance) {
-            bestDistance = distance;
-            best = closet.at;
-            doorway = closet.open * ArenaLayout::kClosetSize;
+    mind.closet = -1;
+    for (int pass = 0; pass < 2 && bestDistance < 0; ++pass) {
+        for (int index = 0; index < static_cast<int>(layout.closets.size()); ++index) {
+            const ArenaLayout::Closet& closet = layout.closets[index];
+            const float distance = Flat(closet.at, hunter);
+            const bool isHere = Flat(closet.at, at) < ArenaLayout::kClosetSize;
+            if (isHere && Flat(hunter, at) < kFleeDistance) continue;
+            if (pass == 0 && taken(index)) continue;
+            if (distance > bestDistance) {
+                bestDistance = distance;
+                best = closet.at;
+                doorway = closet.open * ArenaLayout::kClosetSize;
+                mind.closet = index;
+            }
         }
     }
     if (bestDistance < 0) {
