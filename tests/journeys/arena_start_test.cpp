@@ -56,6 +56,26 @@ TEST_F(ArenaStartTest, APressOnTheBoostersOrThePauseButtonLeavesTheCardUp) {
     EXPECT_EQ(State(), GameState::IN_GAME);
 }
 
+// The hunted share themselves among the closets rather than crowd into one, where a single blow would
+// take them all.
+TEST_F(ArenaStartTest, TheHuntedHideInEveryClosetOfTheFirstArena) {
+    StartInLobby(31);
+    EnterArena();
+    TouchOn("RoleCard/card/txtRole");
+    Round().Arena().Player().SetCanDie(false);
+    Wait(6);
+    const ArenaLayout& layout = Round().Layout();
+    ASSERT_GE(layout.closets.size(), 2u);
+    for (const ArenaLayout::Closet& closet : layout.closets) {
+        const auto hidden = std::ranges::count_if(Round().Arena().Figures(), [&](const auto& figure) {
+            const Vec3 by = figure.character->object.Position() - closet.at;
+            return ArenaLayout::IsHunted(figure.character->GetRole()) &&
+                   glm::length(Vec2(by.x, by.z)) < ArenaLayout::kClosetSize;
+        });
+        EXPECT_GE(hidden, 1) << "nobody in the closet at " << closet.at.x << ", " << closet.at.z;
+    }
+}
+
 class ArenaStartAtStage : public ArenaStartTest, public testing::WithParamInterface<int> {};
 
 // However far the stage, a player who stands where the round starts is not struck in its first seconds, and

@@ -28,6 +28,7 @@
 #include "modes/character/input/joystick_manager.h"
 #include "modes/character/praise/congratulation.h"
 #include "modes/character/praise/congratulation_action.h"
+#include "modes/character/roles/role_data.h"
 #include "modes/character/round/arena_door.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/arena_prize.h"
@@ -128,7 +129,12 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     for (const ArenaLayout::Figure& figure : layout.figures) {
         Character& spawned = arena.Spawn(figure.role, figure.at, 180);
         NavAgent& agent = spawned.NavMeshAgent();
-        if (!ArenaLayout::IsHunted(figure.role)) agent.SetSpeed(agent.Speed() * layout.hunterPace);
+        if (!ArenaLayout::IsHunted(figure.role)) {
+            agent.SetSpeed(agent.Speed() * layout.hunterPace);
+        } else if (const RoleEntry* entry = RoleTable::Find(figure.role)) {
+            // The quick among the hunted keep their pace where the stage's is slower.
+            agent.SetSpeed(std::max(agent.Speed(), entry->data->Speed()));
+        }
     }
     for (const ArenaLayout::Door& door : layout.doors) ArenaDoor::Build(root, door, arena);
     int index = 0;
@@ -359,7 +365,16 @@ void CharacterRound::Flee(Character& figure) {
     Vec3 best = at;
     Vec3 doorway(0);
     float bestDistance = -1;
+    // A closet once chosen is kept until the player comes near, rather than changed for one across the room.
+    const int kept = Flat(hunter, at) >= kFleeDistance ? mind.closet : -1;
     mind.closet = -1;
+    if (kept >= 0 && kept < static_cast<int>(layout.closets.size())) {
+        const ArenaLayout::Closet& closet = layout.closets[kept];
+        bestDistance = Flat(closet.at, hunter);
+        best = closet.at;
+        doorway = closet.open * ArenaLayout::kClosetSize;
+        mind.closet = kept;
+    }
     for (int pass = 0; pass < 2 && bestDistance < 0; ++pass) {
         for (int index = 0; index < static_cast<int>(layout.closets.size()); ++index) {
             const ArenaLayout::Closet& closet = layout.closets[index];
