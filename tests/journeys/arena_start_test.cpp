@@ -76,6 +76,24 @@ TEST_F(ArenaStartTest, TheHuntedHideInEveryClosetOfTheFirstArena) {
     }
 }
 
+// Standing, a drag of the trigger finger across the screen turns the player that way, as a mouse aims.
+TEST_F(ArenaStartTest, TheTriggerFingerAimsAPlayerStandingStill) {
+    StartInLobby(31);
+    EnterArena();
+    TouchOn("RoleCard/card/txtRole");
+    PlayerWithHealth& player = Round().Arena().Player();
+    player.SetCanDie(false);
+    const auto heading = [&player] {
+        const Vec3 ahead = player.object.Rotation() * Vec3(0, 0, 1);
+        return Degrees(std::atan2(ahead.x, ahead.z));
+    };
+    const float before = heading();
+    Do("touch 6 began 400 700");
+    for (int x = 410; x <= 490; x += 10) Do(fmt::format("touch 6 moved {} 700", x));
+    Do("touch 6 ended 490 700");
+    EXPECT_NEAR(std::remainder(heading() - before, 360.0f), 45, 5) << "90 pixels to the right";
+}
+
 class ArenaStartAtStage : public ArenaStartTest, public testing::WithParamInterface<int> {};
 
 // However far the stage, a player who stands where the round starts is not struck in its first seconds, and

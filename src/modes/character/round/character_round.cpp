@@ -54,6 +54,8 @@ constexpr float kHunterCooldown = 1.2f;
 constexpr float kThinkInterval = 0.4f;
 /// Seconds after the role card before the hunters set off, so that the player can look round first.
 constexpr float kHeadStart = 2;
+/// Degrees that the player turns for each pixel that the trigger finger is dragged across, standing.
+constexpr float kAimPerPixel = 0.5f;
 /// Seconds between the player's blows.
 constexpr float kPlayerCooldown = 0.45f;
 /// Metres from the player at which the hunted leave their hiding place.
@@ -314,6 +316,11 @@ void CharacterRound::SteerPlayer() {
         agent.SetDestination(at + way * 1.2f);
     } else if (agent.IsOnNavMesh()) {
         agent.SetDestination(at);
+        // Standing, the trigger finger (or the mouse) aims: a drag across the screen turns the player.
+        if (input.lookDelta.x != 0)
+            player.object.SetRotation(
+                glm::angleAxis(Radians(input.lookDelta.x * kAimPerPixel), Vec3(0, 1, 0)) *
+                player.object.Rotation());
     }
     playerCooldown -= Time::Delta();
     if (input.trigger && playerCooldown <= 0) {
