@@ -9,7 +9,11 @@
 #include "economy/city/city_map_save.h"
 #include "economy/city/city_map_scene.h"
 #include "economy/city/city_maps.h"
+#include "economy/city/city_scenery.h"
 #include "engine/animation/ambient.h"
+#include "engine/animation/animator.h"
+#include "engine/model/model.h"
+#include "engine/model/model_instance.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
@@ -298,6 +302,57 @@ TEST_F(CitySceneTest, ATownLeftAloneComesToRestAndATouchWakesItsPeople) {
     Do("touch 0 ended 270 900");
     Wait(3);
     EXPECT_NE(Frame(), resting);
+}
+
+/// Degrees between where each moving part of a person is and where it stands in the first pose of `clip`.
+float WorstStraying(Object& person, std::string_view clip) {
+    Object& standing = InstantiateModel(*Model::Load("city/person"), ActiveScene(), "standing");
+    standing.Get<Animator>()->Play(clip);
+    float worst = 0;
+    for (const char* part : {"hips", "body", "head", "legLeft", "legRight", "armLeft", "armRight"}) {
+        const Quat is = FindPart(person, part)->LocalRotation();
+        const Quat shouldBe = FindPart(standing, part)->LocalRotation();
+        worst = std::max(worst, glm::degrees(glm::angle(glm::inverse(shouldBe) * is)));
+        worst = std::max(worst, 100 * glm::distance(FindPart(person, part)->LocalPosition(),
+                                                    FindPart(standing, part)->LocalPosition()));
+    }
+    standing.Destroy();
+    return worst;
+}
+
+TEST_F(CitySceneTest, PeopleComingToRestEaseOutOfTheirStrideIntoStandingAndWalkOnWhenTouched) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    EnterMap(0);
+    const std::vector<CityBuilderNPC*> people = FindAll<CityBuilderNPC>();
+    ASSERT_GE(people.size(), 6u);
+    const auto walkers = [&] {
+        return std::ranges::count_if(
+            people, [](CityBuilderNPC* person) { return person->animator->CurrentClip() == "walk"; });
+    };
+
+    WaitUntil([] { return Ambient::IsResting(); });
+    float midStride = 0;
+    for (CityBuilderNPC* person : people) {
+        midStride = std::max(midStride, WorstStraying(person->object, person->animator->CurrentClip()));
+    }
+    EXPECT_GT(midStride, 5) << "someone was walking as the town came to rest, and eases out of it";
+
+    Wait(1);
+    const auto resting = Frame();
+    for (CityBuilderNPC* person : people) {
+        const std::string_view clip = person->animator->CurrentClip();
+        EXPECT_TRUE(clip.starts_with("idle")) << person->object.name << " is in " << clip;
+        EXPECT_LT(WorstStraying(person->object, clip), 0.5f) << person->object.name << " stands as idle";
+    }
+    Wait(2);
+    EXPECT_TRUE(Frame() == resting) << "a town at rest draws no frame";
+
+    Do("touch 0 began 270 900");
+    Do("touch 0 ended 270 900");
+    WaitUntil([&] { return walkers() > 0; }, 6);
+    Wait(0.3);
+    EXPECT_TRUE(Frame() != resting) << "they walk on";
 }
 
 } // namespace

@@ -18,11 +18,22 @@ Random& Chance() {
     return Random::Shared();
 }
 
+/// Seconds over which a person who comes to rest eases out of its stride into standing.
+constexpr float kSettleSeconds = 0.35f;
+
+/// The clip of the idle pose that "IdlePose" names: "idle", "idle2" and so on.
+std::string StandingClip(const engine::Animator& animator) {
+    const int pose = animator.GetInteger("IdlePose");
+    return pose <= 0 ? "idle" : fmt::format("idle{}", pose + 1);
+}
+
 } // namespace
 
 void CityBuilderNPC::OnStart() {
     if (!agent) agent = object.Get<engine::NavAgent>();
     if (!animator) animator = object.Get<engine::Animator>();
+    // Awake, a person's clips keep to game time, so that its feet never slide along as the town slows.
+    if (animator) animator->restsWithAmbient = false;
     ChooseAction();
 }
 
@@ -59,7 +70,12 @@ void CityBuilderNPC::Settle(bool rest) {
     if (rest == resting) return;
     resting = rest;
     if (agent) agent->SetStopped(resting || isIdle);
-    if (animator) animator->SetEnabled(!resting);
+    if (!animator) return;
+    // At rest the clip holds its first pose once the person has eased into it, so nothing moves after.
+    animator->restsWithAmbient = resting;
+    if (!resting) return;
+    animator->SetFloat("Speed", 0);
+    animator->CrossFade(StandingClip(*animator), kSettleSeconds);
 }
 
 void CityBuilderNPC::OnUpdate() {

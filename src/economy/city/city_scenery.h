@@ -20,8 +20,8 @@ class NavMeshSurface;
 namespace game {
 
 /// A person who walks between the town's waypoints on the navigation mesh and idles in changing poses. Once
-/// the player has left the game alone it stands still, so that a town at rest draws nothing; any input
-/// sets it going again.
+/// the player has left the game alone it slows to a halt and eases into its idle pose, then stands still,
+/// so that a town at rest draws nothing; any input sets it going again.
 class CityBuilderNPC : public Component {
 public:
     CityWalker walker;

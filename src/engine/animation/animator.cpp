@@ -129,7 +129,10 @@ void Animator::AdvanceAll() {
             animator->timeMode);
         const float seconds = delta * animator->ClipSpeed();
         if (animator->IsAlive() && animator->IsPlaying() && seconds > 0) animator->Advance(seconds);
-        if (animator->IsAlive() && delta * animator->speed > 0) animator->Blend(delta * animator->speed);
+        // A cross-fade ends, even at rest, so that a figure settles into its clip's pose rather than halting
+        // halfway there.
+        const float blend = Time::Delta(animator->timeMode) * animator->speed;
+        if (animator->IsAlive() && blend > 0) animator->Blend(blend);
     }
 }
 

@@ -91,7 +91,8 @@ public:
     float speed = 1;
     TimeMode timeMode;
     /// A looping clip of decoration comes to rest with `Ambient` when the player leaves the game alone. A
-    /// figure that plays the game keeps to game time instead, so that it never slides along frozen.
+    /// figure that plays the game keeps to game time instead, so that it never slides along frozen. A
+    /// cross-fade always runs on game time: one begun at rest eases into the clip's first pose and holds it.
     bool restsWithAmbient = true;
 
     Event<const AnimationClip&> onClipStarted;

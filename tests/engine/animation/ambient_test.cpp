@@ -57,5 +57,25 @@ TEST(Ambient, ALoopingClipRestsWithTheDecorationUnlessItsAnimatorKeepsToGameTime
     EXPECT_TRUE(moves(player));
 }
 
+TEST(Ambient, ACrossFadeBegunAtRestEasesIntoTheClipsFirstPoseAndHoldsIt) {
+    Object& figure = ActiveScene().Create("figure");
+    Object& leg = figure.CreateChild("leg");
+    auto& animator = figure.Add<Animator>();
+    animator.AddClip("walk", 1).Looping().Scale(leg, {{0, 2}, {0.5f, 3}, {1, 2}});
+    animator.AddClip("stand", 2).Looping().Scale(leg, {{0, 1}, {1, 1.5f}, {2, 1}});
+    animator.Play("walk");
+    RunSeconds(Ambient::kSecondsAwake + 1);
+    ASSERT_TRUE(Ambient::IsResting());
+
+    animator.CrossFade("stand", 0.3f);
+    RunFrames(3);
+    EXPECT_GT(leg.LocalScale().x, 1.05f) << "it eases rather than cuts";
+    RunSeconds(0.5);
+    EXPECT_NEAR(leg.LocalScale().x, 1, 1e-4f);
+    const Vec3 standing = leg.LocalScale();
+    RunSeconds(1);
+    EXPECT_EQ(leg.LocalScale(), standing);
+}
+
 } // namespace
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
+#include "modes/character/cone/field_of_view.h"
 
 namespace game {
 namespace {
@@ -55,6 +56,33 @@ TEST(ArenaDoor, OpensForWhoeverComesNearLetsThemThroughAndShutsBehind) {
     RunSeconds(1);
     EXPECT_FALSE(door->IsOpen()) << "nobody is near any more";
     EXPECT_NEAR(LeftLeafAngle(*door), 0, 0.5f);
+}
+
+// A shut door hides what is behind it from the cones as a wall does; once open, the doorway is clear.
+TEST(ArenaDoor, AShutDoorStopsTheConesAndAnOpenOneDoesNot) {
+    RunSeconds(1);
+    const ArenaLayout layout = ParseArenaLayout(Json::Parse(kRoom, "a"));
+    CharacterArena& arena = CharacterArena::Build(ActiveScene(), layout.shape);
+    ArenaDoor& door = ArenaDoor::Build(arena.object, layout.doors.at(0), arena);
+    PlayerWithHealth& player = arena.Player();
+    // Facing north through the doorway at a runner beyond it, both out of the door's reach.
+    player.object.SetPosition({0, 0, -1}).SetRotation(kNoRotation);
+    Character& runner = arena.Spawn(Role::Baby, {0, 0, 3.2f});
+    runner.SetCanMove(false);
+    const auto sees = [&] {
+        FieldOfView& cone = arena.ConeOf(player);
+        cone.DrawFieldOfView();
+        return std::ranges::any_of(cone.Characters(),
+                                   [&](const auto& seen) { return seen.Get() == &runner; });
+    };
+    RunFrames(2);
+    ASSERT_FALSE(door.IsOpen());
+    EXPECT_FALSE(sees()) << "behind the shut door";
+
+    player.object.SetPosition({0, 0, -0.2f});
+    RunSeconds(1);
+    ASSERT_TRUE(door.IsOpen());
+    EXPECT_TRUE(sees()) << "through the open doorway";
 }
 
 } // namespace

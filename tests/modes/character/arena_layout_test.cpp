@@ -54,6 +54,7 @@ TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
         {R"({"size": [4, 10]})", "size"},
         {R"({"player": {"role": "Baby", "at": [0, 0]}})", "player"},
         {R"({"player": {"role": "Police", "at": [9, 0]}})", "outside the floor"},
+        {R"({"player": {"role": "Police", "at": [0, 0], "viewDistance": 0}})", "player.viewDistance"},
         {R"({"figures": [{"role": "Bat", "at": [1, 1]}]})", "no target"},
         {R"({"figures": [{"role": "Nobody", "at": [1, 1]}]})", "is no role"},
         {R"({"closets": [{"at": [0, 0], "open": "up"}]})", "north, south"},

@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/scene/scene.h"
 #include "modes/character/pet/pet_controller.h"
+#include "platform/random.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,8 @@ struct Owner : Component {};
 class PetTest : public testing::Test {
 protected:
     PetTest() {
+        // The pet's spot is drawn at random; each test draws the same spots every run.
+        Random::Shared().Seed(7);
         NavGeometry floor;
         floor.AddFloor(Vec3(0), Vec2(60));
         ActiveScene().Create("Ground").Add<NavMeshSurface>(std::move(floor)).BuildNow();
@@ -76,6 +79,18 @@ TEST_F(PetTest, SpeedAndRunFollowTheDistance) {
     RunSeconds(6);
     EXPECT_FALSE(pet->GetAnimator()->GetBool("Run"));
     EXPECT_LT(glm::length(pet->object.Position() - pet->target), 0.3f);
+}
+
+TEST_F(PetTest, ReachesASpotOnItsOwnersFarSideWithoutStallingInTheOwner) {
+    pet->Init(figure);
+    pet->offsetTimeDelay = 1000;
+    pet->offsetTimeCounter = 1000;
+    pet->offsetLastPosition = Vec3(3, 0, 0);
+    pet->navMeshAgent->Warp(figure.object.Position() - Vec3(8, 0, 0));
+    pet->object.SetPosition(pet->navMeshAgent->NextPosition());
+    RunSeconds(6);
+    EXPECT_LT(glm::length(pet->object.Position() - (figure.object.Position() + Vec3(3, 0, 0))), 0.3f);
+    EXPECT_FALSE(pet->GetAnimator()->GetBool("Run"));
 }
 
 TEST_F(PetTest, TurnsTenDegreesAFrameAndStopsWithoutAnOwner) {

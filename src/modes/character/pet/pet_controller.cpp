@@ -145,7 +145,10 @@ void PetController::OnUpdate() {
     if (!navMeshAgent->IsOnNavMesh() && navMeshAgent->Warp(target))
         object.SetPosition(navMeshAgent->NextPosition());
     navMeshAgent->SetDestination(target);
-    const float distance = glm::distance(transPlayer->Position(), object.Position());
+    // Its pace follows how far it is from its owner, but a spot on the owner's far side is reached too: a
+    // pet whose way runs through its owner would otherwise slow to nothing inside it.
+    const float distance = std::max(glm::distance(transPlayer->Position(), object.Position()),
+                                    glm::distance(target, object.Position()));
     navMeshAgent->SetSpeed(std::min(Speed() * distance / (2 * radiusBehindOwner), kTopSpeed));
     const Vec3 next = navMeshAgent->NextPosition();
     const Vec3 step = next - object.Position();

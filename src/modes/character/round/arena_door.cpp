@@ -1,6 +1,7 @@
 #include "modes/character/round/arena_door.h"
 
 #include "engine/model/solids.h"
+#include "engine/physics/physics_3d.h"
 #include "engine/render/mesh_renderer.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/character.h"
@@ -28,6 +29,8 @@ Object& MakeLeaf(Object& frame, const char* name, Vec2 hinge, float reach, Color
                                 {reach > 0 ? length / 2 - 0.12f : 0.12f - length / 2, 0, 0.1f}, kNoRotation,
                                 Vec3(1))}),
         Material::Lit(color, 0.3f));
+    // Shut, it stops the view cones as a wall does; open, it lies along the wall, clear of the doorway.
+    leaf.Add<BoxCollider3D>(Vec3(length, kLeafThickness, ArenaDoor::kLeafHeight));
     return pivot;
 }
 

@@ -127,10 +127,13 @@ ArenaLayout ParseArenaLayout(const Json& file) {
     if (layout.hunterPace < 1 || layout.hunterPace > 1.5) file["hunterPace"].Fail("must be 1 to 1.5");
 
     const Json& player = file["player"];
-    player.AllowOnly({"role", "at"});
+    player.AllowOnly({"role", "at", "viewDistance"});
     layout.shape.playerRole = ReadRole(player["role"]);
     if (ArenaLayout::IsHunted(layout.shape.playerRole)) player["role"].Fail("has no cone to hunt with");
     layout.shape.playerAt = ReadPlace(player["at"], layout.shape, 0.5f);
+    layout.playerViewDistance = player["viewDistance"].Float(0);
+    if (player.Has("viewDistance") && layout.playerViewDistance <= 0)
+        player["viewDistance"].Fail("must be above 0 metres");
 
     for (const Json& wall : file["walls"].OptionalItems()) {
         wall.AllowOnly({"at", "size"});

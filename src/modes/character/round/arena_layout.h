@@ -15,7 +15,7 @@ namespace game {
 /// One arena of the character mode's rounds, as its level file describes it:
 ///
 ///     {"mode": "arena", "title": "Playroom", "size": [14, 14], "time": 90, "hunterPace": 1.1,
-///      "player": {"role": "Police", "at": [0, -5]},
+///      "player": {"role": "Police", "at": [0, -5], "viewDistance": 2.5},
 ///      "walls": [{"at": [-3, -1.6], "size": [0.6, 4]}, {"at": [-3, 4.1], "size": [0.6, 3.8]}],
 ///      "doors": [{"at": [-3, 1.3], "along": "z", "width": 1.8}],
 ///      "closets": [{"at": [5, 5], "open": "south"}],
@@ -71,6 +71,8 @@ struct ArenaLayout {
     Goal goal = Goal::CatchAll;
     /// How much faster than the stage's `aiSpeed` the hunters run here: 1 to 1.5.
     float hunterPace = 1;
+    /// `"player": {"viewDistance": 2.5}`: the player's cone here, in place of its role's (0: the role's).
+    float playerViewDistance = 0;
     std::vector<Closet> closets;
     std::vector<Door> doors;
     std::vector<Vec3> traps;

@@ -28,6 +28,7 @@
 #include "modes/character/input/joystick_manager.h"
 #include "modes/character/praise/congratulation.h"
 #include "modes/character/praise/congratulation_action.h"
+#include "modes/character/roles/role_data.h"
 #include "modes/character/round/arena_door.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/arena_prize.h"
@@ -51,10 +52,14 @@ namespace {
 /// Seconds between a hunter's blows, and between a figure's choices of where to go.
 constexpr float kHunterCooldown = 1.2f;
 constexpr float kThinkInterval = 0.4f;
+/// Seconds after the role card before the hunters set off, so that the player can look round first.
+constexpr float kHeadStart = 2;
+/// Degrees that the player turns for each pixel that the trigger finger is dragged across, standing.
+constexpr float kAimPerPixel = 0.5f;
 /// Seconds between the player's blows.
 constexpr float kPlayerCooldown = 0.45f;
 /// Metres from the player at which the hunted leave their hiding place.
-constexpr float kFleeDistance = 3;
+constexpr float kFleeDistance = 4.5f;
 /// Metres, before a hunter's growth, within which it strikes the player without seeing it.
 constexpr float kHunterTouch = 0.3f;
 /// Metres between the middles of the player and a figure that its blow reaches without the cone.
@@ -80,6 +85,8 @@ character::Trap& MakeMine(Object& mine) {
 struct Mind {
     float nextThink = 0;
     float nextStrike = 0;
+    /// The closet that one of the hunted has chosen, so that the others hide elsewhere; -1 for none.
+    int closet = -1;
 };
 
 std::unordered_map<const Character*, Mind>& Minds() {
@@ -114,11 +121,22 @@ CharacterRound* CharacterRound::Instance() {
 CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     LevelManager& level = scene.Create("LevelManager").Add<LevelManager>();
     CharacterArena& arena = CharacterArena::Build(scene, layout.shape);
+    if (layout.playerViewDistance > 0) {
+        FieldOfView& cone = arena.ConeOf(arena.Player());
+        auto reach = std::make_shared<ConeFOVData>(*cone.Parameter());
+        reach->SetViewDistance(layout.playerViewDistance);
+        cone.SetParameter(std::move(reach));
+    }
     Object& root = arena.object;
     for (const ArenaLayout::Figure& figure : layout.figures) {
         Character& spawned = arena.Spawn(figure.role, figure.at, 180);
         NavAgent& agent = spawned.NavMeshAgent();
-        if (!ArenaLayout::IsHunted(figure.role)) agent.SetSpeed(agent.Speed() * layout.hunterPace);
+        if (!ArenaLayout::IsHunted(figure.role)) {
+            agent.SetSpeed(agent.Speed() * layout.hunterPace);
+        } else if (const RoleEntry* entry = RoleTable::Find(figure.role)) {
+            // The quick among the hunted keep their pace where the stage's is slower.
+            agent.SetSpeed(std::max(agent.Speed(), entry->data->Speed()));
+        }
     }
     for (const ArenaLayout::Door& door : layout.doors) ArenaDoor::Build(root, door, arena);
     int index = 0;
@@ -215,10 +233,13 @@ void CharacterRound::Begin() {
     timer->OnTimeUp.Add(
         this, [this] { Finish(layout.goal == ArenaLayout::Goal::Survive && arena->Player().IsAlive()); });
     timer->Begin(layout.seconds);
+    const float now = static_cast<float>(Time::Elapsed());
     for (const auto& figure : arena->Figures()) {
         Character* character = figure.character.Get();
         if (!character) continue;
         if (character->IsPlayer()) continue;
+        if (!ArenaLayout::IsHunted(character->GetRole()))
+            Minds()[character] = {now + kHeadStart, now + kHeadStart};
         // Hunters show the fan they strike with; the hunted have none.
         character->SetCanKill(!ArenaLayout::IsHunted(character->GetRole()));
         character->OnDoRole.Add(this, [this, character] { ActByRole(*character); });
@@ -297,6 +318,11 @@ void CharacterRound::SteerPlayer() {
         agent.SetDestination(at + way * 1.2f);
     } else if (agent.IsOnNavMesh()) {
         agent.SetDestination(at);
+        // Standing, the trigger finger (or the mouse) aims: a drag across the screen turns the player.
+        if (input.lookDelta.x != 0)
+            player.object.SetRotation(
+                glm::angleAxis(Radians(input.lookDelta.x * kAimPerPixel), Vec3(0, 1, 0)) *
+                player.object.Rotation());
     }
     playerCooldown -= Time::Delta();
     if (input.trigger && playerCooldown <= 0) {
@@ -339,17 +365,38 @@ void CharacterRound::Flee(Character& figure) {
     const Vec3 hunter = arena->Player().object.Position();
     const Vec3 at = figure.object.Position();
     // The closet farthest from the player, unless the player is at the door of the one it is in.
+    // One to a closet while there are closets enough, so that no blow takes several at once.
+    const auto taken = [&](int closet) {
+        return std::ranges::any_of(Minds(), [&](const auto& other) {
+            return other.first != &figure && other.second.closet == closet && other.first->IsAlive();
+        });
+    };
     Vec3 best = at;
     Vec3 doorway(0);
     float bestDistance = -1;
-    for (const ArenaLayout::Closet& closet : layout.closets) {
-        const float distance = Flat(closet.at, hunter);
-        const bool isHere = Flat(closet.at, at) < ArenaLayout::kClosetSize;
-        if (isHere && Flat(hunter, at) < kFleeDistance) continue;
-        if (distance > bestDistance) {
-            bestDistance = distance;
-            best = closet.at;
-            doorway = closet.open * ArenaLayout::kClosetSize;
+    // A closet once chosen is kept until the player comes near, rather than changed for one across the room.
+    const int kept = Flat(hunter, at) >= kFleeDistance ? mind.closet : -1;
+    mind.closet = -1;
+    if (kept >= 0 && kept < static_cast<int>(layout.closets.size())) {
+        const ArenaLayout::Closet& closet = layout.closets[kept];
+        bestDistance = Flat(closet.at, hunter);
+        best = closet.at;
+        doorway = closet.open * ArenaLayout::kClosetSize;
+        mind.closet = kept;
+    }
+    for (int pass = 0; pass < 2 && bestDistance < 0; ++pass) {
+        for (int index = 0; index < static_cast<int>(layout.closets.size()); ++index) {
+            const ArenaLayout::Closet& closet = layout.closets[index];
+            const float distance = Flat(closet.at, hunter);
+            const bool isHere = Flat(closet.at, at) < ArenaLayout::kClosetSize;
+            if (isHere && Flat(hunter, at) < kFleeDistance) continue;
+            if (pass == 0 && taken(index)) continue;
+            if (distance > bestDistance) {
+                bestDistance = distance;
+                best = closet.at;
+                doorway = closet.open * ArenaLayout::kClosetSize;
+                mind.closet = index;
+            }
         }
     }
     if (bestDistance < 0) {

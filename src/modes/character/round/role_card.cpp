@@ -5,8 +5,10 @@
 
 #include "core/flow/game_manager.h"
 #include "core/util/helper.h"
+#include "engine/ui/canvas_space.h"
 #include "modes/character/round/arena_layout.h"
 #include "platform/input.h"
+#include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
 
 namespace game {
@@ -18,6 +20,24 @@ std::string Upper(std::string text) {
     std::ranges::transform(text, text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+/// The buttons that stay in reach over the card: a press on one of them is that button's, not the card's.
+std::vector<Object*> ButtonsBeside(Object& card) {
+    std::vector<Object*> buttons;
+    if (Object* canvas = card.Parent()) {
+        for (const char* name : {"FreezeButton", "QuestTimeButton", "VisionButton"})
+            if (Object* booster = canvas->Find(name)) buttons.push_back(booster);
+    }
+    if (Object* pause = LayerRoot(ScreenLayer::Hud).Find("levelButtons/PauseButton"))
+        buttons.push_back(pause);
+    return buttons;
+}
+
+bool IsOn(const Object& button, Vec2 point) {
+    if (!button.IsActiveInTree()) return false;
+    const Widget* widget = button.Get<Widget>();
+    return widget && widget->rect.ToCanvas(widget->rect.LocalBounds()).Contains(point);
 }
 
 int Targets(const ArenaLayout& layout) {
@@ -54,7 +74,10 @@ RoleCard::RoleCard()
       txtDetail(AddCaption(card, "txtDetail", "", 38, palette::kSoftInk)
                     .Pin(Anchor::Top, {0, -630})
                     .Sized(740, 56)) {
-    AddDimmer(this).object.SetSiblingIndex(0);
+    // The pause button and the boosters stay in reach above the dimmed room.
+    Box& dimmer = AddDimmer(this);
+    dimmer.SetTakesHits(false);
+    dimmer.object.SetSiblingIndex(0);
     Box& disc =
         AddChild<Box>(card, "disc", kRoleTone, Box::kRound).Pin(Anchor::Top, {0, -110}).Sized(250, 250);
     AddChild<Image>(disc, "figure", "features/arena").Sized(190, 190);
@@ -78,9 +101,12 @@ void RoleCard::OnUpdate() {
     // The pause menu's taps are the menu's.
     if (manager && manager->IsPause()) return;
     const platform::InputState& input = platform::Input();
+    const std::vector<Object*> beside = ButtonsBeside(object);
     const bool tapped =
-        input.keys != 0 || std::ranges::any_of(input.touches, [](const platform::Touch& touch) {
-            return touch.phase == platform::TouchPhase::Began;
+        input.keys != 0 || std::ranges::any_of(input.touches, [&](const platform::Touch& touch) {
+            if (touch.phase != platform::TouchPhase::Began) return false;
+            const Vec2 point = ScreenToCanvas(Vec2(touch.position.x, touch.position.y));
+            return std::ranges::none_of(beside, [&](const Object* button) { return IsOn(*button, point); });
         });
     // Seconds under the loading cover were never seen.
     if (!manager || manager->IsBoardInView()) shownFor += Time::Delta();
