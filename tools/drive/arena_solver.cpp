@@ -6,6 +6,7 @@
 
 #include "drive/arena_route.h"
 #include "drive/solver.h"
+#include "drive/ui_search.h"
 #include "engine/render/camera.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
@@ -21,6 +22,9 @@ constexpr int kTrigger = 2;
 constexpr float kThumbReach = 200;
 /// Frames between two readings of the room.
 constexpr int kStep = 6;
+/// Steps in which the round's clock may stand still, as it does while the game waits for the network, before
+/// the solver gives up: fifteen seconds.
+constexpr int kPatientSteps = 15 * 60 / kStep;
 /// Metres within which a hunter is turned on: about the reach of the player's cone.
 constexpr float kThreat = 5.5f;
 
@@ -67,13 +71,26 @@ bool SolveArena(const SolverHand& hand) {
     platform::FeedTouchDown(kSteer, thumb);
     platform::FeedTouchDown(kTrigger, fire);
     driver.RunFrames(1);
+    const auto letGo = [&] {
+        platform::FeedTouchUp(kSteer, thumb);
+        platform::FeedTouchUp(kTrigger, fire);
+        driver.RunFrames(1);
+    };
     Vec3 lastAt(1e9f);
     int stuck = 0;
     int detour = 0;
+    float lastTimeLeft = -1;
+    int stillSteps = 0;
     while (hand.WaitFor([] { return true; }, "the round")) {
         CharacterRound* now = CharacterRound::Instance();
         const Camera* camera = now ? now->Arena().ViewCamera() : nullptr;
         if (!now || !camera) break;
+        stillSteps = now->TimeLeft() == lastTimeLeft ? stillSteps + 1 : 0;
+        lastTimeLeft = now->TimeLeft();
+        if (stillSteps > kPatientSteps) {
+            letGo();
+            throw DriverError("the round's time stands still; " + DescribeScreen());
+        }
         const Vec3 at = now->Arena().Player().object.Position();
         Vec2 way = Vec2(camera->WorldToScreen(Aim(*now, route, at))) - Vec2(camera->WorldToScreen(at));
         // Held against something that moves about: step aside for a while.
@@ -88,9 +105,7 @@ bool SolveArena(const SolverHand& hand) {
         platform::FeedTouchMove(kSteer, {thumb.x + way.x, thumb.y + way.y});
         driver.RunFrames(kStep);
     }
-    platform::FeedTouchUp(kSteer, thumb);
-    platform::FeedTouchUp(kTrigger, fire);
-    driver.RunFrames(1);
+    letGo();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Looking at the game; no time passes.
 
 #include "core/save/save_progress_helper.h"
+#include "core/scene/simple_pool.h"
 #include "drive/command.h"
 #include "drive/game_view.h"
 #include "engine/physics/physics_2d.h"
@@ -60,7 +61,9 @@ void Stats(Driver&, Arguments&, Json& answer) {
         .Set("tweens", ActiveTweenCount())
         .Set("routines", RoutineCount())
         .Set("listeners", ListenerCount())
-        .Set("bodies", Physics2D::BodyCount() + Physics3D::BodyCount());
+        .Set("bodies", Physics2D::BodyCount() + Physics3D::BodyCount())
+        .Set("pools", SimplePool::PoolCount())
+        .Set("pooled", SimplePool::QueuedCount());
 }
 
 } // namespace

@@ -9,16 +9,19 @@
 #include "core/player/player_data_manager.h"
 #include "core/save/save_progress_helper.h"
 #include "core/util/helper.h"
+#include "core/util/saturate.h"
 #include "core/wallet/profile.h"
 #include "drive/game_view.h"
 #include "economy/city/city_builder_manager.h"
 #include "economy/city/city_builder_map_manager.h"
 #include "economy/city/city_map_save.h"
 #include "economy/city/city_map_table.h"
+#include "economy/lives/lives_helper.h"
 #include "economy/rankings/data_reward_leader_board.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/round/arena_layout.h"
+#include "modes/character/round/arena_list.h"
 #include "modes/character/round/arena_prize.h"
 #include "modes/character/round/btn_arena.h"
 #include "modes/character/round/character_round.h"
@@ -26,6 +29,7 @@
 #include "platform/services/service_pump.h"
 #include "platform/storage/files.h"
 #include "platform/storage/save_store.h"
+#include "soak/arenas.h"
 #include "soak/checks.h"
 #include "soak/monkey.h"
 #include "soak/saved_state.h"
@@ -58,6 +62,10 @@ struct Testament {
     std::atomic<bool> isInArena;
     std::atomic<int> goldBeforeRound;
     std::atomic<int> arenaRound;
+    /// Set while a run plays rounds at random: the arenas won and the lives as the last one began.
+    std::atomic<bool> isInRound;
+    std::atomic<int> arenasWon;
+    std::atomic<int> lives;
 
     // Counts for the report.
     int killsWhileSaving;
@@ -66,6 +74,7 @@ struct Testament {
     int killsWhileBuilding;
     int killsInArena;
     int arenaPlacesPaid;
+    int killsInRounds;
 };
 
 /// The kernel's timer interrupts whatever instruction the process has come to.
@@ -142,6 +151,18 @@ void CheckArenaPrize(Testament& testament) {
     testament.arenaPlacesPaid += marked;
 }
 
+/// A kill during a round or at its end leaves it won or not, but counted once at most, and takes no life.
+void CheckWhatARoundLeft(Testament& testament) {
+    const int won = ArenaList::Won();
+    if (won < testament.arenasWon || won > SaturatingAdd(testament.arenasWon.load(), 1))
+        throw Fault("{} arenas were won as the round began, and {} after the kill",
+                    testament.arenasWon.load(), won);
+    if (LivesHelper::Lives() < testament.lives)
+        throw Fault("a round cost a life: {} as it began, {} after the kill", testament.lives.load(),
+                    LivesHelper::Lives());
+    ++testament.killsInRounds;
+}
+
 void CheckWhatWasLeft(Testament& testament) {
     if (testament.isBuilding) {
         if (GoldAndPlots() != testament.goldAndPlots)
@@ -156,6 +177,8 @@ void CheckWhatWasLeft(Testament& testament) {
     testament.killsWhileSaving += testament.isSaving;
     testament.savesFinished += isNewer;
     testament.purchasesRecovered += platform::Preferences::HasKey(kPendingPurchase);
+    // Last, since reading the lives may store them anew.
+    if (testament.isInRound) CheckWhatARoundLeft(testament);
 }
 
 /// Goes into the first town and holds a plot until the kill comes.
@@ -200,6 +223,18 @@ void PlayAnArena(Testament& testament, Script& script, Random& random) {
     while (true) script.Do("wait 0.05");
 }
 
+/// Plays rounds at random, short ones ended every way, until the kill comes during one or at its end.
+[[noreturn]] void PlayRounds(Testament& testament, Script& script, Random& random) {
+    ArenaPlayer arena(script, random.Next());
+    arena.causesTrouble = false;
+    arena.beforeEntering = [&] {
+        testament.arenasWon = ArenaList::Won();
+        testament.lives = LivesHelper::Lives();
+        testament.isInRound = true;
+    };
+    arena.PlayOnAndOn();
+}
+
 /// Checks the save that the last run left, then plays until it is killed.
 [[noreturn]] void Live(Testament& testament, const DriverOptions& options, const std::string& scriptPath,
                        int life) {
@@ -219,12 +254,15 @@ void PlayAnArena(Testament& testament, Script& script, Random& random) {
 
     testament.isBuilding = false;
     testament.isInArena = false;
+    testament.isInRound = false;
     KillIn(random.Range(0.0f, kLongestLife), CLOCK_PROCESS_CPUTIME_ID);
     const float way = random.Value();
     if (way < 0.3f) {
         HoldAPlot(testament, script, random);
     } else if (way < 0.5f) {
         PlayAnArena(testament, script, random);
+    } else if (way < 0.7f && ArenaPlayer::IsArenaOpen()) {
+        PlayRounds(testament, script, random);
     }
     Monkey monkey(script, random.Next());
     monkey.causesTrouble = false;
@@ -265,7 +303,8 @@ std::string KillOneSave(uint64_t seed, int kills, const std::string& folder, con
                           testament.purchasesRecovered,
                           testament.killsWhileBuilding,
                           testament.killsInArena,
-                          testament.arenaPlacesPaid};
+                          testament.arenaPlacesPaid,
+                          testament.killsInRounds};
     return Json::ArrayOf(counts).Dump();
 }
 
@@ -280,7 +319,7 @@ bool KillAtRandom(const KillOptions& options) {
                           }});
     }
     const TrialResults results = RunTrials(trials);
-    std::array<int, 7> total{};
+    std::array<int, 8> total{};
     for (const std::string& answer : results.answers) {
         const Json counts = Json::TryParse(answer).value_or(Json());
         for (int i = 0; i < std::ssize(total); ++i) total[i] += counts[i].IntOr(0);
@@ -288,9 +327,9 @@ bool KillAtRandom(const KillOptions& options) {
     fmt::print(
         "{} of {} saves failed. The others: {} kills, {} of them in a frame's saving, of which {} kept that "
         "frame; {} left a purchase to be delivered; {} came while a plot was paid; {} in an arena round, "
-        "{} of them after its place was paid.\n",
-        results.failures, trials.size(), total[0], total[1], total[2], total[3], total[4], total[5],
-        total[6]);
+        "{} of them after its place was paid; {} in rounds played at random.\n",
+        results.failures, trials.size(), total[0], total[1], total[2], total[3], total[4], total[5], total[6],
+        total[7]);
     return results.failures == 0;
 }
 

@@ -8,6 +8,7 @@
 #include "drive/game_view.h"
 #include "drive/ui_search.h"
 #include "screens/base/ui_canvas.h"
+#include "soak/arenas.h"
 #include "soak/checks.h"
 #include "soak/monkey.h"
 #include "soak/sight.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kStartingLevels[] = {1, 12, 36, 60};
 constexpr int kStartingGold[] = {0, 500, 50'000};
 constexpr double kSecondsBetweenWaysBack = 60;
+constexpr RoundEnd kRoundEnds[] = {RoundEnd::Won, RoundEnd::Lost, RoundEnd::Left};
 
 /// Finds a popup that lies over a level whose time is running, without the player having asked for it there.
 class PopupWatch {
@@ -70,7 +72,9 @@ Json PlayOnce(uint64_t seed, double minutes, const std::string& folder, const st
         for (std::string& name : ShownScreenNames()) screens.insert(std::move(name));
     };
     Monkey monkey(script, random.Next());
+    ArenaPlayer arena(script, random.Next());
     int waysBack = 0;
+    int rounds = 0;
     for (; script.Seconds() < minutes * 60; ++waysBack) {
         const double until = script.Seconds() + kSecondsBetweenWaysBack * random.Range(0.2f, 1.8f);
         while (script.Seconds() < until) monkey.Act();
@@ -78,11 +82,17 @@ Json PlayOnce(uint64_t seed, double minutes, const std::string& folder, const st
         // Left to itself the monkey would seldom see the lobby again.
         if (random.Value() < 0.5f) script.TrySolving();
         if (random.Value() < 0.4f && FindButton("PauseButton")) monkey.GetBackToTheLobby();
+        // The monkey seldom finds the arena's button by itself.
+        if (ArenaPlayer::IsArenaOpen() && random.Value() < 0.35f) {
+            arena.PlayARound(random.Range(5.0f, 100.0f), random.Pick(kRoundEnds));
+            ++rounds;
+        }
     }
     const Json seen = Json::Object()
                           .Set("seconds", script.Seconds())
                           .Set("commands", commands)
                           .Set("waysBack", waysBack)
+                          .Set("rounds", rounds)
                           .Set("loads", GameManager::Instance()->PlayTimes())
                           .Set("screens", Json::ArrayOf(screens));
     script.Finish();
@@ -108,9 +118,11 @@ bool PlayAtRandom(const PlayOptions& options) {
             for (const Json& screen : value.ItemsOrEmpty()) screens.insert(screen.String());
         }
     }
-    fmt::print("{} of {} runs failed. The others: {:.2f} hours, {} commands, {} level loads, {} ways back.\n",
-               results.failures, options.runs, total["seconds"] / 3600, total["commands"], total["loads"],
-               total["waysBack"]);
+    fmt::print(
+        "{} of {} runs failed. The others: {:.2f} hours, {} commands, {} level loads, {} ways back, {} arena "
+        "rounds.\n",
+        results.failures, options.runs, total["seconds"] / 3600, total["commands"], total["loads"],
+        total["waysBack"], total["rounds"]);
     fmt::print("{} screens were seen: {}\n", screens.size(), fmt::join(screens, " "));
     return results.failures == 0;
 }

@@ -7,6 +7,7 @@
 #include "core/flow/level_manager.h"
 #include "core/util/helper.h"
 #include "platform/storage/save_store.h"
+#include "soak/arenas.h"
 #include "soak/monkey.h"
 #include "soak/towns.h"
 #include "soak/trials.h"
@@ -39,6 +40,10 @@ std::string MakeHistory(uint64_t seed, const std::string& folder, const std::str
     // Every town's save, and the first visit's free plot built.
     OpenEveryTown();
     VisitTheTowns(script, kSecondsToBuildTheFreePlot);
+    // The character mode's keys, the boosters' free uses among them.
+    ArenaPlayer arena(script, seed);
+    arena.causesTrouble = false;
+    arena.PlayARound(10, RoundEnd::Won, true);
     for (const auto& [key, value] : AllPreferences()) values[key] = value;
     script.Finish();
     platform::SetPreferenceTap(nullptr);
@@ -76,8 +81,13 @@ void PlayOn(Script& script) {
     Monkey monkey(script, 1);
     monkey.causesTrouble = false;
     if (StageData::DisplayStage() >= Constants::LEVEL_BACK_HOME()) monkey.TourTheLobby();
-    // The towns read their saves as they are entered.
+    // The towns read their saves as they are entered, and a round reads the character mode's keys.
     if (StageData::DisplayStage() >= Constants::LEVEL_UNLOCK_CITY()) VisitTheTowns(script, 0.5);
+    if (ArenaPlayer::IsArenaOpen()) {
+        ArenaPlayer arena(script, 1);
+        arena.causesTrouble = false;
+        arena.PlayARound(10, RoundEnd::Won, true);
+    }
     GameManager& game = *GameManager::Instance();
     for (const LevelResult result : {LevelResult::Win, LevelResult::Lose}) {
         do {

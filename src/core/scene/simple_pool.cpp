@@ -89,6 +89,16 @@ int SimplePool::GetStackCount(const Template& source) {
     return found == pools.end() ? 0 : static_cast<int>(found->second->inactive.size());
 }
 
+int SimplePool::PoolCount() {
+    return static_cast<int>(pools.size());
+}
+
+int SimplePool::QueuedCount() {
+    size_t queued = 0;
+    for (const auto& [source, pool] : pools) queued += pool->inactive.size();
+    return static_cast<int>(queued);
+}
+
 void SimplePool::ClearAllPoolType(const Template& source) {
     if (!pools.contains(&source)) return LogDebug("not ct,eturn");
     while (Object* waiting = TakeWaiting(*PoolOf(source))) waiting->Destroy();

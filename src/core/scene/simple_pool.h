@@ -30,6 +30,9 @@ public:
     static std::vector<Ref<Object>> Preload(const Template& source, int quantity);
     /// How many objects of the template wait.
     static int GetStackCount(const Template& source);
+    /// How many pools there are, and how many places their queues hold, for a soak that watches growth.
+    static int PoolCount();
+    static int QueuedCount();
     /// Destroys the template's waiting objects and forgets its pool.
     static void ClearAllPoolType(const Template& source);
     /// Forgets every pool, destroying nothing.

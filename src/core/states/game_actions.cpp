@@ -93,7 +93,8 @@ void IngameAction::OnEnter() {
     const bool canReplay = mode == GameMode::Campain || mode == GameMode::Special;
     Screens().PauseButton->onClick.Add(this, &IngameAction::PauseGame);
     Screens().ReplayButton->onClick.Add(this, &IngameAction::Replay);
-    Screens().PauseButton->object.SetActive(level >= Constants::LEVEL_BACK_HOME());
+    // An arena is entered from the lobby, so its round always has the way back there.
+    Screens().PauseButton->object.SetActive(level >= Constants::LEVEL_BACK_HOME() || mode == GameMode::Arena);
     Screens().ReplayButton->object.SetActive(canReplay && level != 1);
 
     EventBroker::Instance()->EmitEnterIngameState();

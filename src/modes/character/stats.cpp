@@ -1,5 +1,7 @@
 #include "modes/character/stats.h"
 
+#include <algorithm>
+
 #include "core/player/player_data_manager.h"
 #include "core/util/saturate.h"
 #include "engine/assets/json.h"
@@ -42,7 +44,7 @@ float Stats::GetValue(Type type) const {
 
 void Stats::Upgrade(Type type) {
     int& level = this->*InfoOf(type).level;
-    level = SaturatingAdd(level, 1);
+    level = std::min(SaturatingAdd(level, 1), kMostLevel);
     Save();
 }
 
@@ -52,7 +54,13 @@ void Stats::Save() const {
 
 Stats Stats::FromJson(const Json& json) {
     Stats stats;
-    for (const StatInfo& info : kStats) stats.*info.level = json[info.key].IntOr(0);
+    for (const StatInfo& info : kStats) {
+        const int stored = json[info.key].IntOr(0);
+        stats.*info.level = std::clamp(stored, 0, kMostLevel);
+        if (stored != stats.*info.level)
+            LogWarning("The stored {} level {} is out of bounds; it reads as {}", info.key, stored,
+                       stats.*info.level);
+    }
     return stats;
 }
 

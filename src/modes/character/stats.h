@@ -14,6 +14,9 @@ public:
     /// Any other value throws std::out_of_range.
     enum class Type { Speed, AtkSpeed, HP, Damage, Armor };
 
+    /// No upgrade goes past it. A stored level below 0 or above it is spoiled, and reads as the nearer bound.
+    static constexpr int kMostLevel = 100;
+
     int speed = 0;
     int atkSpeed = 0;
     int damage = 0;
@@ -28,6 +31,7 @@ public:
     void Upgrade(Type type);
     void Save() const;
 
+    /// Logs a level out of bounds, and takes the nearer bound.
     static Stats FromJson(const Json& json);
     Json ToJson() const;
 };

@@ -248,7 +248,9 @@ void CharacterRound::Begin() {
 
 bool CharacterRound::IsPlaying() const {
     const GameManager* manager = GameManager::Instance();
-    const bool inGame = !manager || manager->CurrentGameState() == GameState::IN_GAME;
+    // A paused game holds its result back until the resume; deciding meanwhile would decide every frame.
+    const bool inGame =
+        !manager || (manager->CurrentGameState() == GameState::IN_GAME && !manager->IsPause());
     return begun && inGame && level && level->Result() == LevelResult::NotDecided;
 }
 
