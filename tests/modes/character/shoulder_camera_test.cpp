@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
+#include "modes/character/compass/compass.h"
 #include "modes/character/round/character_round.h"
 #include "support/journey.h"
 
@@ -99,6 +100,8 @@ TEST_F(ShoulderCameraRound, PlayIsSeenOverTheShoulderAndTheAimTurnsPlayerCameraA
     EXPECT_GE(Degrees(std::asin(-Facing(Eye()).y)), 50) << "looking down";
     const Vec3 eyeWas = Facing(Eye());
     const Vec3 playerWas = Facing(Player());
+    ASSERT_TRUE(Compass::Instance() && Compass::Instance()->SouthMark);
+    const float southWas = Compass::Instance()->SouthMark->Position().x;
 
     // The trigger finger dragged 120 pixels right: 60 degrees, for the player and the camera alike.
     Do("touch 2 began 400 600");
@@ -107,6 +110,8 @@ TEST_F(ShoulderCameraRound, PlayIsSeenOverTheShoulderAndTheAimTurnsPlayerCameraA
     Wait(1.5);
     EXPECT_NEAR(FlatAngle(playerWas, Facing(Player())), 60, 2);
     EXPECT_NEAR(FlatAngle(eyeWas, Facing(Eye())), 60, 2);
+    EXPECT_LT(Compass::Instance()->SouthMark->Position().x, southWas - 1)
+        << "the compass turns with the view";
 
     // The thumb pushed up the screen walks the player the way the camera now looks.
     const Vec3 from = Player().Position();
