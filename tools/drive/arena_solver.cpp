@@ -92,7 +92,12 @@ bool SolveArena(const SolverHand& hand) {
             throw DriverError("the round's time stands still; " + DescribeScreen());
         }
         const Vec3 at = now->Arena().Player().object.Position();
-        Vec2 way = Vec2(camera->WorldToScreen(Aim(*now, route, at))) - Vec2(camera->WorldToScreen(at));
+        // The wanted way along the floor, as the camera shows it a step ahead of the player: a point that
+        // lies in view wherever the camera turns, where the goal itself may lie behind it.
+        Vec3 toward = Aim(*now, route, at) - at;
+        toward.y = 0;
+        if (glm::length(toward) > 1e-3f) toward = glm::normalize(toward) * 0.5f;
+        Vec2 way = Vec2(camera->WorldToScreen(at + toward)) - Vec2(camera->WorldToScreen(at));
         // Held against something that moves about: step aside for a while.
         stuck = Flat(at, lastAt) < 0.05f && glm::length(way) > 1 ? stuck + 1 : 0;
         lastAt = at;

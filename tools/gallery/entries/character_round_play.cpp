@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cmath>
+
 #include "drive/arena_entry.h"
 #include "drive/ui_search.h"
+#include "engine/render/camera.h"
 #include "gallery/gallery.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
@@ -32,6 +36,42 @@ std::vector<Character*> Targets() {
     return targets;
 }
 
+/// Turns the view, as a player would, by dragging the trigger finger across the right half until the camera
+/// faces the nearest figure that is hunted, or that hunts: the round's camera follows the player, so a
+/// figure elsewhere in the room is out of view.
+void FaceNearest(Driver& driver, bool hunted) {
+    CharacterRound& round = *CharacterRound::Instance();
+    const Vec3 at = round.Arena().Player().object.Position();
+    const Character* nearest = nullptr;
+    for (const auto& figure : round.Arena().Figures()) {
+        const Character* character = figure.character.Get();
+        if (!character || character->IsPlayer() || ArenaLayout::IsHunted(character->GetRole()) != hunted)
+            continue;
+        if (!nearest ||
+            glm::distance(character->object.Position(), at) < glm::distance(nearest->object.Position(), at))
+            nearest = character;
+    }
+    if (!nearest) return;
+    const Vec3 to = nearest->object.Position() - at;
+    const Vec3 ahead = round.Arena().ViewCamera()->object.Rotation() * Vec3(0, 0, 1);
+    float turn = Degrees(std::atan2(to.x, to.z) - std::atan2(ahead.x, ahead.z));
+    turn -= 360 * std::floor((turn + 180) / 360);
+    // Half a degree a pixel, in drags that stay on the right half.
+    const platform::ScreenSize screen = platform::GetScreenSize();
+    float pixels = turn * 2;
+    while (std::abs(pixels) > 0.5f) {
+        const float drag = std::clamp(pixels, -screen.width * 0.2f, screen.width * 0.2f);
+        const platform::ScreenPoint from{screen.width * 0.75f, screen.height * 0.5f};
+        platform::FeedTouchDown(2, from);
+        driver.RunFrames(1);
+        platform::FeedTouchMove(2, {from.x + drag, from.y});
+        driver.RunFrames(1);
+        platform::FeedTouchUp(2, {from.x + drag, from.y});
+        driver.RunFrames(1);
+        pixels -= drag;
+    }
+}
+
 void KillTargets(int count) {
     CharacterRound& round = *CharacterRound::Instance();
     std::vector<Character*> targets = Targets();
@@ -50,6 +90,7 @@ const GalleryEntry vision({.name = "CharacterRound_vision",
                            .open =
                                [](Driver& driver) {
                                    EnterArena(driver);
+                                   FaceNearest(driver, true);
                                    Click(driver, "VisionButton/btnApply");
                                },
                            .settle = 1});
@@ -59,6 +100,7 @@ const GalleryEntry freeze({.name = "CharacterRound_freeze",
                                [](Driver& driver) {
                                    EnterArena(driver);
                                    // At once, while the hunter is still on its way to the player.
+                                   FaceNearest(driver, false);
                                    Click(driver, "FreezeButton/btnApply");
                                },
                            .settle = 1});

@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/boosters/freeze_button.h"
 #include "modes/character/boosters/quest_time_button.h"
@@ -36,6 +37,7 @@
 #include "modes/character/round/round_hud.h"
 #include "modes/character/round/round_ranking.h"
 #include "modes/character/round/round_sounds.h"
+#include "modes/character/round/shoulder_camera.h"
 #include "modes/character/round/ui_leader_board_endgame.h"
 #include "modes/character/traps/kill_zone_look.h"
 #include "modes/character/traps/mine_blast.h"
@@ -154,6 +156,12 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     round.timer = &round.object.Add<QuestTimer>();
     round.object.Add<RoundSounds>();
     round.object.Add<BannerSuspension>();
+    // The role card shows the whole room; play follows the player from over its shoulder.
+    if (Camera* camera = arena.ViewCamera()) {
+        round.shoulder = &camera->object.Add<ShoulderCamera>();
+        round.shoulder->target = &arena.Player().object;
+        round.shoulder->SetEnabled(false);
+    }
     for (const Vec3& at : layout.traps) {
         character::Trap& trap = MakeMine(root.CreateChild("Mine" + std::to_string(index++)));
         trap.object.SetPosition(at);
@@ -233,6 +241,10 @@ void CharacterRound::Begin() {
     timer->OnTimeUp.Add(
         this, [this] { Finish(layout.goal == ArenaLayout::Goal::Survive && arena->Player().IsAlive()); });
     timer->Begin(layout.seconds);
+    if (shoulder) {
+        if (ArenaCameraFit* fit = shoulder->object.Get<ArenaCameraFit>()) fit->SetEnabled(false);
+        shoulder->SetEnabled(true);
+    }
     const float now = static_cast<float>(Time::Elapsed());
     for (const auto& figure : arena->Figures()) {
         Character* character = figure.character.Get();
@@ -324,6 +336,8 @@ void CharacterRound::SteerPlayer() {
                 glm::angleAxis(Radians(input.lookDelta.x * kAimPerPixel), Vec3(0, 1, 0)) *
                 player.object.Rotation());
     }
+    // The camera turns with the aim, standing or running, and the steering with it.
+    if (shoulder && input.lookDelta.x != 0) shoulder->Turn(input.lookDelta.x * kAimPerPixel);
     playerCooldown -= Time::Delta();
     if (input.trigger && playerCooldown <= 0) {
         playerCooldown = kPlayerCooldown;

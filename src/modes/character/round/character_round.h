@@ -20,6 +20,7 @@ class LevelManager;
 class QuestTimer;
 class RoleCard;
 class RoundHud;
+class ShoulderCamera;
 class UiLeaderBoardEndgame;
 
 /// A round of the character mode: the player, who hunts, against the clock and the other hunters. The
@@ -82,6 +83,7 @@ private:
     Ref<QuestTimer> timer;
     std::vector<Ref<Object>> traps;
     Ref<RoleCard> roleCard;
+    Ref<ShoulderCamera> shoulder;
     Ref<RoundHud> hud;
     Ref<UiLeaderBoardEndgame> endBoard;
     std::unique_ptr<CongratulationAction> praise;

@@ -1,0 +1,130 @@
+#include "modes/character/round/shoulder_camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/scene/layers.h"
+#include "engine/physics/physics_3d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "modes/character/character/character_types.h"
+#include "platform/input.h"
+
+namespace game {
+namespace {
+
+/// Degrees from +z towards +x of where a turn faces along the floor, or `otherwise` if it faces straight
+/// up or down.
+float HeadingOf(Quat rotation, float otherwise) {
+    const Vec3 ahead = rotation * Vec3(0, 0, 1);
+    if (std::abs(ahead.x) + std::abs(ahead.z) < 1e-4f) return otherwise;
+    return Degrees(std::atan2(ahead.x, ahead.z));
+}
+
+/// The same angle within -180..180.
+float Wrapped(float degrees) {
+    return degrees - 360 * std::floor((degrees + 180) / 360);
+}
+
+/// The share of the way that an ease of `seconds` closes in `delta`.
+float Eased(float delta, float seconds) {
+    return seconds > 0 ? 1 - std::exp(-delta / seconds) : 1;
+}
+
+/// Metres kept between the camera and a wall that brings it in.
+constexpr float kWallGap = 0.3f;
+/// Degrees below the horizon that the top of the window keeps at the least, so that a tall window shows
+/// floor rather than sky: such a window looks down more steeply.
+constexpr float kTopBelowHorizon = 23;
+
+/// Degrees from the middle of the view to its top edge, or 0 where the window has no size.
+float HalfHeightOfView(const Object& eye) {
+    const Camera* camera = eye.Get<Camera>();
+    const platform::ScreenSize size = platform::GetScreenSize();
+    if (!camera || size.height <= 0) return 0;
+    // A point at view depth 1 shows so many pixels from the middle for each metre off it.
+    const Vec3 ahead = eye.Position() + eye.Rotation() * Vec3(0, 0, 1);
+    const float zoom =
+        camera->WorldToScreen(ahead + eye.Rotation() * Vec3(1, 0, 0)).x - camera->WorldToScreen(ahead).x;
+    return zoom > 0 ? Degrees(std::atan(size.height * 0.5f / zoom)) : 0;
+}
+
+} // namespace
+
+Vec3 ShoulderCamera::FlatForward() const {
+    const float turn = Radians(yaw);
+    return {std::sin(turn), 0, std::cos(turn)};
+}
+
+void ShoulderCamera::OnEnable() {
+    if (!target) return;
+    fromPosition = object.Position();
+    fromRotation = object.Rotation();
+    yaw = HeadingOf(target->Rotation(), yaw);
+    focus = target->Position() + Vec3(0, lookHeight, 0) + FlatForward() * lookAhead;
+    placed = true;
+    glided = glide > 0 ? 0 : 1;
+    Place(glided);
+}
+
+void ShoulderCamera::Snap() {
+    if (!target) return;
+    yaw = HeadingOf(target->Rotation(), yaw);
+    focus = target->Position() + Vec3(0, lookHeight, 0) + FlatForward() * lookAhead;
+    placed = true;
+    glided = 1;
+    Place(1);
+}
+
+void ShoulderCamera::Turn(float degrees) {
+    yaw = Wrapped(yaw + degrees);
+}
+
+void ShoulderCamera::OnLateUpdate() {
+    if (!target) return;
+    if (!placed) Snap();
+    const float delta = Time::Delta();
+    if (delta <= 0) return;
+    // Drawn round towards where the target faces, the more the nearer ahead that is.
+    const float off = Wrapped(HeadingOf(target->Rotation(), yaw) - yaw);
+    const float ahead = std::max(0.0f, std::cos(Radians(off)));
+    yaw = Wrapped(yaw + off * ahead * Eased(delta, turnEase));
+    const Vec3 wanted = target->Position() + Vec3(0, lookHeight, 0) + FlatForward() * lookAhead;
+    focus += (wanted - focus) * Eased(delta, followEase);
+    if (glided < 1) glided = glide > 0 ? std::min(1.0f, glided + delta / glide) : 1;
+    Place(glided);
+}
+
+float ShoulderCamera::Tilt() const {
+    return std::clamp(std::max(pitch, HalfHeightOfView(object) + kTopBelowHorizon), pitch, 80.0f);
+}
+
+void ShoulderCamera::Place(float blend) {
+    const float down = Radians(Tilt());
+    const Vec3 forward = FlatForward() * std::cos(down) - Vec3(0, std::sin(down), 0);
+    Vec3 position = focus - forward * distance;
+    // A wall between the player and the camera would hide the player: come in in front of it, along the
+    // line from the player to where the camera would stand.
+    if (target) {
+        const Vec3 from = target->Position() + Vec3(0, lookHeight, 0);
+        const Vec3 toSeat = position - from;
+        const float reach = glm::length(toSeat);
+        if (reach > 1e-4f) {
+            const Vec3 along = toSeat / reach;
+            const auto hit =
+                Physics3D::Raycast({from, along}, reach, MaskOf(layers::kDefault), QueryTriggers::Ignore);
+            if (hit) position = from + along * std::max(nearest, hit->distance - kWallGap);
+        }
+    }
+    const Quat rotation = LookAlong(forward);
+    if (blend >= 1) {
+        object.SetPosition(position).SetRotation(rotation);
+        return;
+    }
+    const float s = blend * blend * (3 - 2 * blend);
+    object.SetPosition(glm::mix(fromPosition, position, s))
+        .SetRotation(glm::slerp(fromRotation, rotation, s));
+}
+
+} // namespace game

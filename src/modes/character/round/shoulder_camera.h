@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace game {
+
+/// Follows the player from behind and above its shoulder, looking down at the floor a little ahead of it,
+/// so that the room around, the cone and the figures near it read on a phone held upright.
+///
+/// The camera's heading (`Yaw`) eases towards where the player faces, the more the nearer ahead it is:
+/// a player that runs forward and to one side draws the camera round, one that runs straight sideways or
+/// back towards the camera leaves it where it is (so that a thumb held down does not spin the view). An
+/// aim turns it at once (`Turn`). Where a wall stands between the player and the camera, the camera comes
+/// in in front of it. When it takes over from another view, it glides from where the camera stood.
+/// Everything runs on game time, frame by frame, so a fixed step plays it the same each time.
+class ShoulderCamera : public Component {
+public:
+    /// What it follows.
+    Ref<Object> target;
+    /// Metres from the point it looks at, and degrees below the horizon: the least, as a tall window looks
+    /// down more steeply so that the top of it shows floor rather than sky (`Tilt`).
+    float distance = 9;
+    float pitch = 55;
+    /// The point looked at: so high above the target's feet and so far ahead of it.
+    float lookHeight = 1;
+    float lookAhead = 2.6f;
+    /// Seconds in which the heading and the point looked at close most of the way (about two thirds).
+    float turnEase = 0.35f;
+    float followEase = 0.08f;
+    /// Seconds of the glide from the view it takes over.
+    float glide = 0.8f;
+    /// The least distance it keeps when a wall brings it in.
+    float nearest = 1.5f;
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+    /// Puts the camera where it follows from now, heading the way the target faces, with no glide.
+    void Snap();
+    /// Turns the heading by so many degrees, towards +x from +z, at once.
+    void Turn(float degrees);
+    /// Degrees from +z towards +x.
+    float Yaw() const { return yaw; }
+    /// Degrees below the horizon that it looks on this window.
+    float Tilt() const;
+    /// The view's forward direction along the floor, of unit length.
+    Vec3 FlatForward() const;
+
+private:
+    /// Where it would stand and how it would turn now, with the heading and focus it has.
+    void Place(float blend);
+
+    float yaw = 0;
+    Vec3 focus{0};
+    bool placed = false;
+    /// The glide: from where, with what turn, and how far along (1: done).
+    Vec3 fromPosition{0};
+    Quat fromRotation{1, 0, 0, 0};
+    float glided = 1;
+};
+
+} // namespace game

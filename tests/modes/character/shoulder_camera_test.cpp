@@ -1,0 +1,128 @@
+#include "modes/character/round/shoulder_camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/frames.h"
+#include "engine/physics/physics_3d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/character/player_with_health.h"
+#include "modes/character/compass/compass.h"
+#include "modes/character/round/character_round.h"
+#include "support/journey.h"
+
+namespace game {
+namespace {
+
+float FlatAngle(Vec3 from, Vec3 to) {
+    return Degrees(std::acos(std::clamp(
+        glm::dot(glm::normalize(Vec2(from.x, from.z)), glm::normalize(Vec2(to.x, to.z))), -1.0f, 1.0f)));
+}
+
+/// A figure alone on an empty floor, followed.
+class ShoulderCameraTest : public testing::Test {
+protected:
+    ShoulderCameraTest() {
+        eye.SetPosition({0, 10, -10});
+        shoulder.target = &figure;
+        shoulder.glide = 0;
+        shoulder.SetEnabled(true);
+    }
+
+    Object& figure = ActiveScene().Create("figure");
+    Object& eye = ActiveScene().Create("eye");
+    ShoulderCamera& shoulder = [this]() -> ShoulderCamera& {
+        ShoulderCamera& made = eye.Add<ShoulderCamera>();
+        made.SetEnabled(false);
+        return made;
+    }();
+};
+
+TEST_F(ShoulderCameraTest, StandsBehindAndAboveAndTurnsOnlyTowardsWhatLiesAhead) {
+    RunFrames(1);
+    EXPECT_NEAR(eye.Position().z, -shoulder.distance * std::cos(Radians(shoulder.pitch)) + shoulder.lookAhead,
+                1e-3f);
+    EXPECT_NEAR(shoulder.Tilt(), shoulder.pitch, 1e-4f) << "no window to make it steeper";
+    EXPECT_GT(eye.Position().y, 5);
+
+    // Where the figure turns to, and the heading the camera settles on: it follows a turn ahead and
+    // leaves one that faces it (a thumb held back) alone, so that the view never spins.
+    struct Case {
+        float turn, settles;
+    };
+    for (const Case& c : {Case{45, 45}, Case{-60, -60}, Case{120, 0}, Case{180, 0}, Case{-150, 0}}) {
+        figure.SetRotation(FromEuler({0, 0, 0}));
+        shoulder.Snap();
+        figure.SetRotation(FromEuler({0, c.turn, 0}));
+        RunFrames(180);
+        EXPECT_NEAR(shoulder.Yaw(), c.settles, 1) << c.turn;
+        const Vec3 back = eye.Position() - figure.Position();
+        EXPECT_NEAR(FlatAngle(back, -shoulder.FlatForward()), 0, 0.5f) << c.turn;
+    }
+    shoulder.Turn(30);
+    EXPECT_NEAR(shoulder.Yaw(), 30, 1e-3f) << "an aim turns it at once";
+}
+
+TEST_F(ShoulderCameraTest, ComesInFrontOfAWallThatWouldHideTheFigure) {
+    Object& wall = ActiveScene().Create("wall");
+    wall.SetPosition({0, 5, -1.5f});
+    wall.Add<BoxCollider3D>(Vec3(8, 10, 0.5f));
+    RunFrames(2);
+    EXPECT_GT(eye.Position().z, -1.25f) << "on the figure's side of the wall";
+    EXPECT_GE(glm::length(eye.Position() - (figure.Position() + Vec3(0, shoulder.lookHeight, 0))),
+              shoulder.nearest - 1e-3f);
+    wall.SetActive(false);
+    RunFrames(1);
+    EXPECT_LT(eye.Position().z, -2) << "back where it stands once the wall is gone";
+}
+
+/// The camera of a real round of the first arena.
+class ShoulderCameraRound : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        StartInLobby(31);
+        Tap("btnArena");
+        WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
+        Wait(1);
+    }
+
+    static Object& Player() { return CharacterRound::Instance()->Arena().Player().object; }
+    static Object& Eye() { return CharacterRound::Instance()->Arena().ViewCamera()->object; }
+    static Vec3 Facing(const Object& object) { return object.Rotation() * Vec3(0, 0, 1); }
+};
+
+TEST_F(ShoulderCameraRound, PlayIsSeenOverTheShoulderAndTheAimTurnsPlayerCameraAndSteering) {
+    EXPECT_LT(FlatAngle(Eye().Position() - Player().Position(), -Facing(Player())), 5) << "behind";
+    EXPECT_GE(Degrees(std::asin(-Facing(Eye()).y)), 50) << "looking down";
+    const Vec3 eyeWas = Facing(Eye());
+    const Vec3 playerWas = Facing(Player());
+    ASSERT_TRUE(Compass::Instance() && Compass::Instance()->SouthMark);
+    const float southWas = Compass::Instance()->SouthMark->Position().x;
+
+    // The trigger finger dragged 120 pixels right: 60 degrees, for the player and the camera alike.
+    Do("touch 2 began 400 600");
+    for (int step = 1; step <= 6; ++step) Do("touch 2 moved " + std::to_string(400 + 20 * step) + " 600");
+    Do("touch 2 ended 520 600");
+    Wait(1.5);
+    EXPECT_NEAR(FlatAngle(playerWas, Facing(Player())), 60, 2);
+    EXPECT_NEAR(FlatAngle(eyeWas, Facing(Eye())), 60, 2);
+    EXPECT_LT(Compass::Instance()->SouthMark->Position().x, southWas - 1)
+        << "the compass turns with the view";
+
+    // The thumb pushed up the screen walks the player the way the camera now looks.
+    const Vec3 from = Player().Position();
+    const Vec3 ahead = Facing(Eye());
+    Do("touch 1 began 130 760");
+    Do("touch 1 moved 130 560");
+    Wait(0.6);
+    Do("touch 1 ended 130 560");
+    EXPECT_GT(glm::length(Player().Position() - from), 0.5f);
+    EXPECT_LT(FlatAngle(Player().Position() - from, ahead), 12);
+}
+
+} // namespace
+} // namespace game
