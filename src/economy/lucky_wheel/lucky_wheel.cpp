@@ -175,9 +175,10 @@ void LuckyWheel::EndTurn() {
     KillTweens(cursor);
     cursor->SetLocalAngle(0);
     SoundManager::Instance()->PlaySoundReward();
-    // A level may have started from the lobby since the page was closed, and the prize's popup would lie over
-    // its running clock. The slot stays stored as unpaid until then.
-    if (GameManager::Instance()->CurrentGameState() != GameState::IN_GAME) return PayTheTurn();
+    // A level or an arena round may have started from the lobby since the page was closed, and the prize's
+    // popup would lie over it from its first card to its result. The slot stays stored as unpaid until the
+    // lobby.
+    if (GameManager::Instance()->CurrentGameState() == GameState::LOBBY) return PayTheTurn();
     EventBroker::Instance()->OnEnterLobbyState.AddOnce(this, [this] { PayTheTurn(); });
 }
 
