@@ -99,7 +99,7 @@ TEST_F(LuckyWheelTest, APageClosedInMidTurnStillPaysWhenTheTurnEnds) {
     EXPECT_EQ(Profile::GetGold(), PlayerDataManager::DataLuckyWheel().ListDataRewrds[kGoldSlot].Amount);
 }
 
-TEST_F(LuckyWheelTest, ATurnThatEndsInALevelStartedMeanwhilePaysBackInTheLobby) {
+TEST_F(LuckyWheelTest, ATurnThatEndsInALevelStartedMeanwhilePaysThenAndShowsItBackInTheLobby) {
     constexpr int kGoldSlot = 0;
     StartInLobby(12);
     Profile::AddGold(LuckyWheel::COIN_WHEEL - Profile::GetGold(), "test");
@@ -110,7 +110,7 @@ TEST_F(LuckyWheelTest, ATurnThatEndsInALevelStartedMeanwhilePaysBackInTheLobby) 
     PressPlay();
     Wait(LuckyWheel::TIME_ROTATE + 1);
     EXPECT_FALSE(IsScreenShown("PopupRewardEndGame"));
-    EXPECT_EQ(Profile::GetGold(), 0);
+    EXPECT_EQ(Profile::GetGold(), PlayerDataManager::DataLuckyWheel().ListDataRewrds[kGoldSlot].Amount);
 
     GoHome();
     WaitForScreen("PopupRewardEndGame");

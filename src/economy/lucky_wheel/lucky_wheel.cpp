@@ -1,7 +1,6 @@
 #include "economy/lucky_wheel/lucky_wheel.h"
 
 #include "core/config/constants.h"
-#include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/player/player_data_manager.h"
 #include "core/save/saved_values.h"
@@ -10,6 +9,7 @@
 #include "core/util/notification_manager.h"
 #include "core/wallet/profile.h"
 #include "economy/lucky_wheel/data_lucky_wheel.h"
+#include "economy/lucky_wheel/prize_popup.h"
 #include "economy/lucky_wheel/wheel_views.h"
 #include "progression/rewards/gift_grant.h"
 #include "screens/kit/kit.h"
@@ -27,10 +27,6 @@ constexpr float kSlotDegrees = 360.0f / LuckyWheel::NUMBER_PIECE_OF_WHEEL;
 constexpr float kWidthBar = 767;
 constexpr float kWobbleDegrees = 22;
 constexpr float kWobbleSeconds = 0.08f;
-
-void OpenReward(const RewardEndGame& reward) {
-    Screens().OpenPopupRewardEndGame(reward, TypeDialogReward::LUCKY_WHEEL);
-}
 
 } // namespace
 
@@ -175,16 +171,12 @@ void LuckyWheel::EndTurn() {
     KillTweens(cursor);
     cursor->SetLocalAngle(0);
     SoundManager::Instance()->PlaySoundReward();
-    // A level may have started from the lobby since the page was closed, and the prize's popup would lie over
-    // its running clock. The slot stays stored as unpaid until then.
-    if (GameManager::Instance()->CurrentGameState() != GameState::IN_GAME) return PayTheTurn();
-    EventBroker::Instance()->OnEnterLobbyState.AddOnce(this, [this] { PayTheTurn(); });
-}
-
-void LuckyWheel::PayTheTurn() {
+    // Paid here even when a level or an arena round has started since the page was closed; the popups wait
+    // for the lobby then.
     PayUnpaidSpin();
     Init();
-    if (Screens().UiMainLobby.IsActive()) Screens().UiMainLobby->Init();
+    const bool isInLobby = GameManager::Instance()->CurrentGameState() == GameState::LOBBY;
+    if (isInLobby && Screens().UiMainLobby.IsActive()) Screens().UiMainLobby->Init();
 }
 
 void LuckyWheel::PayUnpaidSpin() {
@@ -197,20 +189,20 @@ void LuckyWheel::GrantReward(const DataRewardLuckyWheel& reward) {
     if (const std::optional<TypeEquipment> kind = WheelSkinKind(reward.Type)) {
         if (PlayerDataManager::GetUnlockSkin(*kind, reward.IdType))
             return Profile::AddGold(reward.NumberCoinReplace, Constants::Lucky_Wheel);
-        OpenReward({.Type = *kind, .Id = reward.IdType});
+        OpenPrizePopup(RewardEndGame{.Type = *kind, .Id = reward.IdType});
         return PlayerDataManager::SetUnlockSkin(*kind, reward.IdType);
     }
     if (reward.Type == TypeGift::TOKEN) {
-        OpenReward({.Type = TypeEquipment::TOKEN, .NumberCoinReplace = reward.Amount});
+        OpenPrizePopup(RewardEndGame{.Type = TypeEquipment::TOKEN, .NumberCoinReplace = reward.Amount});
         return Profile::AddToken(reward.Amount, kTokenSource);
     }
     if (reward.Type == TypeGift::SEMI_TOKEN) {
-        OpenReward({.Type = TypeEquipment::SEMI_TOKEN, .NumberCoinReplace = reward.Amount});
+        OpenPrizePopup(RewardEndGame{.Type = TypeEquipment::SEMI_TOKEN, .NumberCoinReplace = reward.Amount});
         return Profile::AddSemiToken(reward.Amount, kTokenSource);
     }
     if (!GrantPlainGift({reward.Type, reward.Amount}, Constants::Lucky_Wheel))
         return LogError("REWARD NOT SET");
-    Screens().OpenPopupRewardLucky(reward);
+    OpenPrizePopup(reward);
 }
 
 } // namespace game

@@ -11,7 +11,8 @@ class RewardLuckyWheel;
 struct DataRewardLuckyWheel;
 
 /// The lucky wheel's page. A spin costs gold or a video, and also counts toward the skins on the bar. A turn
-/// goes on, and pays, when the page is closed; when a level has started meanwhile, it pays back in the lobby.
+/// goes on, and pays, when the page is closed; when a level or a round has started meanwhile, its popup waits
+/// for the lobby.
 class LuckyWheel : public UICanvas {
 public:
     static constexpr int NUMBER_PIECE_OF_WHEEL = 8;
@@ -43,9 +44,8 @@ private:
     void AddWheel(engine::Rect& body);
     void SetupButtonSpin(bool isVideoAllowed, bool isCoinAllowed);
     void SetupFreeRewards();
-    void EndTurn();
     /// Pays the slot and the milestones just reached, and refreshes what shows them.
-    void PayTheTurn();
+    void EndTurn();
 
     Ref<Object> wheel;
     Ref<Object> cursor;

@@ -9,6 +9,7 @@
 #include "core/sound/sound_manager.h"
 #include "economy/lucky_wheel/data_lucky_wheel.h"
 #include "economy/lucky_wheel/lucky_wheel.h"
+#include "economy/lucky_wheel/prize_popup.h"
 #include "engine/animation/ambient.h"
 #include "screens/kit/kit.h"
 #include "screens/lobby/ui_main_lobby.h"
@@ -113,9 +114,7 @@ void ItemFreeReward::Init(const RewardEndGame& milestone) {
     bool isReached = PlayerDataManager::GetUnlockSkin(milestone.Type, milestone.Id);
     if (!isReached && PlayerDataManager::GetNumberWatchVideoSpin() >= milestone.NumberWin) {
         // The popup first: it takes a skin that is owned for a duplicate.
-        Screens().OpenPopupRewardEndGame(
-            {.Type = milestone.Type, .Id = milestone.Id, .NumberCoinReplace = 1000},
-            TypeDialogReward::LUCKY_WHEEL);
+        OpenPrizePopup(RewardEndGame{.Type = milestone.Type, .Id = milestone.Id, .NumberCoinReplace = 1000});
         PlayerDataManager::SetUnlockSkin(milestone.Type, milestone.Id);
         isReached = true;
     }

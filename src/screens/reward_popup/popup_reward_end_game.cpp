@@ -66,11 +66,15 @@ void PopupRewardEndGame::Show(bool isShown, bool) {
     if (!isShown && level && level->Result() == LevelResult::Win) OnCloseEndgame.Raise();
 }
 
-void PopupRewardEndGame::Init(const RewardEndGame& reward, TypeDialogReward) {
+void PopupRewardEndGame::Init(const RewardEndGame& reward, TypeDialogReward type) {
+    Init(reward, type, !PlayerDataManager::GetUnlockSkin(reward.Type, reward.Id));
+}
+
+void PopupRewardEndGame::Init(const RewardEndGame& reward, TypeDialogReward, bool isNewSkin) {
     LogInfo("<color=yellow>END GAME</color>");
     const SkinLook skin = LookOfSkin(reward);
     const bool isSkin = !skin.picture.empty();
-    if (isSkin && !PlayerDataManager::GetUnlockSkin(reward.Type, reward.Id)) {
+    if (isSkin && isNewSkin) {
         giftShown = TypeGift::NONE;
         return Present(skin.title, skin.picture, kNewSkinSize, "");
     }

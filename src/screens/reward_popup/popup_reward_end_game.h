@@ -18,6 +18,8 @@ public:
 
     /// A skin or a currency. A skin that is already owned appears with the gold that stands in for it.
     void Init(const RewardEndGame& reward, TypeDialogReward type);
+    /// As Init, for a skin that was new when it was won, though it may be owned by the time this shows.
+    void Init(const RewardEndGame& reward, TypeDialogReward type, bool isNewSkin);
     /// Gold, tokens, a booster of the main puzzle, or unlimited lives.
     void InitChallenge(const DataRewardLuckyWheel& reward);
     void Show(bool isShown, bool isHideMain = true) override;

@@ -3,6 +3,8 @@
 #include "core/config/kestal_remote_config.h"
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
+#include "core/player/player_data_manager.h"
+#include "core/rewards/reward_records.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/vibration_uti.h"
 #include "core/statistics/statistic.h"
@@ -77,9 +79,14 @@ void UiController::OpenPopupHint() {
 }
 
 void UiController::OpenPopupRewardEndGame(const RewardEndGame& reward, TypeDialogReward type) {
+    OpenPopupRewardEndGame(reward, type, !PlayerDataManager::GetUnlockSkin(reward.Type, reward.Id));
+}
+
+void UiController::OpenPopupRewardEndGame(const RewardEndGame& reward, TypeDialogReward type,
+                                          bool isNewSkin) {
     if (PopupRewardEndGame->IsShow()) return;
     PopupRewardEndGame->Show(true, true);
-    PopupRewardEndGame->Init(reward, type);
+    PopupRewardEndGame->Init(reward, type, isNewSkin);
     LogInfo("Open popup reward");
 }
 

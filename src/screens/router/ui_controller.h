@@ -33,6 +33,8 @@ public:
     void OpenPopupHint();
     /// Dropped while the reward popup is shown, as is the next.
     void OpenPopupRewardEndGame(const RewardEndGame& reward, TypeDialogReward type);
+    /// For a skin that was new when it was won.
+    void OpenPopupRewardEndGame(const RewardEndGame& reward, TypeDialogReward type, bool isNewSkin);
     void OpenPopupRewardLucky(const DataRewardLuckyWheel& reward);
     void ActivePopupNotiNoInternet(bool isActive);
     /// These two arm a notice for the next lift of the loading cover.
