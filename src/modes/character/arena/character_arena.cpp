@@ -22,6 +22,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/world_anchor.h"
 #include "modes/character/arena/arena_camera_fit.h"
+#include "modes/character/arena/arena_dressing.h"
 #include "modes/character/character/health.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
@@ -155,24 +156,20 @@ CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape) {
     floor.tag = tags::kFloor;
     floor.SetLayer(layers::kGround);
     floor.Add<BoxCollider3D>(Vec3(width, 0.2f, depth), Vec3(0, -0.1f, 0));
-    floor.Add<MeshRenderer>(MakeMesh({solid::Placed(solid::BevelledBox({width, 0.2f, depth}, 0.06f),
-                                                    {0, -0.1f, 0}, kNoRotation, Vec3(1))}),
-                            Material::Lit(Color::Hex(0xDCEFD2), 0.2f));
+    floor.Add<MeshRenderer>(MakeMesh({solid::Merged(arena_dressing::Floor(shape))}),
+                            Material::Lit(kWhite, 0.2f));
     NavGeometry ground;
     ground.AddFloor(Vec3(0), Vec2(width, depth));
     int index = 0;
     // Each wall stops figures and rays by itself, and all are drawn as one mesh, in one call.
-    std::vector<MeshPart> blocks;
     for (const ArenaWall& wall : shape.walls) {
         Object& block = root.CreateChild("Wall" + std::to_string(index++));
         block.SetPosition(wall.centre);
         block.Add<BoxCollider3D>(wall.size);
-        blocks.push_back(
-            solid::Placed(solid::BevelledBox(wall.size, 0.08f), wall.centre, kNoRotation, Vec3(1)));
         ground.AddBox(wall.centre, wall.size);
     }
-    root.CreateChild("Walls").Add<MeshRenderer>(MakeMesh(std::move(blocks)),
-                                                Material::Lit(Color::Hex(0xF4D8A8), 0.3f));
+    root.CreateChild("Walls").Add<MeshRenderer>(MakeMesh({solid::Merged(arena_dressing::Walls(shape))}),
+                                                Material::Lit(kWhite, 0.3f));
     root.Add<NavMeshSurface>(std::move(ground)).BuildNow();
 
     Object& eye = scene.Create("ArenaCamera");

@@ -32,6 +32,8 @@ class PlayerWithHealth;
 struct ArenaWall {
     Vec3 centre;
     Vec3 size;
+    /// One side of a closet: drawn in the closets' colour.
+    bool closet = false;
 };
 
 /// The room an arena is: its floor across x and along z, and the walls on it, the outer ones included.

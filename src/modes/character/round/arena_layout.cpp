@@ -54,7 +54,7 @@ void AddClosetWalls(ArenaShape& shape, const ArenaLayout::Closet& closet) {
         const bool alongX = side.z != 0;
         const Vec3 size =
             alongX ? Vec3(span, kWallHeight, kClosetWall) : Vec3(kClosetWall, kWallHeight, span);
-        shape.walls.push_back({closet.at + side * half + Vec3(0, kWallHeight / 2, 0), size});
+        shape.walls.push_back({closet.at + side * half + Vec3(0, kWallHeight / 2, 0), size, true});
     }
 }
 

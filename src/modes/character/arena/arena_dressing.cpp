@@ -1,0 +1,90 @@
+#include "modes/character/arena/arena_dressing.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/model/solids.h"
+
+namespace game::arena_dressing {
+namespace {
+
+constexpr float kTile = 1.5f;
+/// Just above the slab's top, so that the tiles never fight it for depth.
+constexpr float kTileTop = 0.004f;
+constexpr float kMatTop = 0.01f;
+constexpr float kLip = 0.14f;
+
+const Color kTileLight = Color::Hex(0xE8F3DC);
+const Color kTileDark = Color::Hex(0xC9E4BE);
+const Color kWall = Color::Hex(0xF4D8A8);
+const Color kWallLip = Color::Hex(0xD9A566);
+const Color kCloset = Color::Hex(0x92A6EE);
+const Color kClosetLip = Color::Hex(0x5B6FD8);
+
+/// Soft mats in the palette's lighter tones, with a darker border each.
+const std::array<std::array<Color, 2>, 6> kMats{{
+    {Color::Hex(0xF7A9B8), Color::Hex(0xD87FDA)},
+    {Color::Hex(0xFFD27A), Color::Hex(0xFF7305)},
+    {Color::Hex(0xA8E6F0), Color::Hex(0x5B9FD8)},
+    {Color::Hex(0xF5F29A), Color::Hex(0x21B67D)},
+    {Color::Hex(0xE3C2F2), Color::Hex(0xB07FDA)},
+    {Color::Hex(0xB8EFC9), Color::Hex(0x21B67D)},
+}};
+
+MeshPart Block(Vec3 size, float bevel, Vec3 centre, Color color) {
+    return solid::Placed(solid::BevelledBox(size, bevel), centre, kNoRotation, Vec3(1)).Tinted(color);
+}
+
+/// The same room always picks the same mat; another room most likely another.
+size_t MatOf(const ArenaShape& shape) {
+    float sum = shape.width * 3 + shape.depth * 7;
+    for (const ArenaWall& wall : shape.walls) sum += wall.centre.x * 11 + wall.centre.z * 13;
+    return static_cast<size_t>(std::abs(std::lround(sum))) % kMats.size();
+}
+
+} // namespace
+
+std::vector<MeshPart> Floor(const ArenaShape& shape) {
+    const float w = shape.width;
+    const float d = shape.depth;
+    std::vector<MeshPart> parts;
+    parts.push_back(Block({w, 0.2f, d}, 0.06f, {0, -0.1f, 0}, kTileLight));
+    const int across = std::max(1, static_cast<int>(std::lround(w / kTile)));
+    const int along = std::max(1, static_cast<int>(std::lround(d / kTile)));
+    const Vec2 tile(w / across, d / along);
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < along; ++j) {
+            if ((i + j) % 2 == 0) continue;
+            const Vec3 at(-w / 2 + tile.x * (i + 0.5f), kTileTop / 2, -d / 2 + tile.y * (j + 0.5f));
+            parts.push_back(solid::Placed(solid::Box({tile.x, kTileTop, tile.y}), at, kNoRotation, Vec3(1))
+                                .Tinted(kTileDark));
+        }
+    }
+    // The mat lies in the middle, under the walls' feet where they cross it; it is too thin to trip on.
+    const auto& mat = kMats[MatOf(shape)];
+    const Vec2 size(std::min(w * 0.45f, 6.0f), std::min(d * 0.35f, 4.5f));
+    parts.push_back(Block({size.x, kMatTop, size.y}, 0.004f, {0, kMatTop / 2, 0}, mat[1]));
+    parts.push_back(Block({size.x - 0.4f, kMatTop + 0.004f, size.y - 0.4f}, 0.004f,
+                          {0, (kMatTop + 0.004f) / 2, 0}, mat[0]));
+    return parts;
+}
+
+std::vector<MeshPart> Walls(const ArenaShape& shape) {
+    std::vector<MeshPart> parts;
+    for (const ArenaWall& wall : shape.walls) {
+        const Color body = wall.closet ? kCloset : kWall;
+        const Color lip = wall.closet ? kClosetLip : kWallLip;
+        const Vec3 size = wall.size;
+        const Vec3 base = wall.centre - Vec3(0, size.y / 2, 0);
+        parts.push_back(Block(size, std::min(0.08f, std::min(size.x, size.z) / 2.5f), wall.centre, body));
+        // A plain lip over the block's top, a little wider, as a toy brick's cap: cheaper than a second
+        // bevelled block, and the block's own bevel still rounds it below.
+        const Vec3 cap(size.x + 0.04f, kLip, size.z + 0.04f);
+        parts.push_back(
+            solid::Placed(solid::Box(cap), base + Vec3(0, size.y - kLip / 2 + 0.01f, 0), kNoRotation, Vec3(1))
+                .Tinted(lip));
+    }
+    return parts;
+}
+
+} // namespace game::arena_dressing

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "modes/character/arena/character_arena.h"
+
+namespace game {
+
+/// The still look of an arena's room as a toy playroom, coloured in the vertices so that each is one mesh
+/// drawn in one call under a white material, and costs nothing a frame.
+namespace arena_dressing {
+
+/// The floor: a slab of light tiles with darker ones in a checker, and a play mat in the middle whose colour
+/// follows the room, so that arenas of other shapes get other mats.
+std::vector<MeshPart> Floor(const ArenaShape& shape);
+/// Every wall as a block with a darker lip along its top; closets in a colour of their own.
+std::vector<MeshPart> Walls(const ArenaShape& shape);
+
+} // namespace arena_dressing
+} // namespace game
