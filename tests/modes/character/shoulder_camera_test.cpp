@@ -11,6 +11,7 @@
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/compass/compass.h"
+#include "modes/character/compass/compass_heading.h"
 #include "modes/character/round/character_round.h"
 #include "support/journey.h"
 
@@ -105,7 +106,18 @@ TEST_F(ShoulderCameraRound, PlayIsSeenOverTheShoulderAndTheAimTurnsPlayerCameraA
 
     // The trigger finger dragged 120 pixels right: 60 degrees, for the player and the camera alike.
     Do("touch 2 began 400 600");
-    for (int step = 1; step <= 6; ++step) Do("touch 2 moved " + std::to_string(400 + 20 * step) + " 600");
+    const Compass& compass = *Compass::Instance();
+    for (int step = 1; step <= 6; ++step) {
+        Do("touch 2 moved " + std::to_string(400 + 20 * step) + " 600");
+        // The mark stands where this frame's view puts it, not the frame before's.
+        const float south = compass::SignedAngle(compass::GroundHeading(Eye().Rotation()), compass::kSouth);
+        EXPECT_NEAR(
+            compass.SouthMark->Position().x,
+            compass::StripPlace(south, compass.boundaries[0]->Position(), compass.boundaries[1]->Position())
+                .x,
+            0.5f)
+            << "step " << step;
+    }
     Do("touch 2 ended 520 600");
     Wait(1.5);
     EXPECT_NEAR(FlatAngle(playerWas, Facing(Player())), 60, 2);

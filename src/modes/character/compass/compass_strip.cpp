@@ -39,8 +39,8 @@ Observe& CompassStrip::AddMarker(Object& figure, Color color) {
     Observe& marker = dot.object.Add<Observe>();
     marker.target = &figure;
     marker.character = figure.Get<Character>();
-    // In front of the south mark: with the round's camera fixed to the north, every figure that faces the
-    // camera stands at the mark, and would be hidden under it.
+    // In front of the south mark: a figure that faces south stands at the mark, and would be hidden under
+    // it.
     compass.RegisterObserve(marker);
     return marker;
 }
