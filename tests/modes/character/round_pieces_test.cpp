@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_feature.h"
@@ -9,6 +10,7 @@
 #include "modes/character/boosters/vision_button.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/compass/compass.h"
+#include "modes/character/input/joystick_manager.h"
 #include "modes/character/praise/congratulation.h"
 #include "modes/character/round/character_round.h"
 #include "modes/character/traps/zombie_disabler.h"
@@ -35,6 +37,25 @@ TEST_F(RoundPieces, TheCompassTurnsWithTheCameraThatTheRoundIsSeenThrough) {
     Wait(0.5);
     ASSERT_TRUE(Compass::Instance());
     EXPECT_EQ(Compass::Instance()->target.Get(), &Arena().ViewCamera()->object);
+}
+
+TEST_F(RoundPieces, APlayerInAClosetTurnsTheViewWithTheWholeScreenUntilItStepsOut) {
+    Wait(0.5);
+    const Ref<JoystickManager> joysticks = FindFirst<JoystickManager>();
+    ASSERT_TRUE(joysticks);
+    ASSERT_FALSE(CharacterRound::Instance()->Layout().closets.empty());
+    PlayerWithHealth& player = Arena().Player();
+    const Vec3 outside = player.object.Position();
+    const auto moveTo = [this, &player](Vec3 at) {
+        player.NavMeshAgent().Warp(at);
+        player.object.SetPosition(at);
+        Wait(0.1);
+    };
+    EXPECT_TRUE(joysticks->floatingJoystick.object.IsActive());
+    moveTo(CharacterRound::Instance()->Layout().closets[0].at);
+    EXPECT_FALSE(joysticks->floatingJoystick.object.IsActive()) << "the look area takes the whole screen";
+    moveTo(outside);
+    EXPECT_TRUE(joysticks->floatingJoystick.object.IsActive());
 }
 
 TEST_F(RoundPieces, ARoundThatIsOverTakesNoBoosterNorItsFreeUse) {

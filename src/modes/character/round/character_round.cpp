@@ -33,6 +33,7 @@
 #include "modes/character/round/arena_door.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/arena_prize.h"
+#include "modes/character/round/closet_watch.h"
 #include "modes/character/round/role_card.h"
 #include "modes/character/round/round_hud.h"
 #include "modes/character/round/round_ranking.h"
@@ -176,7 +177,10 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     Object& canvas = scene.Create("RoundCanvas");
     canvas.Add<Canvas>(static_cast<int>(ScreenLayer::Hud) * kSortOrdersPerLayer);
     canvas.Add<FPSPlayerInput>();
-    AddChild<JoystickManager>(canvas, "JoystickManager");
+    JoystickManager& joysticks = AddChild<JoystickManager>(canvas, "JoystickManager");
+    std::vector<Vec3> closets;
+    for (const ArenaLayout::Closet& closet : layout.closets) closets.push_back(closet.at);
+    canvas.Add<ClosetWatch>(joysticks, arena.Player(), std::move(closets));
     CompassStrip& strip = AddChild<CompassStrip>(canvas, "CompassStrip").Pin(Anchor::Top, {0, -230});
     if (Camera* camera = arena.ViewCamera()) strip.compass.target = &camera->object;
     for (const auto& figure : arena.Figures()) {
