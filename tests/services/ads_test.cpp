@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "core/player/player_data_manager.h"
 #include "core/wallet/profile.h"
 #include "screens/router/ui_controller.h"
@@ -57,6 +59,12 @@ TEST_F(Ads, AWatchedVideoPaysOnceAndHoldsTheGameStill) {
     EXPECT_EQ(events["ad_impression_kestal"], events["ad_impression"]);
     EXPECT_EQ(events["show_ad"]["location"].String(), "test");
     EXPECT_TRUE(events.Has("event_reward_ad_impression") && events.Has("ad_revenue"));
+}
+
+TEST(PlayerSegmentation, AStoredVideoCountAtItsGreatestStaysThere) {
+    Preferences::SetInt("watch_video_count", INT_MAX);
+    PlayerSegmentation::LogPlayerWatchVideo();
+    EXPECT_EQ(PlayerSegmentation::GetPlayerWatchVideo(), INT_MAX);
 }
 
 TEST_F(Ads, AVideoClosedEarlyPaysNothingAndKeepsAPause) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/save/saved_values.h"
+#include "core/util/saturate.h"
 #include "puzzle/look/skin_data.h"
 
 namespace game {
@@ -36,7 +37,7 @@ int ItemEventData::VideosWatched() const {
 }
 
 void ItemEventData::CountVideo() const {
-    Preferences::SetInt(VideoKey(Id), VideosWatched() + 1);
+    Preferences::SetInt(VideoKey(Id), SaturatingAdd(VideosWatched(), 1));
 }
 
 const std::vector<ItemEventData>& ShopEventData::Of(TypeEquipment kind) const {

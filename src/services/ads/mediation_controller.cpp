@@ -2,6 +2,7 @@
 
 #include "core/player/player_data_manager.h"
 #include "core/statistics/statistic.h"
+#include "core/util/saturate.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/settings.h"
 #include "services/ads/ad_manager.h"
@@ -30,7 +31,7 @@ void ReportImpression(const std::string& event) {
 }
 
 void CountInterstitial() {
-    const int count = PlayerDataManager::GetNumberShowInter() + 1;
+    const int count = SaturatingAdd(PlayerDataManager::GetNumberShowInter(), 1);
     PlayerDataManager::SetNumberShowInter(count);
     if (count >= 30 && count % 5 == 0) {
         platform::Attribution().SendEvent(fmt::format("inter_ads_{}", count), {{"ads", "inter_ads"}});

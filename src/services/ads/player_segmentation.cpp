@@ -4,6 +4,7 @@
 #include "core/config/kestal_remote_config.h"
 #include "core/flow/stage_data.h"
 #include "core/player/player_data_manager.h"
+#include "core/util/saturate.h"
 #include "platform/storage/preferences.h"
 
 namespace game {
@@ -30,7 +31,7 @@ bool PlayerSegmentation::CheckPotentialBuyer() {
 
 void PlayerSegmentation::LogPlayerWatchVideo() {
     LogInfo("<color=yellow>Watch Video: {}</color>", EnumName(GetPlayerType()));
-    Preferences::SetInt(kVideoCountKey, GetPlayerWatchVideo() + 1);
+    Preferences::SetInt(kVideoCountKey, SaturatingAdd(GetPlayerWatchVideo(), 1));
 }
 
 int PlayerSegmentation::GetPlayerWatchVideo() {
