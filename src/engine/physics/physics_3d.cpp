@@ -683,7 +683,46 @@ struct Target {
     float boxDistance;
     /// Its place in the world's list, which settles a tie as a single ray's test does.
     int order;
+    /// Seen from above, the rays that can meet its box lie between these two directions, turning from the
+    /// first towards the second; while `sided` is false, any ray may.
+    Vec2 firstSide{0};
+    Vec2 lastSide{0};
+    bool sided = false;
 };
+
+/// From `a` to `b`, seen from above: above 0 when b lies turned from a towards +z.
+float Turn(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// The directions from `origin` that pass over the box seen from above, widened by a little; none when the
+/// origin stands over the box or the box takes up nearly half the view.
+void Side(Target& target, Vec3 origin) {
+    constexpr float kWiden = 1e-3f; // radians
+    const Vec3 low = FromNative(target.actor->low);
+    const Vec3 high = FromNative(target.actor->high);
+    const Vec2 at(origin.x, origin.z);
+    if (at.x > low.x - kBoxSpare && at.x < high.x + kBoxSpare && at.y > low.z - kBoxSpare &&
+        at.y < high.z + kBoxSpare)
+        return;
+    const Vec2 middle = Vec2((low.x + high.x) / 2, (low.z + high.z) / 2) - at;
+    const float reference = std::atan2(middle.y, middle.x);
+    float least = 0;
+    float most = 0;
+    for (const Vec2 corner :
+         {Vec2(low.x, low.z), Vec2(low.x, high.z), Vec2(high.x, low.z), Vec2(high.x, high.z)}) {
+        const Vec2 by = corner - at;
+        const float angle = std::atan2(Turn(middle, by), glm::dot(middle, by));
+        least = std::min(least, angle);
+        most = std::max(most, angle);
+    }
+    least -= kWiden;
+    most += kWiden;
+    if (most - least > 3.0f) return;
+    target.firstSide = {std::cos(reference + least), std::sin(reference + least)};
+    target.lastSide = {std::cos(reference + most), std::sin(reference + most)};
+    target.sided = true;
+}
 
 } // namespace
 
@@ -718,6 +757,7 @@ void Physics3D::RaycastFrom(Vec3 origin, std::span<const Vec3> directions, float
         if (!TestAabbAgainstAabb2(low, high, actor.low, actor.high)) return;
         const Vec3 closest = glm::clamp(origin, FromNative(actor.low), FromNative(actor.high));
         near.push_back({&actor, Place(actor), glm::distance(origin, closest), place});
+        Side(near.back(), origin);
     });
     std::ranges::sort(near, [](const Target& a, const Target& b) {
         return a.boxDistance != b.boxDistance ? a.boxDistance < b.boxDistance : a.order < b.order;
@@ -730,10 +770,16 @@ void Physics3D::RaycastFrom(Vec3 origin, std::span<const Vec3> directions, float
         const DVec3 span = DVec3(FromNative(to)) - start;
         std::optional<RaycastHit>& nearest = hits[i];
         int nearestOrder = 0;
+        // Seen from above; a ray that looks nearly straight up or down is tested against every box.
+        const Vec2 flat(directions[i].x / length, directions[i].z / length);
+        const bool isFlat = glm::length(flat) > 0.01f;
         for (const Target& target : near) {
             // Beyond the nearest met, with a hair to spare lest rounding part two that meet at once.
             const float bound = nearest ? nearest->distance + kBoxSpare : distance;
             if (target.boxDistance > bound) break;
+            if (isFlat && target.sided &&
+                (Turn(target.firstSide, flat) < 0 || Turn(flat, target.lastSide) < 0))
+                continue;
             btVector3 side;
             btScalar reach = std::min(bound / distance, 1.0f);
             if (!btRayAabb(from, to, target.actor->low, target.actor->high, reach, side)) continue;
