@@ -76,6 +76,7 @@ private:
     void OnKill(Character& killer, Character& victim);
     void Finish(bool won);
     bool IsPlaying() const;
+    void HoldForToast();
 
     ArenaLayout layout;
     Ref<CharacterArena> arena;
@@ -90,6 +91,8 @@ private:
     int kills = 0;
     bool roleShown = false;
     bool begun = false;
+    /// The round paused the game itself while a toast stands over it.
+    bool heldForToast = false;
     float playerCooldown = 0;
 };
 
