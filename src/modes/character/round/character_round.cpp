@@ -324,6 +324,17 @@ int CharacterRound::TargetsLeft() const {
     return left;
 }
 
+int CharacterRound::HuntersLeft() const {
+    int left = 0;
+    for (const auto& figure : arena->Figures()) {
+        const Character* character = figure.character.Get();
+        if (character && !character->IsPlayer() && character->IsAlive() &&
+            !ArenaLayout::IsHunted(character->GetRole()))
+            ++left;
+    }
+    return left;
+}
+
 void CharacterRound::OnUpdate() {
     if (!begun) {
         // Play begins when the role card goes; until then no one moves, strikes or counts down.
@@ -339,6 +350,9 @@ void CharacterRound::OnUpdate() {
         Finish(true);
     } else if (!arena->Player().IsAlive()) {
         Finish(false);
+    } else if (layout.goal == ArenaLayout::Goal::Survive && HuntersLeft() == 0) {
+        // Nothing is left to stand against: the rest of the time would be spent waiting for the clock.
+        Finish(true);
     }
 }
 
