@@ -47,6 +47,7 @@
 #include "modes/common/level_widgets.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
+#include "screens/overlays/popup_dialog_canvas.h"
 #include "services/ads/banner_suspension.h"
 
 namespace game {
@@ -218,6 +219,10 @@ void CharacterRound::OnCreate() {
 }
 
 void CharacterRound::OnDestroy() {
+    if (heldForToast) {
+        heldForToast = false;
+        if (GameManager* manager = GameManager::Instance(); manager && manager->IsPause()) manager->Resume();
+    }
     if (praise) praise->GetOwner().RemoveAction(*praise);
     Minds().clear();
 }
@@ -270,6 +275,22 @@ bool CharacterRound::IsPlaying() const {
     return begun && inGame && level && level->Result() == LevelResult::NotDecided;
 }
 
+void CharacterRound::HoldForToast() {
+    // "No Video!" or "No Internet!" stands over the round and takes the fingers until it is dismissed: the
+    // round waits for it as it does for the pause menu, rather than let the hunters strike a player who
+    // cannot move and the clock run down meanwhile.
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    const bool toast = PopupDialogCanvas::Instantiated() && PopupDialogCanvas::Instance()->isShow;
+    if (toast && !heldForToast && IsPlaying()) {
+        heldForToast = true;
+        manager->Pause();
+    } else if (!toast && heldForToast) {
+        heldForToast = false;
+        if (manager->IsPause()) manager->Resume();
+    }
+}
+
 RoleCard& CharacterRound::Card() const {
     return *roleCard;
 }
@@ -303,6 +324,17 @@ int CharacterRound::TargetsLeft() const {
     return left;
 }
 
+int CharacterRound::HuntersLeft() const {
+    int left = 0;
+    for (const auto& figure : arena->Figures()) {
+        const Character* character = figure.character.Get();
+        if (character && !character->IsPlayer() && character->IsAlive() &&
+            !ArenaLayout::IsHunted(character->GetRole()))
+            ++left;
+    }
+    return left;
+}
+
 void CharacterRound::OnUpdate() {
     if (!begun) {
         // Play begins when the role card goes; until then no one moves, strikes or counts down.
@@ -310,6 +342,7 @@ void CharacterRound::OnUpdate() {
         if (!roleShown && (!manager || manager->CurrentGameState() == GameState::IN_GAME)) ShowRole();
         return;
     }
+    HoldForToast();
     if (!IsPlaying()) return;
     SteerPlayer();
     CheckTraps();
@@ -317,6 +350,9 @@ void CharacterRound::OnUpdate() {
         Finish(true);
     } else if (!arena->Player().IsAlive()) {
         Finish(false);
+    } else if (layout.goal == ArenaLayout::Goal::Survive && HuntersLeft() == 0) {
+        // Nothing is left to stand against: the rest of the time would be spent waiting for the clock.
+        Finish(true);
     }
 }
 
