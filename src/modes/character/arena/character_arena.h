@@ -34,6 +34,8 @@ struct ArenaWall {
     Vec3 size;
     /// One side of a closet: drawn in the closets' colour.
     bool closet = false;
+
+    bool operator==(const ArenaWall&) const = default;
 };
 
 /// The room an arena is: its floor across x and along z, and the walls on it, the outer ones included.
@@ -49,6 +51,8 @@ struct ArenaShape {
     static ArenaShape TestRoom();
     /// The four outer walls of a floor of that size.
     static std::vector<ArenaWall> OuterWalls(float width, float depth);
+
+    bool operator==(const ArenaShape&) const = default;
 };
 
 class CharacterArena : public Component {
@@ -58,6 +62,9 @@ public:
     static constexpr float kDepth = 12;
     /// The key of the catalogue scene that is the arena.
     static constexpr const char* kSceneKey = "CharacterArena";
+    /// The pets' models by pet id, and the pet that follows the player in every arena.
+    static constexpr const char* kPetModels[] = {"character/pets/dog", "character/pets/cat"};
+    static constexpr int kPlayerPet = 0;
 
     struct Figure {
         Ref<Character> character;
