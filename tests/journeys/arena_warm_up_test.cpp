@@ -55,6 +55,23 @@ TEST_F(ArenaWarmUpTest, AnArenaTappedBeforeItIsMadeComesOnceItsPiecesAre) {
     EXPECT_EQ(Do("state")["level"].Int(), level);
 }
 
+// The leaderboard's button to the next arena gets there too when that arena must be made first, while the
+// board has gone and the last round still shows.
+TEST_F(ArenaWarmUpTest, TheLeaderboardsNextArenaComesWhenItMustBeMadeFirst) {
+    StartInLobby(31);
+    Tap("btnArena");
+    WaitUntil(IsInRound);
+    ASSERT_EQ(Do("solve")["result"].String(), "Win");
+    WaitForScreen("UiLeaderBoardEndgame");
+    platform::Preferences::SetInt(ArenaList::kWonKey, 5);
+    const int level = ArenaList::Get().LevelAfter(5);
+    ASSERT_FALSE(ArenaWarmUp::Get().IsReady(level));
+    Tap("btnNext");
+    EXPECT_TRUE(ArenaWarmUp::Get().IsStarting());
+    WaitUntil([this, level] { return IsInRound() && Do("state")["level"].Int() == level; });
+    EXPECT_TRUE(IsWhole());
+}
+
 // A level begun while the arena waits for its pieces wins: the arena does not come over it.
 TEST_F(ArenaWarmUpTest, ALevelBegunWhileTheArenaWaitsIsNotTakenOver) {
     StartInLobby(31);

@@ -55,8 +55,7 @@ void ArenaWarmUp::StartWhenReady(int next, std::function<void()> start) {
 }
 
 bool ArenaWarmUp::IsReady(int next) {
-    Aim(next);
-    return !NextPiece(true);
+    return next == level && layoutRead && !NextPiece(true);
 }
 
 void ArenaWarmUp::Aim(int next) {
@@ -76,7 +75,9 @@ Routine ArenaWarmUp::Work() {
         co_await NextFrame();
         if (pendingStart) {
             const GameManager* game = GameManager::Instance();
-            if (game && (game->PlayTimes() != playTimesAtTap || game->CurrentGameState() != stateAtTap)) {
+            if (game &&
+                (game->PlayTimes() != playTimesAtTap ||
+                 (game->CurrentGameState() == GameState::IN_GAME && stateAtTap != GameState::IN_GAME))) {
                 // Another level began to load or to be played since the tap; it wins, as the latest
                 // request does.
                 pendingStart = {};

@@ -26,11 +26,11 @@ public:
     /// Makes what the arena of `level` needs in the idle frames to come.
     void Prepare(int level);
     /// Calls `start` once the arena of `level` is ready: now if it is, else in a later frame, unless another
-    /// level starts loading or the game's state changes meanwhile. A second call while one waits is ignored.
+    /// level starts loading or to be played meanwhile. A second call while one waits is ignored.
     void StartWhenReady(int level, std::function<void()> start);
     /// Whether a start waits for its pieces.
     bool IsStarting() const { return static_cast<bool>(pendingStart); }
-    /// Whether everything that the arena of `level` needs is made.
+    /// Whether the arena of `level` is the one being made ahead, and everything that it needs is made.
     bool IsReady(int level);
 
 private:
