@@ -35,7 +35,7 @@ void ExpectSameMesh(const Mesh& made, const Mesh& expected) {
 TEST(ArenaRoom, MadePieceByPieceItIsTheRoomMadeAtOnce) {
     // The largest arena, whose navigation mesh has more than one tile.
     const ArenaShape shape = ShapeOf(508);
-    ArenaRoom& ahead = ArenaRoom::For(shape);
+    ArenaRoom& ahead = ArenaRoom::For("Level508", shape);
     int calls = 0;
     for (int made = ArenaRoom::PiecesMade(); ahead.MakePiece(); made = ArenaRoom::PiecesMade()) {
         EXPECT_LE(ArenaRoom::PiecesMade() - made, 1) << "one piece a call";
@@ -60,17 +60,16 @@ TEST(ArenaRoom, MadePieceByPieceItIsTheRoomMadeAtOnce) {
     }
 }
 
-// An arena built again on a room it has built, or on one made ahead, makes nothing new and shows the same
-// meshes; a shape it has not seen is a room of its own.
+// An arena built again on a room kept under its key makes nothing new and shows the same meshes; another key,
+// or none, is a room of its own.
 TEST(ArenaRoom, ASecondArenaOnTheSameRoomMakesNothingNew) {
     const ArenaShape shape = ShapeOf(503);
-    const auto built = [&](const ArenaShape& room) {
-        Scene& scene = ActiveScene();
-        CharacterArena& arena = CharacterArena::Build(scene, room);
+    const auto built = [&](const ArenaShape& room, std::string_view key) -> Object& {
+        CharacterArena& arena = CharacterArena::Build(ActiveScene(), room, key);
         RunFrames(3);
-        return &arena.object;
+        return arena.object;
     };
-    Object& first = *built(shape);
+    Object& first = built(shape, "Level503");
     const int made = ArenaRoom::PiecesMade();
     const MeshPtr floor = first.Find("Floor")->Get<MeshRenderer>()->mesh;
     const NavMesh* navigation = first.Get<NavMeshSurface>()->Mesh();
@@ -78,15 +77,24 @@ TEST(ArenaRoom, ASecondArenaOnTheSameRoomMakesNothingNew) {
     first.Destroy();
     RunFrames(1);
 
-    Object& second = *built(shape);
+    Object& second = built(shape, "Level503");
     EXPECT_EQ(ArenaRoom::PiecesMade(), made);
     EXPECT_EQ(second.Find("Floor")->Get<MeshRenderer>()->mesh, floor);
-    EXPECT_EQ(second.Find("Walls")->Get<MeshRenderer>()->mesh, ArenaRoom::For(shape).Walls());
+    EXPECT_EQ(second.Find("Walls")->Get<MeshRenderer>()->mesh, ArenaRoom::For("Level503", shape).Walls());
     EXPECT_EQ(second.Get<NavMeshSurface>()->Mesh(), navigation);
+    second.Destroy();
+    RunFrames(1);
 
-    Object& other = *built(ShapeOf(504));
-    EXPECT_GT(ArenaRoom::PiecesMade(), made);
-    EXPECT_NE(other.Find("Floor")->Get<MeshRenderer>()->mesh, floor);
+    for (std::string_view key : {"", "Level504"}) {
+        const int before = ArenaRoom::PiecesMade();
+        Object& other = built(key.empty() ? shape : ShapeOf(504), key);
+        EXPECT_GT(ArenaRoom::PiecesMade(), before) << key;
+        EXPECT_NE(other.Find("Floor")->Get<MeshRenderer>()->mesh, floor) << key;
+        other.Destroy();
+        RunFrames(1);
+    }
+    // A key that names another room than the one kept under it is not taken at its word.
+    EXPECT_NE(ArenaRoom::For("Level503", ShapeOf(504)).Floor(), floor);
 }
 
 } // namespace

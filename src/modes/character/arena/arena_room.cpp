@@ -1,6 +1,8 @@
 #include "modes/character/arena/arena_room.h"
 
+#include <algorithm>
 #include <list>
+#include <optional>
 
 #include "engine/model/solids.h"
 #include "engine/navigation/nav_agent_type.h"
@@ -20,20 +22,35 @@ std::list<ArenaRoom>& Rooms() {
 
 } // namespace
 
-ArenaRoom::ArenaRoom(ArenaShape shape) : shape(std::move(shape)) {}
+ArenaRoom::ArenaRoom(ArenaShape shape, std::string key) : key(std::move(key)), shape(std::move(shape)) {}
 
-ArenaRoom& ArenaRoom::For(const ArenaShape& shape) {
-    std::list<ArenaRoom>& rooms = Rooms();
-    const auto found =
-        std::ranges::find_if(rooms, [&](const ArenaRoom& room) { return room.shape == shape; });
-    if (found != rooms.end()) {
-        rooms.splice(rooms.begin(), rooms, found);
-    } else {
-        rooms.emplace_front(shape);
-        // What a scene still shows lives on in its renderers and its surface.
-        if (std::ssize(rooms) > kKept) rooms.pop_back();
+ArenaRoom& ArenaRoom::For(std::string_view key, const ArenaShape& shape) {
+    if (key.empty()) {
+        static std::optional<ArenaRoom> unkept;
+        return unkept.emplace(shape);
     }
+    std::list<ArenaRoom>& rooms = Rooms();
+    const auto found = std::ranges::find_if(rooms, [&](const ArenaRoom& room) { return room.key == key; });
+    if (found != rooms.end() && found->Fits(shape)) {
+        rooms.splice(rooms.begin(), rooms, found);
+        return rooms.front();
+    }
+    if (found != rooms.end()) {
+        LogWarning("The arena room {} is not the one kept under its name; it is made again", key);
+        rooms.erase(found);
+    }
+    rooms.emplace_front(shape, std::string(key));
+    // What a scene still shows lives on in its renderers and its surface.
+    if (std::ssize(rooms) > kKept) rooms.pop_back();
     return rooms.front();
+}
+
+bool ArenaRoom::Fits(const ArenaShape& other) const {
+    const auto same = [](const ArenaWall& a, const ArenaWall& b) {
+        return a.centre == b.centre && a.size == b.size && a.closet == b.closet;
+    };
+    return shape.width == other.width && shape.depth == other.depth &&
+           std::ranges::equal(shape.walls, other.walls, same);
 }
 
 int ArenaRoom::PiecesMade() {

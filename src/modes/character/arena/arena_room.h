@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/prelude.h"
 #include "engine/render/mesh.h"
@@ -13,18 +15,20 @@ class NavMesh;
 namespace game {
 
 /// What an arena's room costs to make and never changes once made: the dressed floor's and walls' meshes
-/// and the navigation mesh. Kept for the last few room shapes, so that a room loaded again makes none of
+/// and the navigation mesh. Kept by a key for the last few rooms, so that a room loaded again makes none of
 /// it, and so that a room can be made piece by piece in frames that have time to spare (ArenaWarmUp)
-/// before the frame that builds its scene.
+/// before the frame that builds its scene. The key is the level's scene key: a level's file, and so its
+/// room, is the same for the whole run.
 class ArenaRoom {
 public:
     /// How many rooms are kept; the one used longest ago goes first.
     static constexpr int kKept = 4;
 
-    explicit ArenaRoom(ArenaShape shape);
+    explicit ArenaRoom(ArenaShape shape, std::string key = {});
 
-    /// The room of that shape, as far as it is made.
-    static ArenaRoom& For(const ArenaShape& shape);
+    /// The room kept under `key`, as far as it is made; a new one if none is, or if the one kept has
+    /// another size or other walls. Without a key, a room of its own that nothing keeps.
+    static ArenaRoom& For(std::string_view key, const ArenaShape& shape);
     /// How many pieces the rooms have made in this run: a mesh, or a tile of a navigation mesh.
     static int PiecesMade();
 
@@ -42,6 +46,10 @@ public:
     std::shared_ptr<engine::NavMesh> Navigation();
 
 private:
+    /// Whether it can stand for a room of that shape.
+    bool Fits(const ArenaShape& other) const;
+
+    std::string key;
     ArenaShape shape;
     MeshPtr floor;
     MeshPtr walls;

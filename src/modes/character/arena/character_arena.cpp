@@ -145,10 +145,10 @@ LayerMask CharacterArena::ViewBlockers() {
 }
 
 CharacterArena& CharacterArena::Build(Scene& scene) {
-    return Build(scene, ArenaShape::TestRoom());
+    return Build(scene, ArenaShape::TestRoom(), kSceneKey);
 }
 
-CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape) {
+CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape, std::string_view roomKey) {
     const float width = shape.width;
     const float depth = shape.depth;
     Object& root = scene.Create("CharacterArena");
@@ -158,7 +158,7 @@ CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape) {
     floor.SetLayer(layers::kGround);
     floor.Add<BoxCollider3D>(Vec3(width, 0.2f, depth), Vec3(0, -0.1f, 0));
     // The room's meshes are made once for its shape, here or ahead of the load, and kept.
-    ArenaRoom& room = ArenaRoom::For(shape);
+    ArenaRoom& room = ArenaRoom::For(roomKey, shape);
     floor.Add<MeshRenderer>(room.Floor(), Material::Lit(kWhite, 0.2f));
     int index = 0;
     // Each wall stops figures and rays by itself, and all are drawn as one mesh, in one call.

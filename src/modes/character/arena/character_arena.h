@@ -34,8 +34,6 @@ struct ArenaWall {
     Vec3 size;
     /// One side of a closet: drawn in the closets' colour.
     bool closet = false;
-
-    bool operator==(const ArenaWall&) const = default;
 };
 
 /// The room an arena is: its floor across x and along z, and the walls on it, the outer ones included.
@@ -51,8 +49,6 @@ struct ArenaShape {
     static ArenaShape TestRoom();
     /// The four outer walls of a floor of that size.
     static std::vector<ArenaWall> OuterWalls(float width, float depth);
-
-    bool operator==(const ArenaShape&) const = default;
 };
 
 class CharacterArena : public Component {
@@ -73,8 +69,9 @@ public:
 
     /// The floor, the walls, the mesh (whole at once) and the camera; the player at the south wall.
     static CharacterArena& Build(Scene& scene);
-    /// The same on a room of that shape.
-    static CharacterArena& Build(Scene& scene, const ArenaShape& shape);
+    /// The same on a room of that shape. With a `roomKey`, such as its level's scene key, the room's meshes
+    /// are kept under it (ArenaRoom) for the next build of that room, or taken from an earlier one.
+    static CharacterArena& Build(Scene& scene, const ArenaShape& shape, std::string_view roomKey = {});
     /// The arena that was built last, while it stands.
     static CharacterArena* Instance();
 

@@ -58,6 +58,11 @@ bool ArenaWarmUp::IsReady(int next) {
     return next == level && layoutRead && !NextPiece(true);
 }
 
+std::string ArenaWarmUp::SceneKey() const {
+    // As the level is loaded, and its room kept (CharacterRound::Build).
+    return fmt::format("Level{}", level);
+}
+
 void ArenaWarmUp::Aim(int next) {
     if (next == level && layoutRead) return;
     level = next;
@@ -109,7 +114,7 @@ std::function<void()> ArenaWarmUp::NextPiece(bool onlyNeeded) {
         return [this] {
             layoutRead = true;
             try {
-                layout = ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level)));
+                layout = ParseArenaLayout(Json::Load(fmt::format("levels/{}.json", SceneKey())));
             } catch (const std::exception& fault) {
                 LogWarning("The arena {} cannot be made ahead: {}", level, fault.what());
             }
@@ -117,7 +122,7 @@ std::function<void()> ArenaWarmUp::NextPiece(bool onlyNeeded) {
     }
     std::vector<std::string> keys;
     if (layout) {
-        ArenaRoom& room = ArenaRoom::For(layout->shape);
+        ArenaRoom& room = ArenaRoom::For(SceneKey(), layout->shape);
         if (!room.IsMade()) return [&room] { room.MakePiece(); };
         keys.emplace_back(CharacterArena::kPetModels[CharacterArena::kPlayerPet]);
         AddModelsOf(layout->shape.playerRole, keys);

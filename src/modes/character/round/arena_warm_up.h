@@ -40,6 +40,7 @@ private:
     /// The next piece, not yet made.
     std::function<void()> NextPiece(bool onlyNeeded);
     void Aim(int next);
+    std::string SceneKey() const;
     void Run();
 
     int level = 0;

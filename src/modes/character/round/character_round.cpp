@@ -124,7 +124,7 @@ CharacterRound* CharacterRound::Instance() {
 
 CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     LevelManager& level = scene.Create("LevelManager").Add<LevelManager>();
-    CharacterArena& arena = CharacterArena::Build(scene, layout.shape);
+    CharacterArena& arena = CharacterArena::Build(scene, layout.shape, scene.Key());
     if (layout.playerViewDistance > 0) {
         FieldOfView& cone = arena.ConeOf(arena.Player());
         auto reach = std::make_shared<ConeFOVData>(*cone.Parameter());
