@@ -58,6 +58,9 @@ public:
     static constexpr float kDepth = 12;
     /// The key of the catalogue scene that is the arena.
     static constexpr const char* kSceneKey = "CharacterArena";
+    /// The pets' models by pet id, and the pet that follows the player in every arena.
+    static constexpr const char* kPetModels[] = {"character/pets/dog", "character/pets/cat"};
+    static constexpr int kPlayerPet = 0;
 
     struct Figure {
         Ref<Character> character;
@@ -66,8 +69,9 @@ public:
 
     /// The floor, the walls, the mesh (whole at once) and the camera; the player at the south wall.
     static CharacterArena& Build(Scene& scene);
-    /// The same on a room of that shape.
-    static CharacterArena& Build(Scene& scene, const ArenaShape& shape);
+    /// The same on a room of that shape. With a `roomKey`, such as its level's scene key, the room's meshes
+    /// are kept under it (ArenaRoom) for the next build of that room, or taken from an earlier one.
+    static CharacterArena& Build(Scene& scene, const ArenaShape& shape, std::string_view roomKey = {});
     /// The arena that was built last, while it stands.
     static CharacterArena* Instance();
 

@@ -33,6 +33,7 @@
 #include "modes/character/round/arena_door.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/arena_prize.h"
+#include "modes/character/round/arena_warm_up.h"
 #include "modes/character/round/closet_watch.h"
 #include "modes/character/round/role_card.h"
 #include "modes/character/round/round_hud.h"
@@ -124,7 +125,7 @@ CharacterRound* CharacterRound::Instance() {
 
 CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     LevelManager& level = scene.Create("LevelManager").Add<LevelManager>();
-    CharacterArena& arena = CharacterArena::Build(scene, layout.shape);
+    CharacterArena& arena = CharacterArena::Build(scene, layout.shape, scene.Key());
     if (layout.playerViewDistance > 0) {
         FieldOfView& cone = arena.ConeOf(arena.Player());
         auto reach = std::make_shared<ConeFOVData>(*cone.Parameter());
@@ -516,6 +517,8 @@ void CharacterRound::ShowResult() {
     if (!level || level->Result() == LevelResult::NotDecided) return;
     const bool won = level->Result() == LevelResult::Win;
     EndBoard().Open(RoundRanking::Of(*arena, !won), won);
+    // While the board is read, for its button that goes on to the next arena.
+    ArenaWarmUp::Get().Prepare(ArenaList::Get().LevelAfter(ArenaList::Won()));
 }
 
 void CharacterRound::Finish(bool won) {
