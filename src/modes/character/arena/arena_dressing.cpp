@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "engine/model/solids.h"
+#include "modes/character/arena/arena_house.h"
+#include "modes/character/arena/arena_props.h"
+#include "modes/character/arena/arena_wardrobe.h"
 
 namespace game::arena_dressing {
 namespace {
@@ -18,8 +22,6 @@ const Color kTileLight = Color::Hex(0xE8F3DC);
 const Color kTileDark = Color::Hex(0xC9E4BE);
 const Color kWall = Color::Hex(0xF4D8A8);
 const Color kWallLip = Color::Hex(0xD9A566);
-const Color kCloset = Color::Hex(0x92A6EE);
-const Color kClosetLip = Color::Hex(0x5B6FD8);
 
 /// Soft mats in the palette's lighter tones, with a darker border each.
 const std::array<std::array<Color, 2>, 6> kMats{{
@@ -66,24 +68,32 @@ std::vector<MeshPart> Floor(const ArenaShape& shape) {
     parts.push_back(Block({size.x, kMatTop, size.y}, 0.004f, {0, kMatTop / 2, 0}, mat[1]));
     parts.push_back(Block({size.x - 0.4f, kMatTop + 0.004f, size.y - 0.4f}, 0.004f,
                           {0, (kMatTop + 0.004f) / 2, 0}, mat[0]));
+    for (const ArenaProp& prop : shape.props) {
+        if (!prop.IsSolid()) std::ranges::move(arena_props::Parts(prop), std::back_inserter(parts));
+    }
+    std::ranges::move(arena_house::Floor(shape), std::back_inserter(parts));
     return parts;
 }
 
 std::vector<MeshPart> Walls(const ArenaShape& shape) {
     std::vector<MeshPart> parts;
     for (const ArenaWall& wall : shape.walls) {
-        const Color body = wall.closet ? kCloset : kWall;
-        const Color lip = wall.closet ? kClosetLip : kWallLip;
+        if (wall.prop || wall.closet) continue;
         const Vec3 size = wall.size;
         const Vec3 base = wall.centre - Vec3(0, size.y / 2, 0);
-        parts.push_back(Block(size, std::min(0.08f, std::min(size.x, size.z) / 2.5f), wall.centre, body));
+        parts.push_back(Block(size, std::min(0.08f, std::min(size.x, size.z) / 2.5f), wall.centre, kWall));
         // A plain lip over the block's top, a little wider, as a toy brick's cap: cheaper than a second
         // bevelled block, and the block's own bevel still rounds it below.
         const Vec3 cap(size.x + 0.04f, kLip, size.z + 0.04f);
         parts.push_back(
             solid::Placed(solid::Box(cap), base + Vec3(0, size.y - kLip / 2 + 0.01f, 0), kNoRotation, Vec3(1))
-                .Tinted(lip));
+                .Tinted(kWallLip));
     }
+    std::ranges::move(arena_wardrobe::Parts(shape), std::back_inserter(parts));
+    for (const ArenaProp& prop : shape.props) {
+        if (prop.IsSolid()) std::ranges::move(arena_props::Parts(prop), std::back_inserter(parts));
+    }
+    std::ranges::move(arena_house::Walls(shape), std::back_inserter(parts));
     return parts;
 }
 

@@ -39,11 +39,7 @@ struct ArenaLayout {
     /// What wins the round: every target down before the time ends, or the player standing when it ends.
     enum class Goal { CatchAll, Survive };
 
-    struct Closet {
-        Vec3 at;
-        /// The way out of it, a unit step along x or z.
-        Vec3 open;
-    };
+    using Closet = ArenaCloset;
     struct Zone {
         Vec3 at;
         Vec3 size;

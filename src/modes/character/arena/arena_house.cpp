@@ -1,0 +1,121 @@
+#include "modes/character/arena/arena_house.h"
+
+#include <cmath>
+
+#include "engine/model/solids.h"
+
+namespace game::arena_house {
+namespace {
+
+/// Floor between the room's outer walls and the house's.
+constexpr float kHall = 2;
+/// Far above the highest that a camera of the room climbs, so that none looks over them.
+constexpr float kHeight = 16;
+/// How far the floor runs on beyond the house's walls, under a camera that stands outside them.
+constexpr float kOutside = 14;
+constexpr float kPlank = 0.5f;
+constexpr float kFloorTop = -0.015f;
+constexpr float kSkirting = 0.25f;
+constexpr float kStripe = 0.5f;
+constexpr float kWindowEvery = 6;
+constexpr float kWindowSill = 1.9f;
+constexpr Vec2 kWindow{1.6f, 1.5f};
+
+const Color kPlankLight = Color::Hex(0xF2D6AE);
+const Color kPlankDark = Color::Hex(0xE6C394);
+// Upright faces catch less of the light from above than the floor does, so they are painted lighter.
+const Color kPaper = Color::Hex(0xFFE9F1);
+const Color kPaperStripe = Color::Hex(0xFFF5F9);
+const Color kSkirt = Color::Hex(0xFFFFFF);
+const Color kFrame = Color::Hex(0xFFFFFF);
+const Color kPane = Color::Hex(0xD6F1FC);
+
+/// A flat rectangle spanned by `right` and `up`, seen only from the side that right x up points to (in the
+/// world's left-handed turn, with z away from the camera).
+MeshPart Quad(Vec3 centre, Vec3 right, Vec3 up, Vec2 half, Color color) {
+    // Tipped up a little towards the light, so that the papered walls read as bright as the room.
+    const Vec3 face = glm::cross(right, up);
+    const Vec3 normal = face.y > 0.5f ? face : glm::normalize(face + Vec3(0, 0.7f, 0));
+    MeshPart part;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+        part.vertices.push_back(
+            {centre + right * (corner.x * half.x) + up * (corner.y * half.y), normal, color});
+    part.indices = {0, 2, 1, 0, 3, 2};
+    return part;
+}
+
+/// The distance from the floor's middle to the house's walls, across x and along z.
+Vec2 Inside(const ArenaShape& shape) {
+    const float thickness = ArenaShape::OuterWalls(shape.width, shape.depth)[0].size.z;
+    return Vec2(shape.width / 2, shape.depth / 2) + thickness + kHall;
+}
+
+} // namespace
+
+std::vector<MeshPart> Floor(const ArenaShape& shape) {
+    const Vec2 inside = Inside(shape);
+    std::vector<MeshPart> parts;
+    // The light planks in one slab, and the dark ones between them laid on it, along z.
+    const Vec2 outside = inside + kOutside;
+    parts.push_back(solid::Box({outside.x * 2, 0.1f, outside.y * 2})
+                        .Moved({0, kFloorTop - 0.05f, 0})
+                        .Tinted(kPlankLight));
+    const int planks = static_cast<int>(std::floor(outside.x * 2 / kPlank));
+    const float first = -static_cast<float>(planks) * kPlank / 2;
+    for (int i = 1; i < planks; i += 2) {
+        const float x = first + (static_cast<float>(i) + 0.5f) * kPlank;
+        parts.push_back(
+            Quad({x, kFloorTop + 0.001f, 0}, {1, 0, 0}, {0, 0, -1}, {kPlank / 2, outside.y}, kPlankDark));
+    }
+    return parts;
+}
+
+std::vector<MeshPart> Walls(const ArenaShape& shape) {
+    const Vec2 inside = Inside(shape);
+    std::vector<MeshPart> parts;
+    // Each wall: its inward normal, how far it stands out, and how long it runs.
+    const struct {
+        Vec3 normal;
+        float distance;
+        float length;
+    } walls[] = {
+        {{0, 0, -1}, inside.y, inside.x * 2},
+        {{0, 0, 1}, inside.y, inside.x * 2},
+        {{-1, 0, 0}, inside.x, inside.y * 2},
+        {{1, 0, 0}, inside.x, inside.y * 2},
+    };
+    for (const auto& wall : walls) {
+        const Vec3 face = -wall.normal * wall.distance;
+        const Vec3 along = glm::cross(Vec3(0, 1, 0), wall.normal);
+        const auto upright = [&](Vec3 centre, Vec2 half, Color color) {
+            return Quad(centre, along, {0, 1, 0}, half, color);
+        };
+        parts.push_back(upright(face + Vec3(0, kHeight / 2, 0), {wall.length / 2, kHeight / 2}, kPaper));
+        // Pale stripes of wallpaper, each a little proud of the paper.
+        const int stripes = static_cast<int>(wall.length / (2 * kStripe));
+        for (int i = 0; i < stripes; ++i) {
+            const float offset = -wall.length / 2 + (2 * static_cast<float>(i) + 1.5f) * kStripe;
+            if (offset + kStripe / 2 > wall.length / 2) break;
+            parts.push_back(upright(face + along * offset + wall.normal * 0.005f + Vec3(0, kHeight / 2, 0),
+                                    {kStripe / 2, kHeight / 2}, kPaperStripe));
+        }
+        parts.push_back(solid::Box({wall.length, kSkirting, 0.06f})
+                            .Rotated(wall.normal.x != 0 ? FromEuler({0, 90, 0}) : kNoRotation)
+                            .Moved(face + Vec3(0, kSkirting / 2, 0))
+                            .Tinted(kSkirt));
+        // Windows at a child's eye height, spread along the wall.
+        const int windows = std::max(1, static_cast<int>(wall.length / kWindowEvery));
+        for (int i = 0; i < windows; ++i) {
+            const float offset =
+                wall.length * ((static_cast<float>(i) + 0.5f) / static_cast<float>(windows) - 0.5f);
+            const Vec3 middle = face + along * offset + Vec3(0, kWindowSill + kWindow.y / 2, 0);
+            parts.push_back(upright(middle + wall.normal * 0.01f, kWindow / 2.0f + 0.12f, kFrame));
+            parts.push_back(upright(middle + wall.normal * 0.02f, kWindow / 2.0f, kPane));
+            parts.push_back(upright(middle + wall.normal * 0.03f, {0.05f, kWindow.y / 2}, kFrame));
+            parts.push_back(upright(middle + wall.normal * 0.03f, {kWindow.x / 2, 0.05f}, kFrame));
+        }
+    }
+    return parts;
+}
+
+} // namespace game::arena_house

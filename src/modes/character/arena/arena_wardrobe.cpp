@@ -1,0 +1,95 @@
+#include "modes/character/arena/arena_wardrobe.h"
+
+#include <algorithm>
+
+#include "engine/model/solids.h"
+
+namespace game::arena_wardrobe {
+namespace {
+
+constexpr float kRoof = 0.14f;
+constexpr float kLeafThickness = 0.05f;
+
+const Color kBody = Color::Hex(0x92A6EE);
+const Color kRoofColor = Color::Hex(0x5B6FD8);
+const Color kCrown = Color::Hex(0x7F93E6);
+const Color kLeaf = Color::Hex(0xB3C2F5);
+const Color kPanel = Color::Hex(0xCDD7FA);
+const Color kKnob = Color::Hex(0xFFD23F);
+
+MeshPart Block(Vec3 size, float bevel, Vec3 centre, Color color) {
+    return solid::BevelledBox(size, bevel).Moved(centre).Tinted(color);
+}
+
+/// Whether a box on the floor meets a wall other than the closet's own.
+bool IsTaken(const ArenaShape& shape, Vec3 centre, Vec3 size) {
+    return std::ranges::any_of(shape.walls, [&](const ArenaWall& wall) {
+        return std::abs(centre.x - wall.centre.x) < (size.x + wall.size.x) / 2 &&
+               std::abs(centre.z - wall.centre.z) < (size.z + wall.size.z) / 2;
+    });
+}
+
+/// The square that the closet's walls stand round, found from the walls themselves.
+struct Frame {
+    /// From the middle to the outer face of a wall.
+    float half = 1;
+    float height = 1;
+};
+
+Frame FrameOf(const ArenaShape& shape, const ArenaCloset& closet) {
+    Frame frame;
+    for (const ArenaWall& wall : shape.walls) {
+        if (!wall.closet) continue;
+        const Vec3 off = wall.centre - closet.at;
+        const float across = std::max(wall.size.x, wall.size.z);
+        if (std::abs(off.x) + std::abs(off.z) > across) continue;
+        frame.half = across / 2;
+        frame.height = wall.size.y;
+        return frame;
+    }
+    return frame;
+}
+
+} // namespace
+
+std::vector<MeshPart> Parts(const ArenaShape& shape) {
+    std::vector<MeshPart> parts;
+    for (const ArenaWall& wall : shape.walls) {
+        if (wall.closet)
+            parts.push_back(Block(wall.size, std::min(0.06f, std::min(wall.size.x, wall.size.z) / 2.5f),
+                                  wall.centre, kBody));
+    }
+    for (const ArenaCloset& closet : shape.closets) {
+        const Frame frame = FrameOf(shape, closet);
+        const float span = frame.half * 2;
+        const Vec3 top = closet.at + Vec3(0, frame.height, 0);
+        parts.push_back(
+            Block({span + 0.12f, kRoof, span + 0.12f}, 0.05f, top + Vec3(0, kRoof / 2, 0), kRoofColor));
+        parts.push_back(
+            Block({span - 0.5f, 0.1f, span - 0.5f}, 0.04f, top + Vec3(0, kRoof + 0.05f, 0), kCrown));
+        // A door hinged at each front corner, swung right round onto the outside of its wall.
+        const Vec3 side = Vec3(closet.open.z, 0, closet.open.x);
+        const float length = frame.half - 0.1f;
+        const float high = frame.height - 0.12f;
+        for (const float sign : {-1.0f, 1.0f}) {
+            const Vec3 out = side * sign;
+            const Vec3 middle = closet.at + closet.open * (frame.half - length / 2) +
+                                out * (frame.half + kLeafThickness / 2 + 0.005f);
+            const Vec3 size =
+                closet.open.x != 0 ? Vec3(length, high, kLeafThickness) : Vec3(kLeafThickness, high, length);
+            if (IsTaken(shape, middle + out * 0.03f, size)) continue;
+            const Vec3 centre = middle + Vec3(0, 0.06f + high / 2, 0);
+            parts.push_back(Block(size, 0.02f, centre, kLeaf));
+            const Vec3 panel = closet.open.x != 0 ? Vec3(length - 0.24f, high - 0.4f, 0.02f)
+                                                  : Vec3(0.02f, high - 0.4f, length - 0.24f);
+            parts.push_back(solid::Box(panel).Moved(centre + out * (kLeafThickness / 2)).Tinted(kPanel));
+            // The knob on the free edge, at the back, facing the room.
+            const Vec3 knob = closet.at + closet.open * (frame.half - length + 0.1f) +
+                              out * (frame.half + kLeafThickness + 0.04f) + Vec3(0, 0.95f, 0);
+            parts.push_back(solid::Sphere(0.05f, 8).Moved(knob).Tinted(kKnob));
+        }
+    }
+    return parts;
+}
+
+} // namespace game::arena_wardrobe
