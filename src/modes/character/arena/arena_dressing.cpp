@@ -37,10 +37,12 @@ MeshPart Block(Vec3 size, float bevel, Vec3 centre, Color color) {
     return solid::Placed(solid::BevelledBox(size, bevel), centre, kNoRotation, Vec3(1)).Tinted(color);
 }
 
-/// The same room always picks the same mat; another room most likely another.
+/// The same room always picks the same mat, whatever toys it holds; another room most likely another.
 size_t MatOf(const ArenaShape& shape) {
     float sum = shape.width * 3 + shape.depth * 7;
-    for (const ArenaWall& wall : shape.walls) sum += wall.centre.x * 11 + wall.centre.z * 13;
+    for (const ArenaWall& wall : shape.walls) {
+        if (!wall.prop) sum += wall.centre.x * 11 + wall.centre.z * 13;
+    }
     return static_cast<size_t>(std::abs(std::lround(sum))) % kMats.size();
 }
 

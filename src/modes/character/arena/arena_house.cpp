@@ -99,10 +99,9 @@ std::vector<MeshPart> Walls(const ArenaShape& shape) {
             parts.push_back(upright(face + along * offset + wall.normal * 0.005f + Vec3(0, kHeight / 2, 0),
                                     {kStripe / 2, kHeight / 2}, kPaperStripe));
         }
-        parts.push_back(solid::Box({wall.length, kSkirting, 0.06f})
-                            .Rotated(wall.normal.x != 0 ? FromEuler({0, 90, 0}) : kNoRotation)
-                            .Moved(face + Vec3(0, kSkirting / 2, 0))
-                            .Tinted(kSkirt));
+        // The skirting: one face too, a board's thickness proud of the paper.
+        parts.push_back(upright(face + wall.normal * 0.03f + Vec3(0, kSkirting / 2, 0),
+                                {wall.length / 2, kSkirting / 2}, kSkirt));
         // Windows at a child's eye height, spread along the wall.
         const int windows = std::max(1, static_cast<int>(wall.length / kWindowEvery));
         for (int i = 0; i < windows; ++i) {

@@ -48,7 +48,7 @@ MeshPart Block(Vec3 size, float bevel, Vec3 centre, Color color) {
 }
 
 MeshPart Disc(float radius, float height, Vec3 centre, Color color, int segments = 12, float bevel = 0) {
-    return solid::Cylinder(radius, height, segments, bevel).Moved(centre).Tinted(color);
+    return solid::Cylinder(radius, height, segments, bevel, 1).Moved(centre).Tinted(color);
 }
 
 MeshPart Ball(float radius, Vec3 centre, Color color, Vec3 scale = Vec3(1), int segments = 8) {
@@ -64,8 +64,8 @@ std::vector<MeshPart> Rug() {
 }
 
 std::vector<MeshPart> RoundRug() {
-    return {Disc(1.1f, 0.02f, {0, 0.01f, 0}, kOrange, 20), Disc(0.9f, 0.024f, {0, 0.012f, 0}, kYellow, 20),
-            Disc(0.35f, 0.026f, {0, 0.013f, 0}, kPink, 12)};
+    return {Disc(1.1f, 0.02f, {0, 0.01f, 0}, kOrange, 16), Disc(0.9f, 0.024f, {0, 0.012f, 0}, kYellow, 16),
+            Disc(0.35f, 0.026f, {0, 0.013f, 0}, kPink, 10)};
 }
 
 /// Two cubes, a brick across them and a roof on top: the first house a child builds.
@@ -93,12 +93,12 @@ std::vector<MeshPart> BigBall() {
 
 /// Rings of four sizes on a peg, the largest at the foot.
 std::vector<MeshPart> Rings() {
-    std::vector<MeshPart> parts{Disc(0.34f, 0.1f, {0, 0.05f, 0}, kPurple, 12, 0.03f),
-                                Disc(0.06f, 0.75f, {0, 0.47f, 0}, kCream, 8)};
+    std::vector<MeshPart> parts{Disc(0.34f, 0.1f, {0, 0.05f, 0}, kPurple, 10, 0.03f),
+                                Disc(0.06f, 0.75f, {0, 0.47f, 0}, kCream, 6)};
     const std::array<Color, 4> colors{kRed, kOrange, kYellow, kGreen};
     for (int i = 0; i < 4; ++i)
         parts.push_back(Disc(0.32f - 0.05f * i, 0.15f, {0, 0.175f + 0.15f * i, 0},
-                             colors[static_cast<size_t>(i)], 12, 0.07f));
+                             colors[static_cast<size_t>(i)], 10, 0.07f));
     parts.push_back(Ball(0.1f, {0, 0.9f, 0}, kBlue));
     return parts;
 }
@@ -111,8 +111,7 @@ std::vector<MeshPart> Car() {
     for (const float x : {-0.38f, 0.38f}) {
         for (const float z : {-0.33f, 0.33f}) {
             parts.push_back(
-                solid::Placed(solid::Cylinder(0.17f, 0.12f, 10, 0.04f, 1), {x, 0.17f, z}, axle, Vec3(1))
-                    .Tinted(kInk));
+                solid::Placed(solid::Cylinder(0.17f, 0.12f, 8), {x, 0.17f, z}, axle, Vec3(1)).Tinted(kInk));
             parts.push_back(solid::Placed(solid::Cylinder(0.07f, 0.14f, 6), {x, 0.17f, z}, axle, Vec3(1))
                                 .Tinted(kYellow));
         }
@@ -123,9 +122,9 @@ std::vector<MeshPart> Car() {
 /// Sitting up against what is behind it, looking out along +z.
 std::vector<MeshPart> Teddy() {
     std::vector<MeshPart> parts{
-        Ball(0.3f, {0, 0.34f, 0}, kFur, {1, 1.1f, 0.9f}, 10),
+        Ball(0.3f, {0, 0.34f, 0}, kFur, {1, 1.1f, 0.9f}),
         Ball(0.2f, {0, 0.32f, 0.16f}, kCream, {1, 1.1f, 0.6f}),
-        Ball(0.24f, {0, 0.78f, 0.02f}, kFur, Vec3(1), 10),
+        Ball(0.24f, {0, 0.78f, 0.02f}, kFur),
         Ball(0.1f, {0, 0.73f, 0.22f}, kCream, {1, 0.8f, 0.8f}),
         Ball(0.035f, {0, 0.76f, 0.3f}, kInk, Vec3(1), 6),
         Block({0.16f, 0.08f, 0.06f}, 0.02f, {0, 0.56f, 0.2f}, kPink),
@@ -133,10 +132,10 @@ std::vector<MeshPart> Teddy() {
     for (const float side : {-1.0f, 1.0f}) {
         parts.push_back(Ball(0.09f, {side * 0.17f, 0.97f, 0}, kFur));
         parts.push_back(Ball(0.03f, {side * 0.08f, 0.84f, 0.21f}, kInk, Vec3(1), 6));
-        parts.push_back(solid::Placed(solid::Capsule(0.09f, 0.36f, 8), {side * 0.3f, 0.4f, 0.08f},
+        parts.push_back(solid::Placed(solid::Capsule(0.09f, 0.36f, 6), {side * 0.3f, 0.4f, 0.08f},
                                       FromEuler({20, 0, side * 25}), Vec3(1))
                             .Tinted(kFur));
-        parts.push_back(solid::Placed(solid::Capsule(0.1f, 0.34f, 8), {side * 0.15f, 0.1f, 0.2f},
+        parts.push_back(solid::Placed(solid::Capsule(0.1f, 0.34f, 6), {side * 0.15f, 0.1f, 0.2f},
                                       FromEuler({90, 0, 0}), Vec3(1))
                             .Tinted(kFur));
     }
