@@ -50,23 +50,29 @@ Vec2 Inside(const ArenaShape& shape) {
     return Vec2(shape.width / 2, shape.depth / 2) + thickness + kHall;
 }
 
+/// Strips of `width` side by side across `length`, in two tones by turns, the last one cut to fit; each
+/// made by `strip(middle, half width, colour)`. Side by side rather than laid on a backing, so that no
+/// pixel of them is shaded twice.
+template <typename Strip>
+void AddStrips(std::vector<MeshPart>& parts, float length, float width, Color first, Color second,
+               const Strip& strip) {
+    const int count = static_cast<int>(std::ceil(length / width));
+    for (int i = 0; i < count; ++i) {
+        const float from = -length / 2 + width * static_cast<float>(i);
+        const float to = std::min(from + width, length / 2);
+        parts.push_back(strip((from + to) / 2, (to - from) / 2, i % 2 == 0 ? first : second));
+    }
+}
+
 } // namespace
 
 std::vector<MeshPart> Floor(const ArenaShape& shape) {
-    const Vec2 inside = Inside(shape);
+    const Vec2 outside = Inside(shape) + kOutside;
     std::vector<MeshPart> parts;
-    // The light planks in one slab, and the dark ones between them laid on it, along z.
-    const Vec2 outside = inside + kOutside;
-    parts.push_back(solid::Box({outside.x * 2, 0.1f, outside.y * 2})
-                        .Moved({0, kFloorTop - 0.05f, 0})
-                        .Tinted(kPlankLight));
-    const int planks = static_cast<int>(std::floor(outside.x * 2 / kPlank));
-    const float first = -static_cast<float>(planks) * kPlank / 2;
-    for (int i = 1; i < planks; i += 2) {
-        const float x = first + (static_cast<float>(i) + 0.5f) * kPlank;
-        parts.push_back(
-            Quad({x, kFloorTop + 0.001f, 0}, {1, 0, 0}, {0, 0, -1}, {kPlank / 2, outside.y}, kPlankDark));
-    }
+    // Planks along z. They run on under the room, whose floor, drawn first, hides them there.
+    AddStrips(parts, outside.x * 2, kPlank, kPlankLight, kPlankDark, [&](float x, float half, Color color) {
+        return Quad({x, kFloorTop, 0}, {1, 0, 0}, {0, 0, -1}, {half, outside.y}, color);
+    });
     return parts;
 }
 
@@ -84,35 +90,33 @@ std::vector<MeshPart> Walls(const ArenaShape& shape) {
         {{-1, 0, 0}, inside.x, inside.y * 2},
         {{1, 0, 0}, inside.x, inside.y * 2},
     };
+    // What stands out from a wall comes before the paper behind it, so that the paper's hidden pixels fail
+    // the depth test rather than being shaded and covered.
     for (const auto& wall : walls) {
         const Vec3 face = -wall.normal * wall.distance;
         const Vec3 along = glm::cross(Vec3(0, 1, 0), wall.normal);
         const auto upright = [&](Vec3 centre, Vec2 half, Color color) {
             return Quad(centre, along, {0, 1, 0}, half, color);
         };
-        parts.push_back(upright(face + Vec3(0, kHeight / 2, 0), {wall.length / 2, kHeight / 2}, kPaper));
-        // Pale stripes of wallpaper, each a little proud of the paper.
-        const int stripes = static_cast<int>(wall.length / (2 * kStripe));
-        for (int i = 0; i < stripes; ++i) {
-            const float offset = -wall.length / 2 + (2 * static_cast<float>(i) + 1.5f) * kStripe;
-            if (offset + kStripe / 2 > wall.length / 2) break;
-            parts.push_back(upright(face + along * offset + wall.normal * 0.005f + Vec3(0, kHeight / 2, 0),
-                                    {kStripe / 2, kHeight / 2}, kPaperStripe));
-        }
-        // The skirting: one face too, a board's thickness proud of the paper.
-        parts.push_back(upright(face + wall.normal * 0.03f + Vec3(0, kSkirting / 2, 0),
-                                {wall.length / 2, kSkirting / 2}, kSkirt));
-        // Windows at a child's eye height, spread along the wall.
+        // Windows at a child's eye height, spread along the wall: the bars, the glass, the frame.
         const int windows = std::max(1, static_cast<int>(wall.length / kWindowEvery));
         for (int i = 0; i < windows; ++i) {
             const float offset =
                 wall.length * ((static_cast<float>(i) + 0.5f) / static_cast<float>(windows) - 0.5f);
             const Vec3 middle = face + along * offset + Vec3(0, kWindowSill + kWindow.y / 2, 0);
-            parts.push_back(upright(middle + wall.normal * 0.01f, kWindow / 2.0f + 0.12f, kFrame));
-            parts.push_back(upright(middle + wall.normal * 0.02f, kWindow / 2.0f, kPane));
             parts.push_back(upright(middle + wall.normal * 0.03f, {0.05f, kWindow.y / 2}, kFrame));
             parts.push_back(upright(middle + wall.normal * 0.03f, {kWindow.x / 2, 0.05f}, kFrame));
+            parts.push_back(upright(middle + wall.normal * 0.02f, kWindow / 2.0f, kPane));
+            parts.push_back(upright(middle + wall.normal * 0.01f, kWindow / 2.0f + 0.12f, kFrame));
         }
+        // The skirting, a board's thickness proud of the paper.
+        parts.push_back(upright(face + wall.normal * 0.03f + Vec3(0, kSkirting / 2, 0),
+                                {wall.length / 2, kSkirting / 2}, kSkirt));
+        // Striped paper.
+        AddStrips(
+            parts, wall.length, kStripe, kPaper, kPaperStripe, [&](float offset, float half, Color color) {
+                return upright(face + along * offset + Vec3(0, kHeight / 2, 0), {half, kHeight / 2}, color);
+            });
     }
     return parts;
 }

@@ -60,9 +60,8 @@ Frame FrameOf(const ArenaShape& shape, const ArenaCloset& closet) {
 std::vector<MeshPart> Parts(const ArenaShape& shape) {
     std::vector<MeshPart> parts;
     for (const ArenaWall& wall : shape.walls) {
-        if (wall.closet)
-            parts.push_back(Block(wall.size, std::min(0.06f, std::min(wall.size.x, wall.size.z) / 2.5f),
-                                  wall.centre, kBody));
+        // Plain boards: the rounded cornice over them gives the wardrobe its soft edge from above.
+        if (wall.closet) parts.push_back(solid::Box(wall.size).Moved(wall.centre).Tinted(kBody));
     }
     for (const ArenaCloset& closet : shape.closets) {
         const Frame frame = FrameOf(shape, closet);
