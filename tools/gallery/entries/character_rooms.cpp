@@ -21,7 +21,9 @@ void LookDownOnTheRoom() {
     if (auto* follow = camera.object.Get<ShoulderCamera>()) follow->SetEnabled(false);
     const ArenaShape& shape = arena.Shape();
     const float reach = std::max(shape.width, shape.depth);
-    const Vec3 at(0, reach * 1.5f, -reach * 0.62f);
+    // Outside the house's south wall, which shows only its inner face, so that the camera looks in through
+    // it.
+    const Vec3 at(0, reach * 1.5f, -shape.depth / 2 - 3.5f);
     camera.object.SetPosition(at).SetRotation(LookAlong(Vec3(0, 0, -reach * 0.05f) - at));
 }
 

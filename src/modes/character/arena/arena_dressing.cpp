@@ -51,8 +51,18 @@ size_t MatOf(const ArenaShape& shape) {
 std::vector<MeshPart> Floor(const ArenaShape& shape) {
     const float w = shape.width;
     const float d = shape.depth;
+    // From the top layer down, so that what lies under another fails the depth test rather than being
+    // shaded and covered: the rugs, the mat, the dark tiles, the slab, the house's planks.
     std::vector<MeshPart> parts;
-    parts.push_back(Block({w, 0.2f, d}, 0.06f, {0, -0.1f, 0}, kTileLight));
+    for (const ArenaProp& prop : shape.props) {
+        if (!prop.IsSolid()) std::ranges::move(arena_props::Parts(prop), std::back_inserter(parts));
+    }
+    // The mat lies in the middle, under the walls' feet where they cross it; it is too thin to trip on.
+    const auto& mat = kMats[MatOf(shape)];
+    const Vec2 size(std::min(w * 0.45f, 6.0f), std::min(d * 0.35f, 4.5f));
+    parts.push_back(Block({size.x - 0.4f, kMatTop + 0.004f, size.y - 0.4f}, 0.004f,
+                          {0, (kMatTop + 0.004f) / 2, 0}, mat[0]));
+    parts.push_back(Block({size.x, kMatTop, size.y}, 0.004f, {0, kMatTop / 2, 0}, mat[1]));
     const int across = std::max(1, static_cast<int>(std::lround(w / kTile)));
     const int along = std::max(1, static_cast<int>(std::lround(d / kTile)));
     const Vec2 tile(w / across, d / along);
@@ -64,15 +74,7 @@ std::vector<MeshPart> Floor(const ArenaShape& shape) {
                                 .Tinted(kTileDark));
         }
     }
-    // The mat lies in the middle, under the walls' feet where they cross it; it is too thin to trip on.
-    const auto& mat = kMats[MatOf(shape)];
-    const Vec2 size(std::min(w * 0.45f, 6.0f), std::min(d * 0.35f, 4.5f));
-    parts.push_back(Block({size.x, kMatTop, size.y}, 0.004f, {0, kMatTop / 2, 0}, mat[1]));
-    parts.push_back(Block({size.x - 0.4f, kMatTop + 0.004f, size.y - 0.4f}, 0.004f,
-                          {0, (kMatTop + 0.004f) / 2, 0}, mat[0]));
-    for (const ArenaProp& prop : shape.props) {
-        if (!prop.IsSolid()) std::ranges::move(arena_props::Parts(prop), std::back_inserter(parts));
-    }
+    parts.push_back(Block({w, 0.2f, d}, 0.06f, {0, -0.1f, 0}, kTileLight));
     std::ranges::move(arena_house::Floor(shape), std::back_inserter(parts));
     return parts;
 }

@@ -33,9 +33,10 @@ const Color kPane = Color::Hex(0xD6F1FC);
 /// A flat rectangle spanned by `right` and `up`, seen only from the side that right x up points to (in the
 /// world's left-handed turn, with z away from the camera).
 MeshPart Quad(Vec3 centre, Vec3 right, Vec3 up, Vec2 half, Color color) {
-    // Tipped up a little towards the light, so that the papered walls read as bright as the room.
+    // Tipped nearly straight up, so that every wall is lit as brightly as the floor, whichever way it faces:
+    // one facing away from the sun would otherwise stand in grey behind a bright room.
     const Vec3 face = glm::cross(right, up);
-    const Vec3 normal = face.y > 0.5f ? face : glm::normalize(face + Vec3(0, 0.7f, 0));
+    const Vec3 normal = face.y > 0.5f ? face : glm::normalize(face * 0.3f + Vec3(0, 1, 0));
     MeshPart part;
     for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
         part.vertices.push_back(
@@ -67,11 +68,26 @@ void AddStrips(std::vector<MeshPart>& parts, float length, float width, Color fi
 } // namespace
 
 std::vector<MeshPart> Floor(const ArenaShape& shape) {
-    const Vec2 outside = Inside(shape) + kOutside;
+    const Vec2 inside = Inside(shape);
+    const Vec2 room = inside - kHall;
     std::vector<MeshPart> parts;
-    // Planks along z. They run on under the room, whose floor, drawn first, hides them there.
-    AddStrips(parts, outside.x * 2, kPlank, kPlankLight, kPlankDark, [&](float x, float half, Color color) {
-        return Quad({x, kFloorTop, 0}, {1, 0, 0}, {0, 0, -1}, {half, outside.y}, color);
+    // Planks along z round the room, never under it: a hidden pixel still costs its depth test.
+    AddStrips(parts, inside.x * 2, kPlank, kPlankLight, kPlankDark, [&](float x, float half, Color color) {
+        MeshPart plank;
+        const auto lay = [&](float from, float to) {
+            MeshPart piece =
+                Quad({x, kFloorTop, (from + to) / 2}, {1, 0, 0}, {0, 0, -1}, {half, (to - from) / 2}, color);
+            const int first = static_cast<int>(plank.vertices.size());
+            for (const MeshVertex& vertex : piece.vertices) plank.vertices.push_back(vertex);
+            for (const int index : piece.indices) plank.indices.push_back(first + index);
+        };
+        if (std::abs(x) + half <= room.x) {
+            lay(-inside.y, -room.y);
+            lay(room.y, inside.y);
+        } else {
+            lay(-inside.y, inside.y);
+        }
+        return plank;
     });
     return parts;
 }
@@ -117,6 +133,16 @@ std::vector<MeshPart> Walls(const ArenaShape& shape) {
             parts, wall.length, kStripe, kPaper, kPaperStripe, [&](float offset, float half, Color color) {
                 return upright(face + along * offset + Vec3(0, kHeight / 2, 0), {half, kHeight / 2}, color);
             });
+    }
+    // The floor beyond the walls, for a camera that stands outside them, last: from inside, the walls hide it
+    // before it is drawn. Four strips round the house, each along one side, meeting at the corners.
+    const Vec2 outside = inside + kOutside;
+    const auto apron = [&](Vec3 centre, Vec2 half) {
+        parts.push_back(Quad(centre + Vec3(0, kFloorTop, 0), {1, 0, 0}, {0, 0, -1}, half, kPlankLight));
+    };
+    for (const float side : {-1.0f, 1.0f}) {
+        apron({0, 0, side * (inside.y + outside.y) / 2}, {outside.x, (outside.y - inside.y) / 2});
+        apron({side * (inside.x + outside.x) / 2, 0, 0}, {(outside.x - inside.x) / 2, inside.y});
     }
     return parts;
 }

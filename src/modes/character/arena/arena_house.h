@@ -12,6 +12,8 @@ namespace game::arena_house {
 /// skirting and windows. The walls show only their inner faces, so that a camera that stands outside
 /// the house looks in through them.
 std::vector<MeshPart> Floor(const ArenaShape& shape);
+/// The walls, and after them the floor beyond them, which only a camera outside the house sees: drawn last,
+/// so that from inside it fails the depth test behind the walls.
 std::vector<MeshPart> Walls(const ArenaShape& shape);
 
 } // namespace game::arena_house

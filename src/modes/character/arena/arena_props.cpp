@@ -55,17 +55,18 @@ MeshPart Ball(float radius, Vec3 centre, Color color, Vec3 scale = Vec3(1), int 
     return solid::Placed(solid::Sphere(radius, segments), centre, kNoRotation, scale).Tinted(color);
 }
 
-/// The rugs lie above the play mat, so that one laid over it never fights it for depth.
+/// The rugs lie above the play mat, so that one laid over it never fights it for depth; each from its top
+/// layer down, so that the floor draws what is covered no more than once.
 std::vector<MeshPart> Rug() {
-    return {Block({2.8f, 0.02f, 1.9f}, 0, {0, 0.01f, 0}, kBlue),
+    return {Block({2.5f, 0.026f, 0.14f}, 0, {0, 0.013f, -0.45f}, kCream),
+            Block({2.5f, 0.026f, 0.14f}, 0, {0, 0.013f, 0.45f}, kCream),
             Block({2.5f, 0.024f, 1.6f}, 0, {0, 0.012f, 0}, kSky),
-            Block({2.5f, 0.026f, 0.14f}, 0, {0, 0.013f, -0.45f}, kCream),
-            Block({2.5f, 0.026f, 0.14f}, 0, {0, 0.013f, 0.45f}, kCream)};
+            Block({2.8f, 0.02f, 1.9f}, 0, {0, 0.01f, 0}, kBlue)};
 }
 
 std::vector<MeshPart> RoundRug() {
-    return {Disc(1.1f, 0.02f, {0, 0.01f, 0}, kOrange, 16), Disc(0.9f, 0.024f, {0, 0.012f, 0}, kYellow, 16),
-            Disc(0.35f, 0.026f, {0, 0.013f, 0}, kPink, 10)};
+    return {Disc(0.35f, 0.026f, {0, 0.013f, 0}, kPink, 10), Disc(0.9f, 0.024f, {0, 0.012f, 0}, kYellow, 16),
+            Disc(1.1f, 0.02f, {0, 0.01f, 0}, kOrange, 16)};
 }
 
 /// Two cubes, a brick across them and a roof on top: the first house a child builds.
