@@ -37,6 +37,15 @@ MeshPart Block(Vec3 size, float bevel, Vec3 centre, Color color) {
     return solid::Placed(solid::BevelledBox(size, bevel), centre, kNoRotation, Vec3(1)).Tinted(color);
 }
 
+/// A square facing up: two triangles, where a box would send the renderer twelve for the same look.
+MeshPart TileAt(Vec3 centre, Vec2 half, Color color) {
+    MeshPart tile;
+    for (const Vec2 corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)})
+        tile.vertices.push_back({centre + Vec3(corner.x * half.x, 0, corner.y * half.y), {0, 1, 0}, color});
+    tile.indices = {0, 2, 1, 0, 3, 2};
+    return tile;
+}
+
 /// The same room always picks the same mat, whatever toys it holds; another room most likely another.
 size_t MatOf(const ArenaShape& shape) {
     float sum = shape.width * 3 + shape.depth * 7;
@@ -69,9 +78,8 @@ std::vector<MeshPart> Floor(const ArenaShape& shape) {
     for (int i = 0; i < across; ++i) {
         for (int j = 0; j < along; ++j) {
             if ((i + j) % 2 == 0) continue;
-            const Vec3 at(-w / 2 + tile.x * (i + 0.5f), kTileTop / 2, -d / 2 + tile.y * (j + 0.5f));
-            parts.push_back(solid::Placed(solid::Box({tile.x, kTileTop, tile.y}), at, kNoRotation, Vec3(1))
-                                .Tinted(kTileDark));
+            const Vec3 at(-w / 2 + tile.x * (i + 0.5f), kTileTop, -d / 2 + tile.y * (j + 0.5f));
+            parts.push_back(TileAt(at, tile / 2.0f, kTileDark));
         }
     }
     parts.push_back(Block({w, 0.2f, d}, 0.06f, {0, -0.1f, 0}, kTileLight));

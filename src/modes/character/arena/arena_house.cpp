@@ -69,7 +69,9 @@ void AddStrips(std::vector<MeshPart>& parts, float length, float width, Color fi
 
 std::vector<MeshPart> Floor(const ArenaShape& shape) {
     const Vec2 inside = Inside(shape);
-    const Vec2 room = inside - kHall;
+    // Half a metre in under the room's edge, so that no crack shows between the room's rounded slab and its
+    // walls.
+    const Vec2 room = Vec2(shape.width, shape.depth) / 2.0f - 0.5f;
     std::vector<MeshPart> parts;
     // Planks along z round the room, never under it: a hidden pixel still costs its depth test.
     AddStrips(parts, inside.x * 2, kPlank, kPlankLight, kPlankDark, [&](float x, float half, Color color) {

@@ -65,57 +65,55 @@ std::vector<MeshPart> Rug() {
 }
 
 std::vector<MeshPart> RoundRug() {
-    return {Disc(0.35f, 0.026f, {0, 0.013f, 0}, kPink, 10), Disc(0.9f, 0.024f, {0, 0.012f, 0}, kYellow, 16),
-            Disc(1.1f, 0.02f, {0, 0.01f, 0}, kOrange, 16)};
+    return {Disc(0.35f, 0.026f, {0, 0.013f, 0}, kPink, 8), Disc(0.9f, 0.024f, {0, 0.012f, 0}, kYellow, 12),
+            Disc(1.1f, 0.02f, {0, 0.01f, 0}, kOrange, 12)};
 }
+
+// The toys that stand are a few hundred triangles at most: each costs its triangles every frame that it is in
+// view, so only the part that catches the eye first is rounded.
 
 /// Two cubes, a brick across them and a roof on top: the first house a child builds.
 std::vector<MeshPart> Blocks() {
     const std::array<Vec2, 3> roof{Vec2(-0.46f, 0), Vec2(0.46f, 0), Vec2(0, 0.42f)};
-    return {Block(Vec3(0.52f), 0.05f, {-0.28f, 0.26f, 0}, kRed),
-            Block(Vec3(0.52f), 0.05f, {0.28f, 0.26f, 0}, kBlue),
+    return {Block(Vec3(0.52f), 0, {-0.28f, 0.26f, 0}, kRed), Block(Vec3(0.52f), 0, {0.28f, 0.26f, 0}, kBlue),
             Block({1.08f, 0.4f, 0.56f}, 0.05f, {0, 0.72f, 0}, kYellow),
-            solid::Extrusion(roof, 0.5f, 0.03f, 2).Moved({0, 0.92f, 0}).Tinted(kGreen)};
+            solid::Extrusion(roof, 0.5f).Moved({0, 0.92f, 0}).Tinted(kGreen)};
 }
 
 std::vector<MeshPart> ToyBox() {
     const Quat front = FromEuler({90, 0, 0});
     return {
         Block({1.36f, 0.7f, 0.76f}, 0.06f, {0, 0.35f, 0}, kOrange),
-        Block({1.42f, 0.14f, 0.82f}, 0.05f, {0, 0.77f, 0}, kGreen),
-        solid::Placed(solid::Cylinder(0.16f, 0.04f, 12), {0, 0.38f, 0.39f}, front, Vec3(1)).Tinted(kYellow),
-        solid::Placed(solid::Cylinder(0.07f, 0.05f, 8), {0, 0.38f, 0.4f}, front, Vec3(1)).Tinted(kRed)};
+        Block({1.42f, 0.14f, 0.82f}, 0, {0, 0.77f, 0}, kGreen),
+        solid::Placed(solid::Cylinder(0.16f, 0.04f, 8), {0, 0.38f, 0.39f}, front, Vec3(1)).Tinted(kYellow),
+        solid::Placed(solid::Cylinder(0.07f, 0.05f, 6), {0, 0.38f, 0.4f}, front, Vec3(1)).Tinted(kRed)};
 }
 
 std::vector<MeshPart> BigBall() {
-    return {Ball(0.4f, {0, 0.4f, 0}, kBlue, Vec3(1), 12), Disc(0.405f, 0.1f, {0, 0.4f, 0}, kYellow, 12),
-            Disc(0.13f, 0.02f, {0, 0.795f, 0}, kCream, 10)};
+    return {Ball(0.4f, {0, 0.4f, 0}, kBlue, Vec3(1), 10), Disc(0.405f, 0.1f, {0, 0.4f, 0}, kYellow, 10)};
 }
 
 /// Rings of four sizes on a peg, the largest at the foot.
 std::vector<MeshPart> Rings() {
-    std::vector<MeshPart> parts{Disc(0.34f, 0.1f, {0, 0.05f, 0}, kPurple, 10, 0.03f),
+    std::vector<MeshPart> parts{Disc(0.34f, 0.1f, {0, 0.05f, 0}, kPurple, 8),
                                 Disc(0.06f, 0.75f, {0, 0.47f, 0}, kCream, 6)};
     const std::array<Color, 4> colors{kRed, kOrange, kYellow, kGreen};
     for (int i = 0; i < 4; ++i)
-        parts.push_back(Disc(0.32f - 0.05f * i, 0.15f, {0, 0.175f + 0.15f * i, 0},
-                             colors[static_cast<size_t>(i)], 10, 0.07f));
-    parts.push_back(Ball(0.1f, {0, 0.9f, 0}, kBlue));
+        parts.push_back(
+            Disc(0.32f - 0.05f * i, 0.15f, {0, 0.175f + 0.15f * i, 0}, colors[static_cast<size_t>(i)], 8));
+    parts.push_back(Ball(0.1f, {0, 0.9f, 0}, kBlue, Vec3(1), 6));
     return parts;
 }
 
 std::vector<MeshPart> Car() {
     std::vector<MeshPart> parts{Block({1.25f, 0.32f, 0.62f}, 0.08f, {0, 0.32f, 0}, kRed),
-                                Block({0.7f, 0.3f, 0.54f}, 0.08f, {-0.08f, 0.62f, 0}, kCream),
+                                Block({0.7f, 0.3f, 0.54f}, 0, {-0.08f, 0.62f, 0}, kCream),
                                 Block({0.66f, 0.13f, 0.56f}, 0, {-0.08f, 0.64f, 0}, kSky)};
     const Quat axle = FromEuler({90, 0, 0});
     for (const float x : {-0.38f, 0.38f}) {
-        for (const float z : {-0.33f, 0.33f}) {
+        for (const float z : {-0.33f, 0.33f})
             parts.push_back(
-                solid::Placed(solid::Cylinder(0.17f, 0.12f, 8), {x, 0.17f, z}, axle, Vec3(1)).Tinted(kInk));
-            parts.push_back(solid::Placed(solid::Cylinder(0.07f, 0.14f, 6), {x, 0.17f, z}, axle, Vec3(1))
-                                .Tinted(kYellow));
-        }
+                solid::Placed(solid::Cylinder(0.17f, 0.12f, 6), {x, 0.17f, z}, axle, Vec3(1)).Tinted(kInk));
     }
     return parts;
 }
@@ -124,21 +122,20 @@ std::vector<MeshPart> Car() {
 std::vector<MeshPart> Teddy() {
     std::vector<MeshPart> parts{
         Ball(0.3f, {0, 0.34f, 0}, kFur, {1, 1.1f, 0.9f}),
-        Ball(0.2f, {0, 0.32f, 0.16f}, kCream, {1, 1.1f, 0.6f}),
         Ball(0.24f, {0, 0.78f, 0.02f}, kFur),
-        Ball(0.1f, {0, 0.73f, 0.22f}, kCream, {1, 0.8f, 0.8f}),
-        Ball(0.035f, {0, 0.76f, 0.3f}, kInk, Vec3(1), 6),
-        Block({0.16f, 0.08f, 0.06f}, 0.02f, {0, 0.56f, 0.2f}, kPink),
+        Ball(0.1f, {0, 0.73f, 0.22f}, kCream, {1, 0.8f, 0.8f}, 6),
+        Ball(0.035f, {0, 0.76f, 0.3f}, kInk, Vec3(1), 4),
     };
     for (const float side : {-1.0f, 1.0f}) {
-        parts.push_back(Ball(0.09f, {side * 0.17f, 0.97f, 0}, kFur));
-        parts.push_back(Ball(0.03f, {side * 0.08f, 0.84f, 0.21f}, kInk, Vec3(1), 6));
-        parts.push_back(solid::Placed(solid::Capsule(0.09f, 0.36f, 6), {side * 0.3f, 0.4f, 0.08f},
-                                      FromEuler({20, 0, side * 25}), Vec3(1))
+        parts.push_back(Ball(0.09f, {side * 0.17f, 0.97f, 0}, kFur, Vec3(1), 6));
+        parts.push_back(Ball(0.03f, {side * 0.08f, 0.84f, 0.21f}, kInk, Vec3(1), 4));
+        // Arms and legs as stretched balls, cheaper than capsules and as soft.
+        parts.push_back(solid::Placed(solid::Sphere(0.1f, 6), {side * 0.3f, 0.4f, 0.08f},
+                                      FromEuler({20, 0, side * 25}), {1, 2, 1})
                             .Tinted(kFur));
-        parts.push_back(solid::Placed(solid::Capsule(0.1f, 0.34f, 6), {side * 0.15f, 0.1f, 0.2f},
-                                      FromEuler({90, 0, 0}), Vec3(1))
-                            .Tinted(kFur));
+        parts.push_back(
+            solid::Placed(solid::Sphere(0.11f, 6), {side * 0.15f, 0.1f, 0.22f}, kNoRotation, {1, 1, 1.8f})
+                .Tinted(kFur));
     }
     return parts;
 }

@@ -101,7 +101,7 @@ std::vector<MeshPart> Parts(const ArenaShape& shape) {
             // The knob on the free edge, at the back, facing the room.
             const Vec3 knob = closet.at + closet.open * (frame.half - length + 0.1f) +
                               out * (frame.half + kLeafThickness + 0.04f) + Vec3(0, 0.95f, 0);
-            parts.push_back(solid::Sphere(0.05f, 6).Moved(knob).Tinted(kKnob));
+            parts.push_back(solid::Sphere(0.05f, 4).Moved(knob).Tinted(kKnob));
         }
     }
     return parts;
