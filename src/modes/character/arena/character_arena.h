@@ -6,6 +6,7 @@
 #include "core/prelude.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "modes/character/arena/arena_props.h"
 #include "modes/character/character/character_types.h"
 
 namespace engine {
@@ -34,6 +35,14 @@ struct ArenaWall {
     Vec3 size;
     /// One side of a closet: drawn in the closets' colour.
     bool closet = false;
+    /// Where a solid toy stands: it stops figures and rays as a wall does, and the toy draws itself.
+    bool prop = false;
+};
+
+/// A closet's floor: its middle, and its way out as a unit step along x or z.
+struct ArenaCloset {
+    Vec3 at;
+    Vec3 open;
 };
 
 /// The room an arena is: its floor across x and along z, and the walls on it, the outer ones included.
@@ -41,6 +50,10 @@ struct ArenaShape {
     float width = 12;
     float depth = 12;
     std::vector<ArenaWall> walls;
+    /// What the closets' walls enclose, to roof them over and hang their doors.
+    std::vector<ArenaCloset> closets;
+    /// The toys on the floor; the solid ones have their walls too.
+    std::vector<ArenaProp> props;
     /// Where the player stands at the start.
     Vec3 playerAt{0, 0, -2.8f};
     Role playerRole = Role::Human;
