@@ -79,6 +79,8 @@ TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
         {R"({"hunterPace": 2})", "hunterPace"},
         {R"({"goal": "flee"})", "catch or survive"},
         {R"({"goal": "survive", "figures": [{"role": "Baby", "at": [1, 1]}]})", "no hunter"},
+        {R"({"traps": [[2, 1]], "figures": [{"role": "Baby", "at": [2, 2]}]})",
+         "figures[0].at: starts beside a mine"},
         // Toys: what they are, how they turn, and that a solid one leaves the ways and places free.
         {R"({"props": [{"kind": "lamp", "at": [0, 0]}]})", "props[0].kind: must be one of rug"},
         {R"({"props": [{"kind": "ball", "at": [0, 0], "turn": 45}]})", "0, 90, 180 or 270"},

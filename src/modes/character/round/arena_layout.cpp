@@ -1,6 +1,7 @@
 #include "modes/character/round/arena_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/json.h"
 #include "modes/character/roles/role_data.h"
@@ -14,6 +15,9 @@ constexpr float kClosetWall = 0.15f;
 constexpr float kClosetHeight = 1.9f;
 /// In front of a closet's way out, where a toy would shut the figures out of it.
 constexpr float kClosetApproach = 1.2f;
+/// How far a figure starts from a mine: twice the mine's reach and a little more, so that a step or two
+/// at the start sets none off.
+constexpr float kMineClearance = 1.5f;
 
 Role ReadRole(const Json& json) {
     const auto role = platform::ParseEnum<Role>(json.String());
@@ -218,7 +222,13 @@ ArenaLayout ParseArenaLayout(const Json& file) {
         const Role role = ReadRole(figure["role"]);
         hasTarget = hasTarget || ArenaLayout::IsHunted(role);
         hasHunter = hasHunter || !ArenaLayout::IsHunted(role);
-        layout.figures.push_back({role, ReadPlace(figure["at"], layout.shape, 0.5f)});
+        const ArenaLayout::Figure placed{role, ReadPlace(figure["at"], layout.shape, 0.5f)};
+        // A mine goes off under any figure in its reach, so one that starts beside it is gone at the start.
+        for (const Vec3 trap : layout.traps) {
+            const Vec3 apart = placed.at - trap;
+            if (std::hypot(apart.x, apart.z) < kMineClearance) figure["at"].Fail("starts beside a mine");
+        }
+        layout.figures.push_back(placed);
     }
     if (layout.goal == ArenaLayout::Goal::CatchAll && !hasTarget)
         file["figures"].Fail("holds no target: give one a role of the kind empty");
