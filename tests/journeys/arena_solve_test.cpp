@@ -28,6 +28,17 @@ protected:
         Do("touch 5 ended 270 480");
         WaitUntil([] { return CharacterRound::Instance()->HasBegun() && State() == GameState::IN_GAME; }, 1);
     }
+    /// Makes the first arena to survive the next one; returns its place among the arenas.
+    static int NextIsToSurvive() {
+        const std::vector<int>& levels = ArenaList::Get().levels;
+        const auto survive = std::ranges::find_if(levels, [](int level) {
+            return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
+                   ArenaLayout::Goal::Survive;
+        });
+        if (survive == levels.end()) return -1;
+        platform::Preferences::SetInt(ArenaList::kWonKey, static_cast<int>(survive - levels.begin()));
+        return static_cast<int>(survive - levels.begin());
+    }
     /// Into the next arena, solved from its role card on; returns the arena's answer at its end.
     Json PlayNextArena() {
         EnterArena();
@@ -90,13 +101,8 @@ TEST_F(ArenaSolveTest, TheTriggerStrikesAFigurePressedAgainstThePlayerInFront) {
 
 // In an arena to survive, the end of the time is a win for a player still standing.
 TEST_F(ArenaSolveTest, ARoundToSurviveIsWonWhenTheTimeEndsWithThePlayerStanding) {
-    const std::vector<int>& levels = ArenaList::Get().levels;
-    const auto survive = std::ranges::find_if(levels, [](int level) {
-        return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
-               ArenaLayout::Goal::Survive;
-    });
-    ASSERT_NE(survive, levels.end()) << "no arena to survive";
-    platform::Preferences::SetInt(ArenaList::kWonKey, static_cast<int>(survive - levels.begin()));
+    const int survive = NextIsToSurvive();
+    ASSERT_GE(survive, 0) << "no arena to survive";
     StartInLobby(31);
     EnterArena();
     // The card asks for what wins this round, not for a catch.
@@ -112,7 +118,32 @@ TEST_F(ArenaSolveTest, ARoundToSurviveIsWonWhenTheTimeEndsWithThePlayerStanding)
     const Json end = Do("arena");
     EXPECT_EQ(end["result"].String(), "Win");
     EXPECT_EQ(end["timeLeft"].Double(), 0);
-    EXPECT_EQ(ArenaList::Won(), survive - levels.begin() + 1);
+    EXPECT_EQ(ArenaList::Won(), survive + 1);
+}
+
+// With every hunter down nothing is left to stand against, so the round is won then, not waited out.
+TEST_F(ArenaSolveTest, ARoundToSurviveIsWonOnceEveryHunterIsDown) {
+    const int survive = NextIsToSurvive();
+    ASSERT_GE(survive, 0) << "no arena to survive";
+    StartInLobby(31);
+    EnterArena();
+    BeginRound();
+    PlayerWithHealth& player = CharacterRound::Instance()->Arena().Player();
+    std::vector<Character*> hunters;
+    for (const auto& figure : CharacterRound::Instance()->Arena().Figures()) {
+        Character* character = figure.character.Get();
+        if (character && !character->IsPlayer()) hunters.push_back(character);
+    }
+    ASSERT_GE(hunters.size(), 2u);
+    for (size_t index = 1; index < hunters.size(); ++index) player.Kill(*hunters[index]);
+    Wait(0.5);
+    EXPECT_TRUE(Do("arena")["result"].IsNull()) << "a hunter still stands";
+    player.Kill(*hunters[0]);
+    Wait(0.2);
+    const Json end = Do("arena");
+    EXPECT_EQ(end["result"].String(""), "Win");
+    EXPECT_GT(end["timeLeft"].Double(), 30);
+    EXPECT_EQ(ArenaList::Won(), survive + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ArenaSolveTest, testing::Values(31, 200));

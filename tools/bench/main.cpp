@@ -173,9 +173,11 @@ void Round() {
                     drawn["drawCalls"].Int()),
         "3 x", ms <= 3 * floorMs);
     const float load = drawn["loadWallMs"].Float();
+    const float atOnce = drawn["atOnceWallMs"].Float();
     Row(fmt::format("slowest frame of loading arena {}", drawn["loadLevel"].Int()),
-        fmt::format("{:.1f} ms ({:.1f} ms of processor)", load, drawn["loadCpuMs"].Float()), "16 ms",
-        load <= kLongestFrameMs);
+        fmt::format("{:.1f} ms ({:.1f} ms of processor); tapped at once {:.1f} ms ({})", load,
+                    drawn["loadCpuMs"].Float(), atOnce, drawn["atOnceLevel"].Int()),
+        "16 ms", load <= kLongestFrameMs && atOnce <= kLongestFrameMs);
     const Json played = PlayRounds();
     const float speed = played["timesRealTime"].Float();
     const bool allWon = played["won"].Int() == played["played"].Int();

@@ -15,8 +15,10 @@
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/round/arena_list.h"
+#include "modes/character/round/btn_arena.h"
 #include "modes/character/round/character_round.h"
 #include "platform/input.h"
+#include "platform/storage/preferences.h"
 
 namespace bench {
 namespace {
@@ -38,6 +40,29 @@ void Enter(Driver& driver, int place) {
     if (GameManager::Instance()->CurrentLevel() != Arenas()[place])
         throw DriverError(fmt::format("the lobby's arena button opened level {}, not {}",
                                       GameManager::Instance()->CurrentLevel(), Arenas()[place]));
+}
+
+/// From the tap on the arena button until its round is there: the frames that make what was not made
+/// ahead (ArenaWarmUp) before the load itself included.
+bool IsOnTheWayIn() {
+    return !CharacterRound::Instance() || GameManager::Instance()->IsLevelLoading();
+}
+
+/// The slowest frame for a player who taps the arena button as soon as the lobby shows, before anything
+/// of the arena has been made ahead; through the function that the button calls, so that no popup of a
+/// new lobby is in the way.
+Json LoadAtOnce(int place) {
+    return WithDriver([place](Driver& driver) {
+        SavePlausiblePlayer(GalleryEntry::Definition{}.level);
+        platform::Preferences::SetInt(ArenaList::kWonKey, place);
+        driver.Start();
+        const SlowestFrame loading(IsOnTheWayIn);
+        StartNextArena();
+        if (!driver.WaitUntil([] { return !IsOnTheWayIn(); }, 15))
+            throw DriverError("the arena's round did not load; " + DescribeScreen());
+        driver.RunFrames(1);
+        return loading.Result();
+    });
 }
 
 /// A thumb on the left half that sweeps round and round, for as long as the object lives.
@@ -70,10 +95,11 @@ private:
 Json DrawRounds() {
     Json busiest = Json::Object().Set("frameMs", 0.0);
     Json slowestLoad = Json::Object().Set("wallMs", 0.0);
+    Json slowestAtOnce = Json::Object().Set("wallMs", 0.0);
     for (int place = 0; place < std::ssize(Arenas()); ++place) {
         const Json drawn = WithDriver([place](Driver& driver) {
             StartInLobby(driver, GalleryEntry::Definition{});
-            const SlowestFrame loading([] { return GameManager::Instance()->IsLevelLoading(); });
+            const SlowestFrame loading(IsOnTheWayIn);
             Enter(driver, place);
             const Json load = loading.Result();
             // Hunted for ever, so that the round stays in play while it is measured; the trigger is left
@@ -96,6 +122,9 @@ Json DrawRounds() {
                               .Set("wallMs", drawn["loadWallMs"])
                               .Set("cpuMs", drawn["loadCpuMs"]);
         }
+        const Json atOnce = LoadAtOnce(place);
+        if (atOnce["wallMs"].Float() >= slowestAtOnce["wallMs"].Float())
+            slowestAtOnce = Json(atOnce).Set("level", level);
     }
     return Json::Object()
         .Set("level", busiest["level"])
@@ -103,7 +132,9 @@ Json DrawRounds() {
         .Set("drawCalls", busiest["drawCalls"])
         .Set("loadLevel", slowestLoad["level"])
         .Set("loadWallMs", slowestLoad["wallMs"])
-        .Set("loadCpuMs", slowestLoad["cpuMs"]);
+        .Set("loadCpuMs", slowestLoad["cpuMs"])
+        .Set("atOnceLevel", slowestAtOnce["level"])
+        .Set("atOnceWallMs", slowestAtOnce["wallMs"]);
 }
 
 Json PlayRounds() {

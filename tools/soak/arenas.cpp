@@ -45,6 +45,11 @@ bool IsInRound() {
            GameManager::Instance()->CurrentGameState() == GameState::IN_GAME;
 }
 
+/// A screen, or the toast that says why no video plays.
+bool IsAnythingInFront() {
+    return FrontScreen() || FindButton("PopupDialogCanvas/btnClose");
+}
+
 bool IsEyeLookOn() {
     return std::ranges::any_of(RenderFeature::All(), [](const RenderFeature* feature) {
         return feature->look == VisionButton::EyeLook();
@@ -116,7 +121,7 @@ void ArenaPlayer::PlayARound(double seconds, RoundEnd end, bool boostersFirst) {
     for (const char* booster : kBoosters) {
         if (!boostersFirst) break;
         TapTheBooster(booster);
-        for (int step = 0; step < 50 && (FrontScreen() || IsScreenShown("AdCard")); ++step)
+        for (int step = 0; step < 50 && (IsAnythingInFront() || IsScreenShown("AdCard")); ++step)
             AnswerWhatIsInFront();
     }
     const double until = script.Seconds() + seconds;
@@ -143,7 +148,7 @@ void ArenaPlayer::Act() {
         {&ArenaPlayer::MoveAFinger, 40}, {&ArenaPlayer::ToggleAKey, 14},  {&ArenaPlayer::TapABooster, 6},
         {&ArenaPlayer::Pause, 2},        {&ArenaPlayer::JumpTheClock, 3}, {&ArenaPlayer::UpsetAService, 3},
     };
-    if (FrontScreen() || !IsRoundUndecided()) {
+    if (IsAnythingInFront() || !IsRoundUndecided()) {
         AnswerWhatIsInFront();
     } else if (random.Value() < 0.25f) {
         script.Do("wait {:.2f}", random.Range(0.05f, 1.5f));
@@ -229,14 +234,16 @@ void ArenaPlayer::UpsetAService() {
 /// A toast, the pause menu or a video: the first is answered, the second left by its way back, the third
 /// waited out. Once the round is over, this is all there is to do.
 void ArenaPlayer::AnswerWhatIsInFront() {
+    if (IsScreenShown("AdCard") || IsLoading()) return void(script.Do("wait 0.2"));
+    // The toast stands over every screen, and the round waits for it.
+    if (const std::optional<UiItem> close = FindButton("PopupDialogCanvas/btnClose"))
+        return script.Tap(close->center, close->path);
     const UICanvas* front = FrontScreen();
-    if (!front || IsScreenShown("AdCard") || IsLoading()) return void(script.Do("wait 0.2"));
+    if (!front) return void(script.Do("wait 0.2"));
     for (const UiItem& item : ButtonsInReach()) {
         if (front->backButton && item.object == &front->backButton->object)
             return script.Tap(item.center, item.path);
     }
-    if (const std::optional<UiItem> close = FindButton("PopupDialogCanvas/btnClose"))
-        return script.Tap(close->center, close->path);
     script.Do("key Escape");
     script.Do("wait 0.2");
 }
@@ -260,10 +267,11 @@ void ArenaPlayer::Finish(RoundEnd end) {
         if (ArenaList::Won() != winsBefore) throw Fault("a round that was left counts as won");
     } else {
         script.Note(end == RoundEnd::Won ? "the round is solved" : "the player stands still");
-        for (int step = 0; step < 50 && FrontScreen() && IsRoundUndecided(); ++step) AnswerWhatIsInFront();
+        for (int step = 0; step < 50 && IsAnythingInFront() && IsRoundUndecided(); ++step)
+            AnswerWhatIsInFront();
         if (end == RoundEnd::Won && IsRoundUndecided()) script.TrySolving();
         for (double waited = 0; IsRoundUndecided() && waited < kLongestStand; waited += 1) {
-            if (FrontScreen()) AnswerWhatIsInFront();
+            if (IsAnythingInFront()) AnswerWhatIsInFront();
             script.Do("wait 1");
             CheckTheRound();
         }

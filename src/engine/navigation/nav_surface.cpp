@@ -9,12 +9,17 @@ namespace engine {
 NavMeshSurface::NavMeshSurface(NavGeometry geometry, int agentTypeId, NavBuildSettings settings)
     : geometry(std::move(geometry)), agentTypeId(agentTypeId), settings(settings) {}
 
+NavMeshSurface::NavMeshSurface(std::shared_ptr<NavMesh> mesh)
+    : agentTypeId(mesh ? mesh->AgentType().id : NavAgentTypes::kHumanoid), mesh(std::move(mesh)) {}
+
 NavMeshSurface::~NavMeshSurface() = default;
 
 void NavMeshSurface::OnCreate() {
-    if (geometry.IsEmpty()) geometry.AddObjects(object);
-    mesh = std::make_unique<NavMesh>(std::move(geometry), NavAgentTypes::Get(agentTypeId), settings);
-    geometry = {};
+    if (!mesh) {
+        if (geometry.IsEmpty()) geometry.AddObjects(object);
+        mesh = std::make_shared<NavMesh>(std::move(geometry), NavAgentTypes::Get(agentTypeId), settings);
+        geometry = {};
+    }
     BuildSome();
 }
 

@@ -16,6 +16,9 @@ class NavMeshSurface final : public Component {
 public:
     explicit NavMeshSurface(NavGeometry geometry = {}, int agentTypeId = NavAgentTypes::kHumanoid,
                             NavBuildSettings settings = {});
+    /// On a mesh made elsewhere, whole or in part, which it finishes as it would its own. A mesh that
+    /// never changes once whole can so be kept and walked on again by later scenes.
+    explicit NavMeshSurface(std::shared_ptr<NavMesh> mesh);
     ~NavMeshSurface() override;
 
     void OnCreate() override;
@@ -40,7 +43,7 @@ private:
     NavGeometry geometry;
     int agentTypeId;
     NavBuildSettings settings;
-    std::unique_ptr<NavMesh> mesh;
+    std::shared_ptr<NavMesh> mesh;
     int64_t builtInFrame = -1;
 };
 

@@ -901,4 +901,8 @@ int Physics3D::BodyCount() {
     return actorCount;
 }
 
+void Physics3D::StartWorld() {
+    World3D::Get();
+}
+
 } // namespace engine

@@ -170,6 +170,9 @@ public:
     static bool IsIgnoringCollision(const Collider3D& a, const Collider3D& b);
 
     static int BodyCount();
+    /// Sets up the simulation now, if it is not yet: it is made with the first body or collider, and its
+    /// set-up takes a few milliseconds, which a caller can spend in a frame that has them to spare.
+    static void StartWorld();
 };
 
 } // namespace engine

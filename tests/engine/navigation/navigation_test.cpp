@@ -364,5 +364,31 @@ TEST(Navigation, AgentTypesGoByNameAndEachHasItsOwnMesh) {
     EXPECT_FALSE(Navigation::SamplePosition({-5.2f, 0, 0}, 0.1f, NavAgentTypes::kHumanoid));
 }
 
+// A mesh kept from an earlier scene, or begun ahead of one, is finished by the surface that is given it and
+// then walked on by the next without a tile made again.
+TEST(Navigation, ASurfaceFinishesAMeshMadeElsewhereAndTheNextWalksOnItAsItIs) {
+    NavGeometry geometry;
+    geometry.AddFloor(Vec3(0), Vec2(60));
+    auto mesh = std::make_shared<NavMesh>(std::move(geometry), NavAgentTypes::Get(NavAgentTypes::kHumanoid));
+    mesh->BuildTiles(1);
+    Object& first = ActiveScene().Create("Ground");
+    auto& surface = first.Add<NavMeshSurface>(mesh);
+    EXPECT_EQ(surface.Mesh(), mesh.get());
+    while (!surface.IsBuilt()) RunFrames(1);
+    const int polygons = mesh->PolygonCount();
+    first.Destroy();
+    RunFrames(1);
+
+    auto& again = ActiveScene().Create("Ground").Add<NavMeshSurface>(mesh);
+    NavAgent& agent = Walker({-20, 0, -20});
+    RunFrames(1);
+    EXPECT_TRUE(again.IsBuilt());
+    EXPECT_EQ(mesh->PolygonCount(), polygons);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_TRUE(agent.SetDestination({20, 0, 20}));
+    RunFrames(1);
+    EXPECT_NEAR(agent.RemainingDistance(), 40 * std::sqrt(2.0f), 0.1f);
+}
+
 } // namespace
 } // namespace engine

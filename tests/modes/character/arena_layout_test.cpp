@@ -46,6 +46,15 @@ TEST(ArenaLayout, AGoodArenaGivesItsRoomClosetsAndFigures) {
     const ArenaLayout watch =
         ParseArenaLayout(Arena(R"({"goal": "survive", "figures": [{"role": "Bat", "at": [1, 1]}]})"));
     EXPECT_EQ(watch.goal, ArenaLayout::Goal::Survive);
+
+    // A rug lies over figures and traps alike; a solid toy may stand flush against the outer walls.
+    const ArenaLayout furnished = ParseArenaLayout(Arena(R"({"traps": [[0, 0]], "props": [
+        {"kind": "rug", "at": [1, 1.6]}, {"kind": "ball", "at": [4.6, -4.6]},
+        {"kind": "car", "at": [-4.6, 0], "turn": 270}]})"));
+    ASSERT_EQ(furnished.shape.props.size(), 3u);
+    EXPECT_EQ(furnished.shape.props[2].turn, 270);
+    EXPECT_EQ(furnished.shape.walls.size(), 9u)
+        << "the closet's three and the outer four, and the ball and car";
 }
 
 TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
@@ -70,6 +79,26 @@ TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
         {R"({"hunterPace": 2})", "hunterPace"},
         {R"({"goal": "flee"})", "catch or survive"},
         {R"({"goal": "survive", "figures": [{"role": "Baby", "at": [1, 1]}]})", "no hunter"},
+        {R"({"traps": [[2, 1]], "figures": [{"role": "Baby", "at": [2, 2]}]})",
+         "figures[0].at: starts beside a mine"},
+        // Toys: what they are, how they turn, and that a solid one leaves the ways and places free.
+        {R"({"props": [{"kind": "lamp", "at": [0, 0]}]})", "props[0].kind: must be one of rug"},
+        {R"({"props": [{"kind": "ball", "at": [0, 0], "turn": 45}]})", "0, 90, 180 or 270"},
+        {R"({"props": [{"kind": "rug", "at": [4, 0]}]})", "wholly on the floor"},
+        {R"({"props": [{"kind": "rug", "at": [0, 4.2], "turn": 90}]})", "wholly on the floor"},
+        {R"({"walls": [{"at": [0, 0], "size": [2, 0.3]}], "props": [{"kind": "blocks", "at": [0, 0.3]}]})",
+         "in a wall"},
+        {R"({"props": [{"kind": "ball", "at": [-3, -1]}, {"kind": "car", "at": [-3, -0.3]}]})",
+         "props[1].at: stands in a wall or another toy"},
+        {R"({"walls": [{"at": [-1, -3], "size": [0.3, 4]}, {"at": [-1, 3], "size": [0.3, 4]}],
+            "doors": [{"at": [-1, 0], "along": "z"}], "props": [{"kind": "ball", "at": [-0.3, 0.3]}]})",
+         "in a doorway"},
+        {R"({"props": [{"kind": "ball", "at": [1.2, 3.6]}]})", "in the way into a closet"},
+        {R"({"traps": [[0, 0]], "props": [{"kind": "ball", "at": [0.3, 0.3]}]})", "on a trap"},
+        {R"({"killZones": [{"at": [-3, -1], "size": [1, 1]}], "props": [{"kind": "teddy", "at": [-3, -1.5]}]})",
+         "on a kill zone"},
+        {R"({"props": [{"kind": "ball", "at": [0.5, -3.5]}]})", "on the player's place"},
+        {R"({"props": [{"kind": "toyBox", "at": [-2, 2.9]}]})", "on a figure's place"},
     };
     for (const auto& [overrides, expected] : cases) {
         try {

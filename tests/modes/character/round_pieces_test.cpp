@@ -115,6 +115,37 @@ TEST_F(RoundPieces, APlayersKillIsPraisedAndTheVisionLookEndsWithTheRound) {
     EXPECT_FALSE(vision->feature->IsEnabled());
 }
 
+TEST_F(RoundPieces, TheRoundWaitsWhileAToastSaysWhyNoVideoPlays) {
+    Do("touch 5 began 270 480");
+    Do("touch 5 ended 270 480");
+    CharacterRound& round = *CharacterRound::Instance();
+    WaitUntil([&round] { return round.HasBegun() && State() == GameState::IN_GAME; }, 1);
+    // Past the hunters' head start, so that they are on their way.
+    Wait(2.5);
+    Character* hunter = nullptr;
+    for (const auto& figure : Arena().Figures()) {
+        Character* character = figure.character.Get();
+        if (character && !character->IsPlayer() && !ArenaLayout::IsHunted(character->GetRole()))
+            hunter = character;
+    }
+    ASSERT_TRUE(hunter);
+    Preferences::SetInt("BoosterFreeze", 1);
+    Do("service ads none");
+    Tap("FreezeButton/btnApply");
+    ASSERT_TRUE(Sees("No Video!"));
+    Wait(0.1);
+    const float time = round.TimeLeft();
+    const Vec3 at = hunter->object.Position();
+    Wait(3);
+    EXPECT_EQ(round.TimeLeft(), time);
+    EXPECT_EQ(hunter->object.Position(), at) << "the hunters wait too";
+    Tap("PopupDialogCanvas/btnClose");
+    Wait(0.5);
+    EXPECT_FALSE(Manager().IsPause());
+    EXPECT_LT(round.TimeLeft(), time);
+    EXPECT_NE(hunter->object.Position(), at);
+}
+
 /// A kill zone with a blocker, in the game's own states.
 class KillZoneInTheGame : public FlowTest {};
 

@@ -10,7 +10,6 @@
 #include "engine/assets/json.h"
 #include "engine/model/model.h"
 #include "engine/model/model_instance.h"
-#include "engine/model/solids.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/character_controller.h"
@@ -22,7 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/world_anchor.h"
 #include "modes/character/arena/arena_camera_fit.h"
-#include "modes/character/arena/arena_dressing.h"
+#include "modes/character/arena/arena_room.h"
 #include "modes/character/character/health.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
@@ -62,9 +61,11 @@ void StockPrefabs() {
         }
     }
     if (storage->Pets.empty()) {
-        for (const char* name : {"dog", "cat"}) {
-            storage->Pets.push_back({name, [name](Object& object) {
-                                         const auto pet = Model::Load(std::string("character/pets/") + name);
+        for (const char* key : CharacterArena::kPetModels) {
+            // Named as its model is, without the folder.
+            const std::string_view path(key);
+            storage->Pets.push_back({std::string(path.substr(path.rfind('/') + 1)), [key](Object& object) {
+                                         const auto pet = Model::Load(key);
                                          Object& body = InstantiateModel(*pet, object, "model");
                                          object.Add<BlobShadow>(Vec2(0.5f, 0.6f), 0.25f);
                                          auto& controller = object.Add<PetController>();
@@ -144,10 +145,10 @@ LayerMask CharacterArena::ViewBlockers() {
 }
 
 CharacterArena& CharacterArena::Build(Scene& scene) {
-    return Build(scene, ArenaShape::TestRoom());
+    return Build(scene, ArenaShape::TestRoom(), kSceneKey);
 }
 
-CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape) {
+CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape, std::string_view roomKey) {
     const float width = shape.width;
     const float depth = shape.depth;
     Object& root = scene.Create("CharacterArena");
@@ -156,21 +157,19 @@ CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape) {
     floor.tag = tags::kFloor;
     floor.SetLayer(layers::kGround);
     floor.Add<BoxCollider3D>(Vec3(width, 0.2f, depth), Vec3(0, -0.1f, 0));
-    floor.Add<MeshRenderer>(MakeMesh({solid::Merged(arena_dressing::Floor(shape))}),
-                            Material::Lit(kWhite, 0.2f));
-    NavGeometry ground;
-    ground.AddFloor(Vec3(0), Vec2(width, depth));
+    // The room's meshes are made once for its shape, here or ahead of the load, and kept.
+    ArenaRoom& room = ArenaRoom::For(roomKey, shape);
+    floor.Add<MeshRenderer>(room.Floor(), Material::Lit(kWhite, 0.2f));
     int index = 0;
     // Each wall stops figures and rays by itself, and all are drawn as one mesh, in one call.
     for (const ArenaWall& wall : shape.walls) {
         Object& block = root.CreateChild("Wall" + std::to_string(index++));
         block.SetPosition(wall.centre);
         block.Add<BoxCollider3D>(wall.size);
-        ground.AddBox(wall.centre, wall.size);
     }
-    root.CreateChild("Walls").Add<MeshRenderer>(MakeMesh({solid::Merged(arena_dressing::Walls(shape))}),
-                                                Material::Lit(kWhite, 0.3f));
-    root.Add<NavMeshSurface>(std::move(ground)).BuildNow();
+    root.CreateChild("Walls").Add<MeshRenderer>(room.Walls(), Material::Lit(kWhite, 0.3f));
+    // Whatever tiles are not made yet are made in this frame and the next few, as for any surface.
+    root.Add<NavMeshSurface>(room.Navigation());
 
     Object& eye = scene.Create("ArenaCamera");
     // Far enough back for the whole floor; a room of 12 m stands where the test room always stood.
@@ -193,7 +192,7 @@ CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape) {
     LastArena() = &arena;
     arena.hud = &scene.Create("ArenaHud").Add<Canvas>();
     arena.camera = &camera;
-    arena.Make(shape.playerRole, shape.playerAt, 0, true).InitPet(0);
+    arena.Make(shape.playerRole, shape.playerAt, 0, true).InitPet(kPlayerPet);
     Character::OnDie().Add(
         &arena, [&arena](Character& victim, Character* killer) { arena.OnFigureDied(victim, killer); });
     return arena;

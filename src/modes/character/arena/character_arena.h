@@ -6,6 +6,7 @@
 #include "core/prelude.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "modes/character/arena/arena_props.h"
 #include "modes/character/character/character_types.h"
 
 namespace engine {
@@ -34,6 +35,14 @@ struct ArenaWall {
     Vec3 size;
     /// One side of a closet: drawn in the closets' colour.
     bool closet = false;
+    /// Where a solid toy stands: it stops figures and rays as a wall does, and the toy draws itself.
+    bool prop = false;
+};
+
+/// A closet's floor: its middle, and its way out as a unit step along x or z.
+struct ArenaCloset {
+    Vec3 at;
+    Vec3 open;
 };
 
 /// The room an arena is: its floor across x and along z, and the walls on it, the outer ones included.
@@ -41,6 +50,10 @@ struct ArenaShape {
     float width = 12;
     float depth = 12;
     std::vector<ArenaWall> walls;
+    /// What the closets' walls enclose, to roof them over and hang their doors.
+    std::vector<ArenaCloset> closets;
+    /// The toys on the floor; the solid ones have their walls too.
+    std::vector<ArenaProp> props;
     /// Where the player stands at the start.
     Vec3 playerAt{0, 0, -2.8f};
     Role playerRole = Role::Human;
@@ -58,6 +71,9 @@ public:
     static constexpr float kDepth = 12;
     /// The key of the catalogue scene that is the arena.
     static constexpr const char* kSceneKey = "CharacterArena";
+    /// The pets' models by pet id, and the pet that follows the player in every arena.
+    static constexpr const char* kPetModels[] = {"character/pets/dog", "character/pets/cat"};
+    static constexpr int kPlayerPet = 0;
 
     struct Figure {
         Ref<Character> character;
@@ -66,8 +82,9 @@ public:
 
     /// The floor, the walls, the mesh (whole at once) and the camera; the player at the south wall.
     static CharacterArena& Build(Scene& scene);
-    /// The same on a room of that shape.
-    static CharacterArena& Build(Scene& scene, const ArenaShape& shape);
+    /// The same on a room of that shape. With a `roomKey`, such as its level's scene key, the room's meshes
+    /// are kept under it (ArenaRoom) for the next build of that room, or taken from an earlier one.
+    static CharacterArena& Build(Scene& scene, const ArenaShape& shape, std::string_view roomKey = {});
     /// The arena that was built last, while it stands.
     static CharacterArena* Instance();
 

@@ -1,6 +1,7 @@
 #include "modes/character/round/arena_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/json.h"
 #include "modes/character/roles/role_data.h"
@@ -10,6 +11,13 @@ namespace {
 
 constexpr float kWallHeight = 1.2f;
 constexpr float kClosetWall = 0.15f;
+/// A closet is a wardrobe that a figure steps into, taller than the figure.
+constexpr float kClosetHeight = 1.9f;
+/// In front of a closet's way out, where a toy would shut the figures out of it.
+constexpr float kClosetApproach = 1.2f;
+/// How far a figure starts from a mine: twice the mine's reach and a little more, so that a step or two
+/// at the start sets none off.
+constexpr float kMineClearance = 1.5f;
 
 Role ReadRole(const Json& json) {
     const auto role = platform::ParseEnum<Role>(json.String());
@@ -53,8 +61,8 @@ void AddClosetWalls(ArenaShape& shape, const ArenaLayout::Closet& closet) {
         if (side == closet.open) continue;
         const bool alongX = side.z != 0;
         const Vec3 size =
-            alongX ? Vec3(span, kWallHeight, kClosetWall) : Vec3(kClosetWall, kWallHeight, span);
-        shape.walls.push_back({closet.at + side * half + Vec3(0, kWallHeight / 2, 0), size, true});
+            alongX ? Vec3(span, kClosetHeight, kClosetWall) : Vec3(kClosetWall, kClosetHeight, span);
+        shape.walls.push_back({closet.at + side * half + Vec3(0, kClosetHeight / 2, 0), size, true});
     }
 }
 
@@ -73,6 +81,55 @@ bool MeetsWall(const ArenaShape& shape, Vec3 at, Vec2 half) {
         return std::abs(at.x - wall.centre.x) < half.x + wall.size.x / 2 &&
                std::abs(at.z - wall.centre.z) < half.y + wall.size.z / 2;
     });
+}
+
+/// Whether two boxes on the floor, given by their middles and sizes, overlap.
+bool Overlap(Vec3 a, Vec3 aSize, Vec3 b, Vec3 bSize) {
+    return std::abs(a.x - b.x) < (aSize.x + bSize.x) / 2 && std::abs(a.z - b.z) < (aSize.z + bSize.z) / 2;
+}
+
+/// A toy lies wholly on the floor; a solid one keeps out of walls, doorways, closets and their ways in,
+/// traps, kill zones and every figure's place at the start. Checked once all of those are read.
+ArenaProp ReadProp(const Json& json, ArenaLayout& layout) {
+    json.AllowOnly({"kind", "at", "turn"});
+    const std::optional<PropKind> kind = ArenaProp::Named(json["kind"].String());
+    if (!kind) json["kind"].Fail("must be one of " + ArenaProp::Names());
+    const int turn = json["turn"].Int(0);
+    if (turn != 0 && turn != 90 && turn != 180 && turn != 270) json["turn"].Fail("must be 0, 90, 180 or 270");
+    const ArenaShape& shape = layout.shape;
+    ArenaProp prop{*kind, ReadPlace(json["at"], shape), turn};
+    const Vec3 size = prop.Size();
+    if (std::abs(prop.at.x) > (shape.width - size.x) / 2 || std::abs(prop.at.z) > (shape.depth - size.z) / 2)
+        json["at"].Fail("does not lie wholly on the floor");
+    if (!prop.IsSolid()) return prop;
+
+    const auto fail = [&](const std::string& what) { json["at"].Fail("stands " + what); };
+    // A toy may touch a wall: only a centimetre inside it counts.
+    if (MeetsWall(shape, prop.at, Vec2(size.x, size.z) / 2.0f - 0.01f)) fail("in a wall or another toy");
+    for (const ArenaLayout::Door& door : layout.doors) {
+        const Vec3 way = door.alongX ? Vec3(door.width, 0, 2) : Vec3(2, 0, door.width);
+        if (Overlap(prop.at, size, door.at, way)) fail("in a doorway");
+    }
+    for (const ArenaLayout::Closet& closet : layout.closets) {
+        const float across = ArenaLayout::kClosetSize;
+        const Vec3 front = closet.at + closet.open * (across + kClosetApproach) / 2.0f;
+        const Vec3 way =
+            closet.open.x != 0 ? Vec3(kClosetApproach, 0, across) : Vec3(across, 0, kClosetApproach);
+        if (Overlap(prop.at, size, front, way)) fail("in the way into a closet");
+    }
+    for (const Vec3 trap : layout.traps) {
+        if (Overlap(prop.at, size, trap, Vec3(1))) fail("on a trap");
+    }
+    for (const ArenaLayout::Zone& zone : layout.killZones) {
+        if (Overlap(prop.at, size, zone.at, zone.size)) fail("on a kill zone");
+    }
+    // A figure needs its own width and a little more to step off its place.
+    const Vec3 room(1.2f, 0, 1.2f);
+    if (Overlap(prop.at, size, shape.playerAt, room)) fail("on the player's place");
+    for (const ArenaLayout::Figure& figure : layout.figures) {
+        if (Overlap(prop.at, size, figure.at, room)) fail("on a figure's place");
+    }
+    return prop;
 }
 
 /// A door must close a gap: free across its width, with walls at both its ends.
@@ -110,7 +167,7 @@ bool ArenaLayout::IsHunted(Role role) {
 
 ArenaLayout ParseArenaLayout(const Json& file) {
     file.AllowOnly({"mode", "title", "size", "time", "goal", "hunterPace", "player", "walls", "doors",
-                    "closets", "traps", "killZones", "figures"});
+                    "closets", "traps", "killZones", "figures", "props"});
     ArenaLayout layout;
     layout.title = file["title"].String("");
     const Vec3 size = ReadSize(file["size"]);
@@ -146,6 +203,7 @@ ArenaLayout ParseArenaLayout(const Json& file) {
         const ArenaLayout::Closet closet{ReadPlace(json["at"], layout.shape, closetMargin),
                                          ReadOpening(json["open"])};
         layout.closets.push_back(closet);
+        layout.shape.closets.push_back(closet);
         AddClosetWalls(layout.shape, closet);
     }
     // After every wall, the closets' included, since a door may stand beside a closet.
@@ -164,12 +222,27 @@ ArenaLayout ParseArenaLayout(const Json& file) {
         const Role role = ReadRole(figure["role"]);
         hasTarget = hasTarget || ArenaLayout::IsHunted(role);
         hasHunter = hasHunter || !ArenaLayout::IsHunted(role);
-        layout.figures.push_back({role, ReadPlace(figure["at"], layout.shape, 0.5f)});
+        const ArenaLayout::Figure placed{role, ReadPlace(figure["at"], layout.shape, 0.5f)};
+        // A mine goes off under any figure in its reach, so one that starts beside it is gone at the start.
+        for (const Vec3 trap : layout.traps) {
+            const Vec3 apart = placed.at - trap;
+            if (std::hypot(apart.x, apart.z) < kMineClearance) figure["at"].Fail("starts beside a mine");
+        }
+        layout.figures.push_back(placed);
     }
     if (layout.goal == ArenaLayout::Goal::CatchAll && !hasTarget)
         file["figures"].Fail("holds no target: give one a role of the kind empty");
     if (layout.goal == ArenaLayout::Goal::Survive && !hasHunter)
         file["figures"].Fail("holds no hunter to survive: give one a role with a weapon");
+    // Last, since a toy keeps out of everything else.
+    for (const Json& json : file["props"].OptionalItems()) {
+        const ArenaProp prop = ReadProp(json, layout);
+        layout.shape.props.push_back(prop);
+        if (prop.IsSolid()) {
+            const Vec3 size = prop.Size();
+            layout.shape.walls.push_back({prop.at + Vec3(0, size.y / 2, 0), size, false, true});
+        }
+    }
     return layout;
 }
 

@@ -21,13 +21,15 @@ namespace game {
 ///      "closets": [{"at": [5, 5], "open": "south"}],
 ///      "traps": [[2, 0]],
 ///      "killZones": [{"at": [-5, -5], "size": [2, 2]}],
-///      "figures": [{"role": "Baby", "at": [4, 4]}, {"role": "Bat", "at": [-4, 4]}]}
+///      "figures": [{"role": "Baby", "at": [4, 4]}, {"role": "Bat", "at": [-4, 4]}],
+///      "props": [{"kind": "toyBox", "at": [0, 6.5]}, {"kind": "rug", "at": [3, -3], "turn": 90}]}
 ///
 /// Places are [x, z] in metres from the middle of the floor, z away from the camera. The outer walls come
 /// by themselves. A round of the goal "survive" is won by standing when the time ends, and needs no target.
 /// A door fills a gap between walls, across it along x or z, with a wall at both its ends;
-/// it is a way through for everyone. The figures of a role with no weapon are the player's targets, and every
-/// other figure hunts the player.
+/// it is a way through for everyone. A toy (`ArenaProp`) other than a rug stands in the way as a wall does,
+/// and keeps clear of the ways, traps, kill zones and starting places. The figures of a role with no weapon
+/// are the player's targets, and every other figure hunts the player.
 struct ArenaLayout {
     static constexpr const char* kMode = "arena";
     /// Across the floor of a closet, inside its walls, in metres.
@@ -39,11 +41,7 @@ struct ArenaLayout {
     /// What wins the round: every target down before the time ends, or the player standing when it ends.
     enum class Goal { CatchAll, Survive };
 
-    struct Closet {
-        Vec3 at;
-        /// The way out of it, a unit step along x or z.
-        Vec3 open;
-    };
+    using Closet = ArenaCloset;
     struct Zone {
         Vec3 at;
         Vec3 size;

@@ -3,7 +3,7 @@
 #include "core/config/constants.h"
 #include "core/flow/game_manager.h"
 #include "modes/character/round/arena_list.h"
-#include "modes/character/round/figure_warm_up.h"
+#include "modes/character/round/arena_warm_up.h"
 #include "screens/lobby/play_actions.h"
 
 namespace game {
@@ -17,9 +17,9 @@ void BtnArena::OnCreate() {
 
 void BtnArena::OnEnable() {
     // In the lobby's idle frames rather than in the one that builds the arena; each time the lobby comes
-    // back, so that an arena opened by the level just won is warmed as well. What is read already costs
+    // back, so that an arena opened by the level just won is warmed as well. What is made already costs
     // nothing.
-    if (!IsLocked()) StartRoutine(WarmUpFigureModels());
+    if (!IsLocked()) ArenaWarmUp::Get().Prepare(ArenaList::Get().LevelAfter(ArenaList::Won()));
 }
 
 void BtnArena::OnClickBtnArena() {
@@ -28,8 +28,11 @@ void BtnArena::OnClickBtnArena() {
 
 void StartNextArena() {
     const int level = ArenaList::Get().LevelAfter(ArenaList::Won());
-    LogInfo("<color=cyan>CONTENT: Load ARENA {}</color>", level);
-    StartSideStage(Stage{{level}, TypeLevel::Normal}, GameMode::Arena);
+    // What is not yet made ahead is made first, a piece a frame, rather than all in the frame of the build.
+    ArenaWarmUp::Get().StartWhenReady(level, [level] {
+        LogInfo("<color=cyan>CONTENT: Load ARENA {}</color>", level);
+        StartSideStage(Stage{{level}, TypeLevel::Normal}, GameMode::Arena);
+    });
 }
 
 } // namespace game

@@ -22,7 +22,8 @@ private:
     void OnClickBtnArena();
 };
 
-/// Starts the arena that the player's wins lead to, as the lobby's button does.
+/// Starts the arena that the player's wins lead to, as the lobby's button does: at once if it was made
+/// ahead (ArenaWarmUp), else in the few frames that making the rest takes.
 void StartNextArena();
 
 } // namespace game

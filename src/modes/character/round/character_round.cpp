@@ -33,6 +33,7 @@
 #include "modes/character/round/arena_door.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/arena_prize.h"
+#include "modes/character/round/arena_warm_up.h"
 #include "modes/character/round/closet_watch.h"
 #include "modes/character/round/role_card.h"
 #include "modes/character/round/round_hud.h"
@@ -47,6 +48,7 @@
 #include "modes/common/level_widgets.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
+#include "screens/overlays/popup_dialog_canvas.h"
 #include "services/ads/banner_suspension.h"
 
 namespace game {
@@ -123,7 +125,7 @@ CharacterRound* CharacterRound::Instance() {
 
 CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     LevelManager& level = scene.Create("LevelManager").Add<LevelManager>();
-    CharacterArena& arena = CharacterArena::Build(scene, layout.shape);
+    CharacterArena& arena = CharacterArena::Build(scene, layout.shape, scene.Key());
     if (layout.playerViewDistance > 0) {
         FieldOfView& cone = arena.ConeOf(arena.Player());
         auto reach = std::make_shared<ConeFOVData>(*cone.Parameter());
@@ -218,6 +220,10 @@ void CharacterRound::OnCreate() {
 }
 
 void CharacterRound::OnDestroy() {
+    if (heldForToast) {
+        heldForToast = false;
+        if (GameManager* manager = GameManager::Instance(); manager && manager->IsPause()) manager->Resume();
+    }
     if (praise) praise->GetOwner().RemoveAction(*praise);
     Minds().clear();
 }
@@ -270,6 +276,22 @@ bool CharacterRound::IsPlaying() const {
     return begun && inGame && level && level->Result() == LevelResult::NotDecided;
 }
 
+void CharacterRound::HoldForToast() {
+    // "No Video!" or "No Internet!" stands over the round and takes the fingers until it is dismissed: the
+    // round waits for it as it does for the pause menu, rather than let the hunters strike a player who
+    // cannot move and the clock run down meanwhile.
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    const bool toast = PopupDialogCanvas::Instantiated() && PopupDialogCanvas::Instance()->isShow;
+    if (toast && !heldForToast && IsPlaying()) {
+        heldForToast = true;
+        manager->Pause();
+    } else if (!toast && heldForToast) {
+        heldForToast = false;
+        if (manager->IsPause()) manager->Resume();
+    }
+}
+
 RoleCard& CharacterRound::Card() const {
     return *roleCard;
 }
@@ -303,6 +325,17 @@ int CharacterRound::TargetsLeft() const {
     return left;
 }
 
+int CharacterRound::HuntersLeft() const {
+    int left = 0;
+    for (const auto& figure : arena->Figures()) {
+        const Character* character = figure.character.Get();
+        if (character && !character->IsPlayer() && character->IsAlive() &&
+            !ArenaLayout::IsHunted(character->GetRole()))
+            ++left;
+    }
+    return left;
+}
+
 void CharacterRound::OnUpdate() {
     if (!begun) {
         // Play begins when the role card goes; until then no one moves, strikes or counts down.
@@ -310,6 +343,7 @@ void CharacterRound::OnUpdate() {
         if (!roleShown && (!manager || manager->CurrentGameState() == GameState::IN_GAME)) ShowRole();
         return;
     }
+    HoldForToast();
     if (!IsPlaying()) return;
     SteerPlayer();
     CheckTraps();
@@ -317,6 +351,9 @@ void CharacterRound::OnUpdate() {
         Finish(true);
     } else if (!arena->Player().IsAlive()) {
         Finish(false);
+    } else if (layout.goal == ArenaLayout::Goal::Survive && HuntersLeft() == 0) {
+        // Nothing is left to stand against: the rest of the time would be spent waiting for the clock.
+        Finish(true);
     }
 }
 
@@ -480,6 +517,8 @@ void CharacterRound::ShowResult() {
     if (!level || level->Result() == LevelResult::NotDecided) return;
     const bool won = level->Result() == LevelResult::Win;
     EndBoard().Open(RoundRanking::Of(*arena, !won), won);
+    // While the board is read, for its button that goes on to the next arena.
+    ArenaWarmUp::Get().Prepare(ArenaList::Get().LevelAfter(ArenaList::Won()));
 }
 
 void CharacterRound::Finish(bool won) {

@@ -26,10 +26,11 @@ class UiLeaderBoardEndgame;
 /// A round of the character mode: the player, who hunts, against the clock and the other hunters. The
 /// arena's figures act by their role each frame (`Character::OnDoRole`): the hunted flee to the closets,
 /// the hunters chase the player and strike what their cone holds. The round is won when every hunted
-/// figure is down before the quest timer runs out, and lost when the player's hits are spent or the time
-/// ends; the result goes once through the level's `LevelManager`. It opens on the role card (the game's
-/// state SHOW_ROLE), and nothing moves or counts down until the card has gone; it ends on the round's
-/// leaderboard, which pays the player's place.
+/// figure is down before the quest timer runs out (in a round to survive, when the time ends or every
+/// hunter is down with the player standing), and lost when the player's hits are spent or the time ends; the
+/// result goes once through the level's `LevelManager`. It opens on the role card (the game's state
+/// SHOW_ROLE), and nothing moves or counts down until the card has gone; it ends on the round's leaderboard,
+/// which pays the player's place.
 class CharacterRound : public Component {
 public:
     /// How much a kill grows the killer, and the most it grows to.
@@ -61,6 +62,8 @@ public:
     UiLeaderBoardEndgame& EndBoard();
     /// The hunted figures still standing.
     int TargetsLeft() const;
+    /// The hunters still standing.
+    int HuntersLeft() const;
 
 private:
     void ShowRole();
@@ -76,6 +79,7 @@ private:
     void OnKill(Character& killer, Character& victim);
     void Finish(bool won);
     bool IsPlaying() const;
+    void HoldForToast();
 
     ArenaLayout layout;
     Ref<CharacterArena> arena;
@@ -90,6 +94,8 @@ private:
     int kills = 0;
     bool roleShown = false;
     bool begun = false;
+    /// The round paused the game itself while a toast stands over it.
+    bool heldForToast = false;
     float playerCooldown = 0;
 };
 
