@@ -8,10 +8,10 @@ namespace bench {
 
 using engine::Json;
 
-Json WithDriver(const std::function<Json(game::Driver&)>& measure) {
+Json WithDriver(const std::function<Json(game::Driver&)>& measure, uint64_t seed) {
     const ScratchFolder folder;
     return InChild([&] {
-        game::Driver driver({.dataFolder = folder.path});
+        game::Driver driver({.dataFolder = folder.path, .seed = seed});
         return measure(driver);
     });
 }

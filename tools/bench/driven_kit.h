@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -11,8 +12,9 @@
 // What the measurements on the game under the driver share.
 namespace bench {
 
-/// Runs the measurement in a child, on a game of its own with an empty data folder.
-engine::Json WithDriver(const std::function<engine::Json(game::Driver&)>& measure);
+/// Runs the measurement in a child, on a game of its own with an empty data folder, its random numbers drawn
+/// from `seed`.
+engine::Json WithDriver(const std::function<engine::Json(game::Driver&)>& measure, uint64_t seed = 1);
 
 /// The longest time from one frame to the next, saving included, among the frames that count.
 class SlowestFrame {

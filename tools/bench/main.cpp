@@ -182,8 +182,9 @@ void Round() {
     const float speed = played["timesRealTime"].Float();
     const bool allWon = played["won"].Int() == played["played"].Int();
     Row(fmt::format("arena {} played by the bot", played["level"].Int()),
-        fmt::format("{:.0f} x real time; {} of {} rounds won", speed, played["won"].Int(),
-                    played["played"].Int()),
+        fmt::format("{:.0f} x real time, median of {} ({:.0f} to {:.0f}); {} of {} rounds won", speed,
+                    played["seeds"].Int(), played["slowest"].Float(), played["fastest"].Float(),
+                    played["won"].Int(), played["played"].Int()),
         "60 x, every round won", speed >= 60 && allWon);
     const Json paused = PauseRound();
     const int frames = paused["framesDrawn"].Int();

@@ -138,27 +138,45 @@ Json DrawRounds() {
 }
 
 Json PlayRounds() {
+    // One round of a few seconds is noisy on a shared machine, so each arena is played once for each seed and
+    // its median taken; the slowest median decides. Each seed gives the same round every time.
+    constexpr uint64_t kSeeds[] = {1, 2, 3, 4, 5};
     Json slowest = Json::Object().Set("timesRealTime", 1e9);
     int won = 0;
+    int played = 0;
     for (int place = 0; place < std::ssize(Arenas()); ++place) {
-        const Json played = WithDriver([place](Driver& driver) {
-            StartInLobby(driver, GalleryEntry::Definition{});
-            Enter(driver, place);
-            const double gameStart = Time::UnscaledElapsed();
-            const double wallStart = WallMs();
-            const LevelResult result = Solve(driver);
-            const double speed = (Time::UnscaledElapsed() - gameStart) * 1000 / (WallMs() - wallStart);
-            return Json::Object().Set("timesRealTime", speed).Set("won", result == LevelResult::Win);
-        });
-        won += played["won"].Bool();
-        if (played["timesRealTime"].Float() < slowest["timesRealTime"].Float())
-            slowest = Json(played).Set("level", Arenas()[place]);
+        std::vector<double> speeds;
+        for (const uint64_t seed : kSeeds) {
+            const Json round = WithDriver(
+                [place](Driver& driver) {
+                    StartInLobby(driver, GalleryEntry::Definition{});
+                    Enter(driver, place);
+                    const double gameStart = Time::UnscaledElapsed();
+                    const double wallStart = WallMs();
+                    const LevelResult result = Solve(driver);
+                    const double speed =
+                        (Time::UnscaledElapsed() - gameStart) * 1000 / (WallMs() - wallStart);
+                    return Json::Object().Set("timesRealTime", speed).Set("won", result == LevelResult::Win);
+                },
+                seed);
+            speeds.push_back(round["timesRealTime"].Float());
+            won += round["won"].Bool();
+            ++played;
+        }
+        std::ranges::sort(speeds);
+        const double median = speeds[speeds.size() / 2];
+        if (median < slowest["timesRealTime"].Float()) {
+            slowest = Json::Object()
+                          .Set("level", Arenas()[place])
+                          .Set("timesRealTime", median)
+                          .Set("fastest", speeds.back())
+                          .Set("slowest", speeds.front());
+        }
     }
-    return Json::Object()
-        .Set("level", slowest["level"])
-        .Set("timesRealTime", slowest["timesRealTime"])
+    return Json(slowest)
         .Set("won", won)
-        .Set("played", static_cast<int>(Arenas().size()));
+        .Set("played", played)
+        .Set("seeds", static_cast<int>(std::size(kSeeds)));
 }
 
 Json PauseRound() {

@@ -11,8 +11,9 @@ namespace bench {
 /// `loadCpuMs`).
 engine::Json DrawRounds();
 
-/// Every arena played by the bot to its end, not drawn: the slowest's `level` and `timesRealTime`, and how
-/// many rounds were `won` of how many were `played`.
+/// Every arena played by the bot to its end, not drawn, once for each of a few `seeds`: the arena whose
+/// median is lowest, its `level`, that median `timesRealTime` and the `slowest` and `fastest` of its rounds,
+/// and how many rounds were `won` of how many were `played`.
 engine::Json PlayRounds();
 
 /// The first arena's round paused and left alone: `framesDrawn` in `seconds` once the pause has settled.

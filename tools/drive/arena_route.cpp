@@ -1,8 +1,9 @@
 #include "drive/arena_route.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
-#include <queue>
 
 #include "engine/navigation/navigation.h"
 
@@ -20,7 +21,7 @@ ArenaRoute::ArenaRoute(const ArenaLayout& layout, float clearance)
     : width(layout.shape.width), depth(layout.shape.depth) {
     columns = static_cast<int>(std::ceil(width / kCell));
     rows = static_cast<int>(std::ceil(depth / kCell));
-    free.assign(static_cast<size_t>(columns * rows), true);
+    free.assign(static_cast<size_t>(columns * rows), 1);
     // Where the mesh is made, it alone says where a body walks: it keeps its own distance from the walls.
     const bool hasMesh = Navigation::IsBuilt();
     for (int index = 0; index < columns * rows; ++index) {
@@ -36,7 +37,7 @@ ArenaRoute::ArenaRoute(const ArenaLayout& layout, float clearance)
         // A kill zone is kept further off, since a body brushing its edge already counts.
         for (const ArenaLayout::Zone& zone : layout.killZones)
             isFree = isFree && !IsNear(at, zone.at, zone.size, clearance + 0.15f);
-        free[static_cast<size_t>(index)] = isFree;
+        free[static_cast<size_t>(index)] = isFree ? 1 : 0;
     }
 }
 
@@ -52,7 +53,7 @@ Vec3 ArenaRoute::Centre(int index) const {
 }
 
 bool ArenaRoute::IsFree(Vec3 at) const {
-    return free[static_cast<size_t>(Index(at))];
+    return free[static_cast<size_t>(Index(at))] != 0;
 }
 
 int ArenaRoute::NearestFree(Vec3 at) const {
@@ -84,12 +85,22 @@ Vec3 ArenaRoute::NextStep(Vec3 from, Vec3 to, float reach) const {
     const int goal = IsFree(to) ? Index(to) : NearestFree(to);
     if (start < 0 || goal < 0) return to;
     if (start == goal) return to;
-    // Cheapest ways from the goal outwards, so that the way from the start is read off forwards.
-    std::vector<float> cost(free.size(), std::numeric_limits<float>::max());
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    cost[static_cast<size_t>(goal)] = 0;
-    open.push({0, goal});
+    // Cheapest ways from the goal outwards, so that the way from the start is read off forwards. The search
+    // goes on from where the last one for the same goal stopped, until the start is settled: every cell
+    // cheaper than the start is then settled, as in a search begun anew, and the way down from the start
+    // reads only those. The heap is kept by hand, as a priority queue keeps it, so that it outlives a search.
+    const auto push = [this](float spent, int index) {
+        open.emplace_back(spent, index);
+        std::push_heap(open.begin(), open.end(), std::greater<>());
+    };
+    if (goal != searchedGoal) {
+        searchedGoal = goal;
+        cost.assign(free.size(), std::numeric_limits<float>::max());
+        settled.assign(free.size(), 0);
+        open.clear();
+        cost[static_cast<size_t>(goal)] = 0;
+        push(0, goal);
+    }
     const auto neighbours = [this](int index, auto&& visit) {
         const int column = index % columns;
         const int row = index / columns;
@@ -109,15 +120,16 @@ Vec3 ArenaRoute::NextStep(Vec3 from, Vec3 to, float reach) const {
             }
         }
     };
-    while (!open.empty()) {
-        const auto [spent, index] = open.top();
-        open.pop();
+    while (!settled[static_cast<size_t>(start)] && !open.empty()) {
+        std::pop_heap(open.begin(), open.end(), std::greater<>());
+        const auto [spent, index] = open.back();
+        open.pop_back();
         if (spent > cost[static_cast<size_t>(index)]) continue;
-        if (index == start) break;
+        settled[static_cast<size_t>(index)] = 1;
         neighbours(index, [&](int next, float step) {
             if (spent + step < cost[static_cast<size_t>(next)]) {
                 cost[static_cast<size_t>(next)] = spent + step;
-                open.push({spent + step, next});
+                push(spent + step, next);
             }
         });
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "modes/character/round/arena_layout.h"
@@ -33,7 +35,13 @@ private:
     float depth;
     int columns;
     int rows;
-    std::vector<bool> free;
+    /// One a cell: whether it is free. Bytes, which are read faster than bits on every step of a search.
+    std::vector<uint8_t> free;
+    // The last search, from `searchedGoal` outwards, kept to go on with while the goal stays in its cell.
+    mutable int searchedGoal = -1;
+    mutable std::vector<float> cost;
+    mutable std::vector<uint8_t> settled;
+    mutable std::vector<std::pair<float, int>> open;
 };
 
 } // namespace game

@@ -116,7 +116,8 @@ bool Animator::Condition::HoldsFor(const Animator& animator) const {
 }
 
 double Animator::Parameter(const std::string& name) const {
-    return parameters.contains(name) ? parameters.at(name) : 0;
+    const auto found = parameters.find(name);
+    return found != parameters.end() ? found->second : 0;
 }
 
 void Animator::AdvanceAll() {

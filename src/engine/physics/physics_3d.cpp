@@ -19,6 +19,8 @@ namespace {
 
 /// Of each surface; two that touch resist rolling by the product.
 constexpr float kRollingFriction = 0.3f;
+/// Metres by which two world boxes are widened before they are judged apart.
+constexpr float kBoxSpare = 0.01f;
 
 btVector3 ToNative(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -150,7 +152,14 @@ public:
         actor.shape.getAabb(actor.native.getWorldTransform(), actor.low, actor.high);
     }
 
-    bool Touches(btCollisionObject& probe, Actor& actor) {
+    /// Whether the probe, whose world box is `low` to `high`, touches the actor. Most pairs lie apart and
+    /// their boxes say so cheaply, where the exact test makes and frees a collision algorithm each time.
+    bool Touches(btCollisionObject& probe, const btVector3& low, const btVector3& high, Actor& actor) {
+        // Each box holds its shape, margin included; the hair to spare keeps rounding from parting a pair
+        // whose surfaces just meet.
+        const btVector3 spare(kBoxSpare, kBoxSpare, kBoxSpare);
+        Bound(actor);
+        if (!TestAabbAgainstAabb2(low - spare, high + spare, actor.low, actor.high)) return false;
         struct Result : btCollisionWorld::ContactResultCallback {
             btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                                      const btCollisionObjectWrapper*, int, int) override {
@@ -168,9 +177,11 @@ public:
         btCollisionObject probe;
         probe.setCollisionShape(&shape);
         probe.setWorldTransform(pose);
+        btVector3 low, high;
+        shape.getAabb(pose, low, high);
         std::vector<Collider3D*> found;
         for (Actor* actor : Solids(mask, triggers)) {
-            if (Touches(probe, *actor)) found.push_back(actor->collider);
+            if (Touches(probe, low, high, *actor)) found.push_back(actor->collider);
         }
         return found;
     }
@@ -372,10 +383,11 @@ private:
         for (Actor& trigger : actors) {
             if (!trigger.collider || !trigger.collider->isTrigger) continue;
             const std::vector<Ref<Collider3D>> before = std::exchange(trigger.inside, {});
+            Bound(trigger);
             for (Actor& other : actors) {
                 if (&other == &trigger || !other.collider || !(other.body || other.collider->IsMover()) ||
                     !other.Detects() || !LayersCollide(trigger.object.Layer(), other.object.Layer()) ||
-                    !Touches(trigger.native, other)) {
+                    !Touches(trigger.native, trigger.low, trigger.high, other)) {
                     continue;
                 }
                 trigger.inside.emplace_back(other.collider);
@@ -592,25 +604,54 @@ std::optional<Entry> EnterBox(DVec3 from, DVec3 span, DVec3 half) {
     return Entry{enter, normal};
 }
 
-/// Where the ray from `from` along `span` enters the actor's collider, worked out exactly for its shape.
-std::optional<Entry> Enter(const Actor& actor, DVec3 from, DVec3 span) {
+/// An actor's collider as it now stands, in the terms its shape's entry needs.
+struct Placed {
+    Collider3D::Kind kind = Collider3D::Kind::Box;
+    DVec3 center{0};
+    glm::dquat turn{1, 0, 0, 0};
+    glm::dquat back{1, 0, 0, 0};
+    /// Of a box.
+    DVec3 half{0};
+    /// The ends of a capsule's segment.
+    DVec3 low{0};
+    DVec3 high{0};
+    /// Of a ball or a capsule.
+    double radius = 0;
+};
+
+Placed Place(const Actor& actor) {
     const Collider3D::Shape& shape = actor.collider->shape;
     // The pose the object had when last refreshed, which is where it stands now.
     const btTransform& pose = actor.native.getWorldTransform();
     const btQuaternion rotation = pose.getRotation();
-    const glm::dquat turn(rotation.w(), rotation.x(), rotation.y(), rotation.z());
-    const DVec3 center = DVec3(FromNative(pose * ToNative(shape.center)));
-    if (shape.kind == Collider3D::Kind::Sphere) return EnterBall(from, span, center, shape.size.x / 2.0);
-    if (shape.kind == Collider3D::Kind::Capsule) {
+    Placed placed;
+    placed.kind = shape.kind;
+    placed.turn = glm::dquat(rotation.w(), rotation.x(), rotation.y(), rotation.z());
+    placed.center = DVec3(FromNative(pose * ToNative(shape.center)));
+    if (shape.kind == Collider3D::Kind::Sphere) {
+        placed.radius = shape.size.x / 2.0;
+    } else if (shape.kind == Collider3D::Kind::Capsule) {
         const int along = static_cast<int>(shape.axis);
-        const double radius = shape.size[(along + 1) % 3] / 2.0;
+        placed.radius = shape.size[(along + 1) % 3] / 2.0;
         DVec3 half(0);
-        half[along] = std::max(shape.size[along] / 2.0 - radius, 0.0);
-        return EnterCapsule(from, span, center - turn * half, center + turn * half, radius);
+        half[along] = std::max(shape.size[along] / 2.0 - placed.radius, 0.0);
+        placed.low = placed.center - placed.turn * half;
+        placed.high = placed.center + placed.turn * half;
+    } else {
+        placed.back = glm::inverse(placed.turn);
+        placed.half = DVec3(shape.size) / 2.0;
     }
-    const glm::dquat back = glm::inverse(turn);
-    std::optional<Entry> entry = EnterBox(back * (from - center), back * span, DVec3(shape.size) / 2.0);
-    if (entry) entry->normal = turn * entry->normal;
+    return placed;
+}
+
+/// Where the ray from `from` along `span` enters the placed collider, worked out exactly for its shape.
+std::optional<Entry> Enter(const Placed& placed, DVec3 from, DVec3 span) {
+    if (placed.kind == Collider3D::Kind::Sphere) return EnterBall(from, span, placed.center, placed.radius);
+    if (placed.kind == Collider3D::Kind::Capsule)
+        return EnterCapsule(from, span, placed.low, placed.high, placed.radius);
+    std::optional<Entry> entry =
+        EnterBox(placed.back * (from - placed.center), placed.back * span, placed.half);
+    if (entry) entry->normal = placed.turn * entry->normal;
     return entry;
 }
 
@@ -626,12 +667,61 @@ void TestRay(Actor& actor, const btVector3& from, const btVector3& to, float dis
 
     const DVec3 start = DVec3(FromNative(from));
     const DVec3 span = DVec3(FromNative(to)) - start;
-    const std::optional<Entry> entry = Enter(actor, start, span);
+    const std::optional<Entry> entry = Enter(Place(actor), start, span);
     if (!entry) return;
     const float along = static_cast<float>(entry->along * distance);
     if (nearest && along >= nearest->distance) return;
     nearest = RaycastHit{actor.collider, Vec3(start + span * entry->along),
                          Vec3(glm::normalize(entry->normal)), along};
+}
+
+/// A collider within reach of the rays' common origin.
+struct Target {
+    Actor* actor;
+    Placed placed;
+    /// From the origin to the nearest point of its box: no ray meets it nearer.
+    float boxDistance;
+    /// Its place in the world's list, which settles a tie as a single ray's test does.
+    int order;
+    /// Seen from above, the rays that can meet its box lie between these two directions, turning from the
+    /// first towards the second; while `sided` is false, any ray may.
+    Vec2 firstSide{0};
+    Vec2 lastSide{0};
+    bool sided = false;
+};
+
+/// From `a` to `b`, seen from above: above 0 when b lies turned from a towards +z.
+float Turn(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// The directions from `origin` that pass over the box seen from above, widened by a little; none when the
+/// origin stands over the box or the box takes up nearly half the view.
+void Side(Target& target, Vec3 origin) {
+    constexpr float kWiden = 1e-3f; // radians
+    const Vec3 low = FromNative(target.actor->low);
+    const Vec3 high = FromNative(target.actor->high);
+    const Vec2 at(origin.x, origin.z);
+    if (at.x > low.x - kBoxSpare && at.x < high.x + kBoxSpare && at.y > low.z - kBoxSpare &&
+        at.y < high.z + kBoxSpare)
+        return;
+    const Vec2 middle = Vec2((low.x + high.x) / 2, (low.z + high.z) / 2) - at;
+    const float reference = std::atan2(middle.y, middle.x);
+    float least = 0;
+    float most = 0;
+    for (const Vec2 corner :
+         {Vec2(low.x, low.z), Vec2(low.x, high.z), Vec2(high.x, low.z), Vec2(high.x, high.z)}) {
+        const Vec2 by = corner - at;
+        const float angle = std::atan2(Turn(middle, by), glm::dot(middle, by));
+        least = std::min(least, angle);
+        most = std::max(most, angle);
+    }
+    least -= kWiden;
+    most += kWiden;
+    if (most - least > 3.0f) return;
+    target.firstSide = {std::cos(reference + least), std::sin(reference + least)};
+    target.lastSide = {std::cos(reference + most), std::sin(reference + most)};
+    target.sided = true;
 }
 
 } // namespace
@@ -653,21 +743,58 @@ void Physics3D::RaycastFrom(Vec3 origin, std::span<const Vec3> directions, float
     const size_t count = std::min(directions.size(), hits.size());
     for (size_t i = 0; i < count; ++i) hits[i].reset();
     if (!(distance > 0) || !std::isfinite(distance)) return;
-    // Only what lies within reach of the origin, found once for all the rays.
-    static std::vector<Actor*> near;
+    // Only what lies within reach of the origin, found and placed once for all the rays, nearest first, so
+    // that a ray stops looking once what is left lies beyond what it has met.
+    static std::vector<Target> near;
     near.clear();
     const btVector3 from = ToNative(origin);
     const btVector3 low = from - btVector3(distance, distance, distance);
     const btVector3 high = from + btVector3(distance, distance, distance);
+    int order = 0;
     World3D::Get().ForEachSolid(mask, triggers, [&](Actor& actor) {
         World3D::Bound(actor);
-        if (TestAabbAgainstAabb2(low, high, actor.low, actor.high)) near.push_back(&actor);
+        const int place = order++;
+        if (!TestAabbAgainstAabb2(low, high, actor.low, actor.high)) return;
+        const Vec3 closest = glm::clamp(origin, FromNative(actor.low), FromNative(actor.high));
+        near.push_back({&actor, Place(actor), glm::distance(origin, closest), place});
+        Side(near.back(), origin);
+    });
+    std::ranges::sort(near, [](const Target& a, const Target& b) {
+        return a.boxDistance != b.boxDistance ? a.boxDistance < b.boxDistance : a.order < b.order;
     });
     for (size_t i = 0; i < count; ++i) {
         const float length = glm::length(directions[i]);
         if (!(length > 0)) continue;
         const btVector3 to = ToNative(origin + directions[i] / length * distance);
-        for (Actor* actor : near) TestRay(*actor, from, to, distance, hits[i]);
+        const DVec3 start = DVec3(FromNative(from));
+        const DVec3 span = DVec3(FromNative(to)) - start;
+        std::optional<RaycastHit>& nearest = hits[i];
+        int nearestOrder = 0;
+        // Seen from above; a ray that looks nearly straight up or down is tested against every box.
+        const Vec2 flat(directions[i].x / length, directions[i].z / length);
+        const bool isFlat = glm::length(flat) > 0.01f;
+        for (const Target& target : near) {
+            // Beyond the nearest met, with a hair to spare lest rounding part two that meet at once.
+            const float bound = nearest ? nearest->distance + kBoxSpare : distance;
+            if (target.boxDistance > bound) break;
+            if (isFlat && target.sided &&
+                (Turn(target.firstSide, flat) < 0 || Turn(flat, target.lastSide) < 0))
+                continue;
+            btVector3 side;
+            btScalar reach = std::min(bound / distance, 1.0f);
+            if (!btRayAabb(from, to, target.actor->low, target.actor->high, reach, side)) continue;
+            const std::optional<Entry> entry = Enter(target.placed, start, span);
+            if (!entry) continue;
+            const float along = static_cast<float>(entry->along * distance);
+            // Of two met at the same distance, the one earlier in the list, as a single ray takes it.
+            if (nearest &&
+                (along > nearest->distance || (along == nearest->distance && target.order > nearestOrder))) {
+                continue;
+            }
+            nearest = RaycastHit{target.actor->collider, Vec3(start + span * entry->along),
+                                 Vec3(glm::normalize(entry->normal)), along};
+            nearestOrder = target.order;
+        }
     }
 }
 

@@ -209,6 +209,8 @@ Vec3 localPosition{0};
 Quat localRotation = kNoRotation;
 Vec3 localScale{1};
 mutable Mat4 world{1};
+/// Made with `world`: the parents' rotations and the object's own, in that order.
+mutable Quat worldRotation = kNoRotation;
 mutable bool worldIsStale = true;
 mutable uint32_t transformVersion = 0;
 }

@@ -28,6 +28,8 @@ const Mat4& Object::WorldMatrix() const {
         for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
         local[3] = Vec4(localPosition, 1);
         world = parent ? parent->WorldMatrix() * local : local;
+        // The parent's is fresh now: the product is the one a walk up the parents would make.
+        worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
         worldIsStale = false;
         ++transformVersion;
     }
@@ -63,7 +65,8 @@ Object& Object::SetLocalAngle(float degrees) {
 }
 
 Quat Object::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    WorldMatrix();
+    return worldRotation;
 }
 
 Vec3 Object::WorldScale() const {
