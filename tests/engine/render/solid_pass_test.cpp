@@ -103,17 +103,21 @@ TEST_F(SolidPassTest, WhatStandsStillIsDrawnFromTheSceneryAsMeshByMeshAndFollows
     Draw();
     EXPECT_EQ(Solids().Scenery().Builds(), 1);
 
-    // A box that moves away leaves the scenery, which is made again without it.
+    // A box that moves away leaves the scenery at once, which is made again only once what moves has had
+    // time to settle, and then holds the box where it now stands.
     Object& moved = boxes.front()->object;
     const Vec3 from = moved.Position();
     moved.SetPosition(from + Vec3(0, 0, -30));
     const Bitmap after = Draw();
-    EXPECT_EQ(Solids().Scenery().Builds(), 2);
+    EXPECT_EQ(Solids().Scenery().Builds(), 1);
     int changed = 0;
     for (int y = 0; y < kScreen.height; ++y) {
         for (int x = 0; x < kScreen.width; ++x) changed += after.At(x, y).r != scenery.At(x, y).r;
     }
     EXPECT_GT(changed, 100);
+    for (int frame = 0; frame < StaticScenery::kSettleFrames; ++frame) Draw();
+    EXPECT_EQ(Solids().Scenery().Builds(), 2);
+    EXPECT_LT(Differing(after, Draw()), kScreen.width * kScreen.height / 200);
     moved.SetPosition(from + Vec3(0, 0, -31));
     Draw();
     EXPECT_EQ(Solids().Scenery().Builds(), 2); // while it moves, it is drawn on its own

@@ -130,6 +130,14 @@ void StaticScenery::Update(std::span<const Geometry::Resident> draws, std::vecto
         shown[drawOf[j]] = 1;
         ++found;
     }
+    ++framesSinceBuild;
+    const size_t missing = members.size() - found;
+    if (missing > 0 && missing * 2 <= members.size() && framesSinceBuild < kSettleFrames) {
+        // Lately made: what moved or went is left out until it is made again, and drawn on its own.
+        present = index.used;
+        previous = std::move(current);
+        return;
+    }
     if (found != members.size() || members.empty()) {
         // Something in it moved or went: made again of what stood still since the last frame.
         shown.assign(draws.size(), 0);
@@ -146,6 +154,7 @@ void StaticScenery::Update(std::span<const Geometry::Resident> draws, std::vecto
         if (!still.empty())
             for (const size_t i : stillDraws) shown[i] = 1;
     }
+    present.assign(members.size(), 1);
     previous = std::move(current);
 }
 
@@ -153,7 +162,9 @@ void StaticScenery::Build(std::vector<Member> still) {
     members = std::move(still);
     pieces.clear();
     runs.clear();
+    runMembers.clear();
     ++builds;
+    framesSinceBuild = 0;
 
     struct Triangle {
         std::pair<float, float> cell;
@@ -211,6 +222,7 @@ void StaticScenery::Build(std::vector<Member> still) {
         if (newPiece || triangle.member != triangles[i - 1].member ||
             runs.back().count == 3 * kRunTriangles) {
             runs.push_back({indices.size(), 0, Vec3(1e30f), Vec3(-1e30f)});
+            runMembers.push_back(triangle.member);
             ++piece.runCount;
         }
         Span& run = runs.back();
@@ -246,6 +258,7 @@ size_t StaticScenery::BindInView(const Mat4& worldToView, const Mat4& projection
         if (pieceInView == InView::None) continue;
         for (size_t r = piece.firstRun; r < piece.firstRun + piece.runCount; ++r) {
             const Span& run = runs[r];
+            if (!present[runMembers[r]]) continue;
             if (pieceInView == InView::Part && inView(run) == InView::None) continue;
             // A triangle that looks away is left out here, which costs less than the renderer's setting it
             // up.

@@ -27,6 +27,9 @@ public:
     size_t BindInView(const Mat4& worldToView, const Mat4& projection, float nearClip, Vec2 screen);
     /// How many times it has been made.
     int Builds() const { return builds; }
+    /// Frames after it is made in which what moves or goes is only left out of it, not made again: figures
+    /// that start and stop would otherwise make it again in nearly every frame. Unless most of it went.
+    static constexpr int kSettleFrames = 30;
 
 private:
     struct Member {
@@ -69,11 +72,16 @@ private:
 
     std::vector<Member> members;
     Index index;
+    /// Per member, whether it stands where it was made this frame; what does not is left out of the view.
+    std::vector<char> present;
+    int framesSinceBuild = 0;
     /// Last frame's, to tell what stood still.
     std::vector<Member> previous;
     Index previousIndex;
     std::vector<Piece> pieces;
     std::vector<Span> runs;
+    /// The member of each run.
+    std::vector<size_t> runMembers;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     /// All the pieces' indices, from which each frame's are taken.
