@@ -11,8 +11,9 @@ namespace engine {
 /// What stands still in a 3D camera's world, merged into one buffer on the GPU in the world's coordinates,
 /// in pieces by place. A frame draws, in one call, the triangles of the pieces in view that face the camera,
 /// whatever the camera does.
-/// It is made again from what stood still since the last frame once anything in it moves, changes or goes;
-/// what moves meanwhile is drawn on its own.
+/// It is made again from what stood still since the last frame once anything in it moves, changes or goes
+/// (soon after it was made, only once most of it did: until then what moved is left out); what moves
+/// meanwhile is drawn on its own.
 class StaticScenery {
 public:
     StaticScenery() = default;
