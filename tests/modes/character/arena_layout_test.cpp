@@ -15,7 +15,7 @@ Json Arena(std::string_view overrides) {
     Json file = Json::Parse(R"({"mode": "arena", "size": [10, 10], "time": 60,
         "player": {"role": "Police", "at": [0, -3]},
         "closets": [{"at": [3, 3], "open": "west"}],
-        "figures": [{"role": "Baby", "at": [2, 2]}, {"role": "Bat", "at": [-2, 2]}]})",
+        "figures": [{"role": "Baby", "at": [1.5, 1.5]}, {"role": "Bat", "at": [-2, 2]}]})",
                             "arena.json");
     for (const auto& [key, value] : Json::Parse(overrides, "override").Members()) file.Set(key, value);
     return file;
@@ -79,8 +79,28 @@ TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
         {R"({"hunterPace": 2})", "hunterPace"},
         {R"({"goal": "flee"})", "catch or survive"},
         {R"({"goal": "survive", "figures": [{"role": "Baby", "at": [1, 1]}]})", "no hunter"},
-        {R"({"traps": [[2, 1]], "figures": [{"role": "Baby", "at": [2, 2]}]})",
+        {R"({"traps": [[1.5, 0.5]], "figures": [{"role": "Baby", "at": [1.5, 1.5]}]})",
          "figures[0].at: starts beside a mine"},
+        // Starting places, closets and mines: out of the walls, and apart from the kill zones and mines.
+        {R"({"walls": [{"at": [-2, 2.2], "size": [0.3, 2]}]})",
+         "figures[1].at: stands in the wall at [-2, 2.2]"},
+        {R"({"walls": [{"at": [0.2, -3], "size": [0.3, 0.3]}]})",
+         "player.at: stands in the wall at [0.2, -3]"},
+        {R"({"figures": [{"role": "Baby", "at": [3, 3]}, {"role": "Bat", "at": [2.2, 3.9]}]})",
+         "figures[1].at: stands in the closet wall at [3, 3.975]"},
+        {R"({"figures": [{"role": "Baby", "at": [1.5, 1.5]}, {"role": "Bat", "at": [0.8, -2.5]}]})",
+         "figures[1].at: stands on the player's place"},
+        {R"({"killZones": [{"at": [-2.5, 2], "size": [0.6, 0.6]}]})",
+         "figures[1].at: stands on the kill zone at [-2.5, 2]"},
+        {R"({"killZones": [{"at": [0, -3.6], "size": [1, 1]}]})", "player.at: stands on the kill zone"},
+        {R"({"traps": [[0.5, -3.4]]})", "player.at: stands on the mine at [0.5, -3.4]"},
+        {R"({"walls": [{"at": [-1, 0], "size": [0.3, 2]}], "traps": [[-0.7, 0]]})",
+         "traps[0]: lies in a wall"},
+        {R"({"traps": [[3.6, 3]]})", "traps[0]: lies in a wall"},
+        {R"({"walls": [{"at": [3, 2.1], "size": [2, 0.3]}]})",
+         "closets[0].at: stands in the wall at [3, 2.1]"},
+        {R"({"closets": [{"at": [3, 3], "open": "west"}, {"at": [1.2, 3], "open": "west"}]})",
+         "closets[1].at: stands in the closet wall at [3, 3.975]"},
         // Toys: what they are, how they turn, and that a solid one leaves the ways and places free.
         {R"({"props": [{"kind": "lamp", "at": [0, 0]}]})", "props[0].kind: must be one of rug"},
         {R"({"props": [{"kind": "ball", "at": [0, 0], "turn": 45}]})", "0, 90, 180 or 270"},

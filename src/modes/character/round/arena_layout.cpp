@@ -18,6 +18,14 @@ constexpr float kClosetApproach = 1.2f;
 /// How far a figure starts from a mine: twice the mine's reach and a little more, so that a step or two
 /// at the start sets none off.
 constexpr float kMineClearance = 1.5f;
+/// From a figure's middle to its side: its character controller's radius.
+constexpr float kFigureRadius = 0.3f;
+/// From a mine's middle to its rim.
+constexpr float kMineRadius = 0.35f;
+/// A figure needs its own width and a little more to step off its place at the start.
+const Vec3 kStartRoom(1.2f, 0, 1.2f);
+/// A footprint may touch a wall: only a centimetre inside it counts.
+constexpr float kTouch = 0.01f;
 
 Role ReadRole(const Json& json) {
     const auto role = platform::ParseEnum<Role>(json.String());
@@ -75,12 +83,24 @@ const ArenaWall* WallAt(const ArenaShape& shape, float x, float z) {
     return wall == shape.walls.end() ? nullptr : &*wall;
 }
 
-/// Whether a box on the floor, centred at `at`, overlaps a wall.
-bool MeetsWall(const ArenaShape& shape, Vec3 at, Vec2 half) {
-    return std::ranges::any_of(shape.walls, [&](const ArenaWall& wall) {
-        return std::abs(at.x - wall.centre.x) < half.x + wall.size.x / 2 &&
-               std::abs(at.z - wall.centre.z) < half.y + wall.size.z / 2;
+/// The first wall that a box on the floor, centred at `at`, overlaps, or null.
+const ArenaWall* WallMet(const ArenaShape& shape, Vec3 at, Vec2 half) {
+    const auto wall = std::ranges::find_if(shape.walls, [&](const ArenaWall& each) {
+        return std::abs(at.x - each.centre.x) < half.x + each.size.x / 2 &&
+               std::abs(at.z - each.centre.z) < half.y + each.size.z / 2;
     });
+    return wall == shape.walls.end() ? nullptr : &*wall;
+}
+
+bool MeetsWall(const ArenaShape& shape, Vec3 at, Vec2 half) {
+    return WallMet(shape, at, half) != nullptr;
+}
+
+/// Fails when a box on the floor overlaps a wall, naming the wall by its middle.
+void KeepOutOfWalls(const Json& at, const ArenaShape& shape, Vec3 place, Vec2 half, std::string_view what) {
+    if (const ArenaWall* wall = WallMet(shape, place, half))
+        at.Fail(fmt::format("{} in the {} at [{}, {}]", what, wall->closet ? "closet wall" : "wall",
+                            wall->centre.x, wall->centre.z));
 }
 
 /// Whether two boxes on the floor, given by their middles and sizes, overlap.
@@ -104,8 +124,7 @@ ArenaProp ReadProp(const Json& json, ArenaLayout& layout) {
     if (!prop.IsSolid()) return prop;
 
     const auto fail = [&](const std::string& what) { json["at"].Fail("stands " + what); };
-    // A toy may touch a wall: only a centimetre inside it counts.
-    if (MeetsWall(shape, prop.at, Vec2(size.x, size.z) / 2.0f - 0.01f)) fail("in a wall or another toy");
+    if (MeetsWall(shape, prop.at, Vec2(size.x, size.z) / 2.0f - kTouch)) fail("in a wall or another toy");
     for (const ArenaLayout::Door& door : layout.doors) {
         const Vec3 way = door.alongX ? Vec3(door.width, 0, 2) : Vec3(2, 0, door.width);
         if (Overlap(prop.at, size, door.at, way)) fail("in a doorway");
@@ -123,13 +142,22 @@ ArenaProp ReadProp(const Json& json, ArenaLayout& layout) {
     for (const ArenaLayout::Zone& zone : layout.killZones) {
         if (Overlap(prop.at, size, zone.at, zone.size)) fail("on a kill zone");
     }
-    // A figure needs its own width and a little more to step off its place.
-    const Vec3 room(1.2f, 0, 1.2f);
-    if (Overlap(prop.at, size, shape.playerAt, room)) fail("on the player's place");
+    if (Overlap(prop.at, size, shape.playerAt, kStartRoom)) fail("on the player's place");
     for (const ArenaLayout::Figure& figure : layout.figures) {
-        if (Overlap(prop.at, size, figure.at, room)) fail("on a figure's place");
+        if (Overlap(prop.at, size, figure.at, kStartRoom)) fail("on a figure's place");
     }
     return prop;
+}
+
+/// Where a figure or the player starts: out of the walls and the kill zones, on which it would be stuck or
+/// struck before it moved.
+void CheckStart(const Json& at, Vec3 place, const ArenaLayout& layout) {
+    KeepOutOfWalls(at, layout.shape, place, Vec2(kFigureRadius - kTouch), "stands");
+    const Vec3 body(2 * kFigureRadius - kTouch);
+    for (const ArenaLayout::Zone& zone : layout.killZones) {
+        if (Overlap(place, body, zone.at, zone.size))
+            at.Fail(fmt::format("stands on the kill zone at [{}, {}]", zone.at.x, zone.at.z));
+    }
 }
 
 /// A door must close a gap: free across its width, with walls at both its ends.
@@ -202,6 +230,8 @@ ArenaLayout ParseArenaLayout(const Json& file) {
         json.AllowOnly({"at", "open"});
         const ArenaLayout::Closet closet{ReadPlace(json["at"], layout.shape, closetMargin),
                                          ReadOpening(json["open"])};
+        // Its own walls come next; it may stand against another wall or closet, not in one.
+        KeepOutOfWalls(json["at"], layout.shape, closet.at, Vec2(closetMargin - kTouch), "stands");
         layout.closets.push_back(closet);
         layout.shape.closets.push_back(closet);
         AddClosetWalls(layout.shape, closet);
@@ -209,11 +239,21 @@ ArenaLayout ParseArenaLayout(const Json& file) {
     // After every wall, the closets' included, since a door may stand beside a closet.
     for (const Json& door : file["doors"].OptionalItems())
         layout.doors.push_back(ReadDoor(door, layout.shape));
-    for (const Json& trap : file["traps"].OptionalItems())
+    for (const Json& trap : file["traps"].OptionalItems()) {
         layout.traps.push_back(ReadPlace(trap, layout.shape));
+        if (MeetsWall(layout.shape, layout.traps.back(), Vec2(kMineRadius - kTouch)))
+            trap.Fail("lies in a wall");
+    }
     for (const Json& zone : file["killZones"].OptionalItems()) {
         zone.AllowOnly({"at", "size"});
         layout.killZones.push_back({ReadPlace(zone["at"], layout.shape), ReadSize(zone["size"])});
+    }
+    const Vec3 playerAt = layout.shape.playerAt;
+    CheckStart(player["at"], playerAt, layout);
+    // The mines are the player's own and never go off under it, but the hunted that come for it would.
+    for (const Vec3 trap : layout.traps) {
+        if (std::hypot(playerAt.x - trap.x, playerAt.z - trap.z) < ArenaLayout::kMineReach)
+            player["at"].Fail(fmt::format("stands on the mine at [{}, {}]", trap.x, trap.z));
     }
     bool hasTarget = false;
     bool hasHunter = false;
@@ -223,6 +263,10 @@ ArenaLayout ParseArenaLayout(const Json& file) {
         hasTarget = hasTarget || ArenaLayout::IsHunted(role);
         hasHunter = hasHunter || !ArenaLayout::IsHunted(role);
         const ArenaLayout::Figure placed{role, ReadPlace(figure["at"], layout.shape, 0.5f)};
+        CheckStart(figure["at"], placed.at, layout);
+        // Each needs its own width and a little more to step off its place, as toys leave them.
+        if (Overlap(placed.at, kStartRoom, playerAt, kStartRoom))
+            figure["at"].Fail("stands on the player's place");
         // A mine goes off under any figure in its reach, so one that starts beside it is gone at the start.
         for (const Vec3 trap : layout.traps) {
             const Vec3 apart = placed.at - trap;

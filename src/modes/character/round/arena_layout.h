@@ -37,6 +37,8 @@ struct ArenaLayout {
     /// A doorway's width unless its file says otherwise, and the least one that a figure passes.
     static constexpr float kDoorWidth = 1.8f;
     static constexpr float kNarrowestDoor = 1.5f;
+    /// Metres from a mine within which a figure sets it off.
+    static constexpr float kMineReach = 0.7f;
 
     /// What wins the round: every target down before the time ends, or the player standing when it ends.
     enum class Goal { CatchAll, Survive };

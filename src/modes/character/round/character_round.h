@@ -37,7 +37,7 @@ public:
     static constexpr float kGrowthPerKill = 0.15f;
     static constexpr float kMostGrowth = 2;
     /// Metres within which a trap catches a figure.
-    static constexpr float kTrapReach = 0.7f;
+    static constexpr float kTrapReach = ArenaLayout::kMineReach;
 
     /// The level of the arena: its LevelManager, the room, the figures, the controls and the HUD.
     static CharacterRound& Build(Scene& scene, const ArenaLayout& layout);
