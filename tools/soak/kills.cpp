@@ -136,17 +136,20 @@ int GoldAndPlots() {
     return gold;
 }
 
-/// The gold of a place is paid once or not at all: with the round's mark, one prize of the table; without
-/// it, nothing. A board opened after the kill pays nothing more.
+/// The gold of a place is paid once or not at all: once the round began and was paid, one prize of the
+/// table, won or lost; else nothing. A board opened after the kill pays nothing more.
 void CheckArenaPrize(Testament& testament) {
     const int gain = Profile::GetGold() - testament.goldBeforeRound;
-    const bool marked = platform::Preferences::GetInt(ArenaPrize::kPaidKey) == testament.arenaRound;
-    const std::vector<int>& prizes = PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds;
-    const bool isOnePrize = std::ranges::find(prizes, gain) != prizes.end();
+    const bool marked = ArenaPrize::CurrentRound() == testament.arenaRound && ArenaPrize::IsPaid();
+    const int places = static_cast<int>(PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds.size());
+    bool isOnePrize = false;
+    for (int rank = 1; rank <= places; ++rank)
+        isOnePrize =
+            isOnePrize || gain == ArenaPrize::PrizeOf(true, rank) || gain == ArenaPrize::PrizeOf(false, rank);
     if (marked ? !isOnePrize : gain != 0)
         throw Fault("a kill in an arena round left {} gold gained, the round {}", gain,
                     marked ? "paid" : "unpaid");
-    if (marked && ArenaPrize::PayPlace(1) != 0) throw Fault("a paid round's place was paid again");
+    if (marked && ArenaPrize::PayPlace(true, 1) != 0) throw Fault("a paid round's place was paid again");
     ++testament.killsInArena;
     testament.arenaPlacesPaid += marked;
 }
@@ -206,7 +209,7 @@ void PlayAnArena(Testament& testament, Script& script, Random& random) {
     CharacterRound* round = CharacterRound::Instance();
     if (!round || !round->Card().IsShown()) return;
     testament.goldBeforeRound = Profile::GetGold();
-    testament.arenaRound = ArenaPrize::CurrentRound() + 1;
+    testament.arenaRound = SaturatingAdd(ArenaPrize::CurrentRound(), 1);
     testament.isInArena = true;
     script.Do("touch 5 began 270 480");
     script.Do("touch 5 ended 270 480");

@@ -1,5 +1,6 @@
 #include "economy/rankings/data_reward_leader_board.h"
 
+#include "core/config/constants.h"
 #include "core/player/player_data_manager.h"
 #include "engine/assets/json.h"
 
@@ -10,7 +11,9 @@ DataRewardLeaderBoard DataRewardLeaderBoard::Parse(const Json& file) {
     DataRewardLeaderBoard data;
     const Json golds = file["ListRewardGolds"];
     for (const Json& gold : golds.Items()) {
-        if (gold.Int() < 0) gold.Fail("is a prize below nothing");
+        // A lost round pays at most a campaign level's win, and any won round must pay more.
+        if (gold.Int() <= Constants::GOLD_WIN)
+            gold.Fail(fmt::format("must pay more than a level won ({} gold)", Constants::GOLD_WIN));
         if (!data.ListRewardGolds.empty() && gold.Int() > data.ListRewardGolds.back())
             gold.Fail("pays more than the place above it");
         data.ListRewardGolds.push_back(gold.Int());

@@ -101,6 +101,11 @@ TEST(ArenaLayout, AFaultIsNamedWithItsPlace) {
          "closets[0].at: stands in the wall at [3, 2.1]"},
         {R"({"closets": [{"at": [3, 3], "open": "west"}, {"at": [1.2, 3], "open": "west"}]})",
          "closets[1].at: stands in the closet wall at [3, 3.975]"},
+        {R"({"figures": [{"role": "Baby", "at": [-4, -4]}, {"role": "Baby", "at": [-4, -2]},
+            {"role": "Baby", "at": [-4, 0]}, {"role": "Baby", "at": [-4, 2]}, {"role": "Baby", "at": [-4, 4]},
+            {"role": "Bat", "at": [4, -4]}, {"role": "Bat", "at": [4, -2]}, {"role": "Bat", "at": [4, 0]},
+            {"role": "Bat", "at": [0, 4]}]})",
+         "figures: makes 10 places with the player, and tables/leaderboard_rewards.json has prizes for 9"},
         // Toys: what they are, how they turn, and that a solid one leaves the ways and places free.
         {R"({"props": [{"kind": "lamp", "at": [0, 0]}]})", "props[0].kind: must be one of rug"},
         {R"({"props": [{"kind": "ball", "at": [0, 0], "turn": 45}]})", "0, 90, 180 or 270"},

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/player/player_data_manager.h"
-#include "economy/rankings/data_reward_leader_board.h"
 #include "engine/frames.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -35,16 +33,16 @@ TEST(Leaderboard, RowsWriteRankScaleAndGold) {
     EXPECT_EQ(ingame.txtScale.Text(), "x1.5");
     EXPECT_EQ(ingame.txtName.Text(), "Pip");
 
-    const std::vector<int>& golds = PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds;
-    ASSERT_GE(golds.size(), 3u);
+    // At the end, only the gold paid shows as gold; every other place shows how far its figure grew.
     auto& endgame = AddChild<ElementLeaderboardEndgame>(canvas, "end");
-    endgame.SetLayout({.Rank = 3, .Name = "Kit"});
+    endgame.SetLayout({.Rank = 3, .Scale = 1.3f, .Name = "Kit"}, 150);
     EXPECT_EQ(endgame.txtRank.Text(), "#3");
-    EXPECT_EQ(endgame.txtGold.Text(), fmt::format("+{}", golds[2]));
-    const int last = static_cast<int>(golds.size());
-    endgame.SetLayout({.Rank = last, .Name = "Kit"});
-    EXPECT_EQ(endgame.txtRank.Text(), last < 4 ? fmt::format("#{}", last) : fmt::format("{}", last));
-    EXPECT_TRUE(endgame.object.IsActive());
+    EXPECT_EQ(endgame.txtGold.Text(), "+150");
+    EXPECT_TRUE(endgame.coin.object.IsActive());
+    endgame.SetLayout({.Rank = 12, .Scale = 1.15f, .Name = "Kit"});
+    EXPECT_EQ(endgame.txtRank.Text(), "#12") << "one format for every rank";
+    EXPECT_EQ(endgame.txtGold.Text(), "x1.15");
+    EXPECT_FALSE(endgame.coin.object.IsActive());
 }
 
 TEST(Leaderboard, ARowOutsideItsListIsHiddenAndLoggedOnce) {
@@ -52,15 +50,6 @@ TEST(Leaderboard, ARowOutsideItsListIsHiddenAndLoggedOnce) {
     platform::SetLogSink([&](platform::LogLevel level, std::string_view line) {
         if (level == platform::LogLevel::Warning) warnings.emplace_back(line);
     });
-    Canvas& canvas = ActiveScene().Create("canvas").Add<Canvas>();
-    auto& endgame = AddChild<ElementLeaderboardEndgame>(canvas, "end");
-    const int past = static_cast<int>(PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds.size()) + 1;
-    for (const int rank : {0, past, -3}) {
-        endgame.SetLayout({.Rank = rank, .Name = "Kit"});
-        EXPECT_FALSE(endgame.object.IsActive()) << rank;
-        endgame.object.SetActive(true);
-    }
-
     auto& board = ActiveScene().Create("board").Add<UiLeaderBoardIngame>();
     const auto shown = [&] {
         std::string rows;
@@ -80,7 +69,7 @@ TEST(Leaderboard, ARowOutsideItsListIsHiddenAndLoggedOnce) {
     EXPECT_EQ(shown(), "a--|-");
     board.SetLayout({});
     EXPECT_EQ(shown(), "---|-");
-    EXPECT_EQ(warnings.size(), 2u) << "one line for the rows, one for the prizes";
+    EXPECT_EQ(warnings.size(), 1u) << "one line for the rows";
     platform::SetLogSink({});
 }
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/player/player_data_manager.h"
-#include "economy/rankings/data_reward_leader_board.h"
 #include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "screens/kit/text.h"
@@ -39,7 +37,7 @@ void ElementLeaderboard::SetLayout(const InfoElementLeaderboard& info) {
 ElementLeaderboardEndgame::ElementLeaderboardEndgame()
     : back(AddChild<Box>(this, "back", palette::kWell, 28).Stretch()),
       txtRank(AddCaption(this, "txtRank", "", 48).Pin(Anchor::Left, {24, 0}).Sized(110, 64)),
-      txtName(AddCaption(this, "txtName", "", 44).Pin(Anchor::Left, {150, 0}).Sized(340, 64)),
+      txtName(AddCaption(this, "txtName", "", kNameSize).Pin(Anchor::Left, {150, 0}).Sized(340, 64)),
       coin(AddChild<Image>(this, "coin", "icons/gold").Pin(Anchor::Right, {-190, 0}).Sized(60, 60)),
       txtGold(AddCaption(this, "txtGold", "", 48).Pin(Anchor::Right, {-24, 0}).Sized(150, 64)) {
     txtRank.SetAlignment(Anchor::Left);
@@ -48,22 +46,25 @@ ElementLeaderboardEndgame::ElementLeaderboardEndgame()
     Sized(780, 96);
 }
 
-void ElementLeaderboardEndgame::SetLayout(const InfoElementLeaderboard& info) {
-    const std::vector<int>& golds = PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds;
-    const bool paid = info.Rank >= 1 && info.Rank <= static_cast<int>(golds.size());
-    object.SetActive(paid);
-    if (!paid) {
-        static bool logged = false;
-        if (!std::exchange(logged, true))
-            LogWarning("A leaderboard row of rank {} has no prize among {}; it is hidden", info.Rank,
-                       golds.size());
-        return;
-    }
-    txtRank.SetText(info.Rank < 4 ? fmt::format("#{}", info.Rank) : fmt::format("{}", info.Rank));
+void ElementLeaderboardEndgame::SetLayout(const InfoElementLeaderboard& info, int paid) {
+    txtRank.SetText(fmt::format("#{}", info.Rank));
     txtName.SetText(info.Name);
-    txtGold.SetText(fmt::format("+{}", golds[info.Rank - 1]));
+    coin.object.SetActive(paid > 0);
+    txtGold.SetText(paid > 0 ? fmt::format("+{}", paid) : FormatLeaderboardScale(info.Scale));
+    txtGold.SetColor(paid > 0 ? palette::kInk : palette::kSoftInk);
     static constexpr Color kPlaces[] = {palette::kGold, Color::Hex(0xC9D3E6), Color::Hex(0xE8A06A)};
-    back.SetColor(info.Rank < 4 ? kPlaces[info.Rank - 1].Lighter(0.35f) : palette::kWell);
+    back.SetColor(info.Rank >= 1 && info.Rank <= 3 ? kPlaces[info.Rank - 1].Lighter(0.35f) : palette::kWell);
+}
+
+float ElementLeaderboardEndgame::NameSizeToFit() const {
+    const float width = txtName.PreferredSize().x * kNameSize / txtName.FontSize();
+    const float room = txtName.rect.Width();
+    // Whole pixels down, so that the text laid out at that size is sure to fit.
+    return width > room && width > 0 ? std::floor(kNameSize * room / width) : kNameSize;
+}
+
+void ElementLeaderboardEndgame::SetNameSize(float size) {
+    txtName.SetFontSize(size);
 }
 
 } // namespace game

@@ -33,13 +33,21 @@ public:
     Label& txtScale;
 };
 
-/// A row of the ranking at the end of a round: the place, the name and the gold that the place pays.
+/// A row of the ranking at the end of a round: "#4", the name, and the gold paid for the place, which only
+/// the player's row shows; the other rows show how far their figure grew, as the ranking goes by it.
 class ElementLeaderboardEndgame : public Placed<ElementLeaderboardEndgame> {
 public:
+    /// The name's font size when nothing shrinks it.
+    static constexpr float kNameSize = 44;
+
     ElementLeaderboardEndgame();
 
-    /// A rank with no gold in the prize table hides the row.
-    void SetLayout(const InfoElementLeaderboard& info);
+    /// `paid`: the gold paid for this place, shown with a coin; 0 shows the figure's size instead.
+    void SetLayout(const InfoElementLeaderboard& info, int paid = 0);
+    /// The largest font size, up to `kNameSize`, at which the name fits its width.
+    float NameSizeToFit() const;
+    /// One size for every row's name, so that the board reads as one list.
+    void SetNameSize(float size);
 
     Box& back;
     Label& txtRank;

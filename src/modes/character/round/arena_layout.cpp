@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/player/player_data_manager.h"
+#include "economy/rankings/data_reward_leader_board.h"
 #include "engine/assets/json.h"
 #include "modes/character/roles/role_data.h"
 
@@ -274,6 +276,12 @@ ArenaLayout ParseArenaLayout(const Json& file) {
         }
         layout.figures.push_back(placed);
     }
+    // Every place of the round has its row on the end board and its prize.
+    const DataRewardLeaderBoard& prizes = PlayerDataManager::DataRewardLeaderBoard();
+    if (layout.figures.size() + 1 > prizes.ListRewardGolds.size())
+        file["figures"].Fail(fmt::format("makes {} places with the player, and {} has prizes for {}",
+                                         layout.figures.size() + 1, DataRewardLeaderBoard::kFile,
+                                         prizes.ListRewardGolds.size()));
     if (layout.goal == ArenaLayout::Goal::CatchAll && !hasTarget)
         file["figures"].Fail("holds no target: give one a role of the kind empty");
     if (layout.goal == ArenaLayout::Goal::Survive && !hasHunter)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/config/constants.h"
 #include "core/player/player_data_manager.h"
 #include "core/prelude.h"
 #include "core/util/saturate.h"
@@ -14,6 +15,7 @@ namespace game {
 int ArenaPrize::BeginRound() {
     const int round = SaturatingAdd(CurrentRound(), 1);
     platform::Preferences::SetInt(kRoundKey, round);
+    platform::Preferences::SetInt(kOwedKey, 1);
     return round;
 }
 
@@ -22,17 +24,26 @@ int ArenaPrize::CurrentRound() {
 }
 
 bool ArenaPrize::IsPaid() {
-    // Equal, not at least: a mark from a save gone wrong must not keep every later round unpaid.
-    return platform::Preferences::GetInt(kPaidKey) == CurrentRound();
+    return platform::Preferences::GetInt(kOwedKey) == 0;
 }
 
-int ArenaPrize::PayPlace(int rank) {
-    if (IsPaid()) return 0;
+int ArenaPrize::MostForALoss() {
+    return Constants::GOLD_WIN;
+}
+
+int ArenaPrize::PrizeOf(bool won, int rank) {
     const int gold = PlayerDataManager::DataRewardLeaderBoard().GoldOf(rank);
+    return won ? gold : std::min(gold / kLossShare, MostForALoss());
+}
+
+int ArenaPrize::PayPlace(bool won, int rank) {
+    if (IsPaid()) return 0;
+    const int gold = PrizeOf(won, rank);
     // Both in this frame, so that no save holds one without the other.
-    platform::Preferences::SetInt(kPaidKey, CurrentRound());
+    platform::Preferences::SetInt(kOwedKey, 0);
     if (gold > 0) Profile::AddGold(gold, "arena_leaderboard");
-    LogInfo("<color=cyan>ARENA: place {} of round {} paid {} gold</color>", rank, CurrentRound(), gold);
+    LogInfo("<color=cyan>ARENA: place {} of round {}, {}, paid {} gold</color>", rank, CurrentRound(),
+            won ? "won" : "lost", gold);
     return gold;
 }
 

@@ -2,24 +2,32 @@
 
 namespace game {
 
-/// The gold that an arena round pays for the player's place on its leaderboard, once a round. Rounds are
-/// numbered in the preferences as they begin, and the number of the last round paid is kept beside them:
-/// the gold and that mark are written in the same frame, so the save that follows holds both or neither,
-/// and a board opened again, or after the game was closed, finds the round paid.
+/// The gold that an arena round pays for the player's place on its leaderboard, once a round. A round that
+/// begins is owed its prize, and paying it clears the debt: the gold and the cleared mark are written in the
+/// same frame, so the save that follows holds both or neither, and a board opened again, or after the game
+/// was closed, finds the round paid. Nothing counts rounds to tell them apart, so a round number stored at
+/// its largest, or a mark left by a broken save, changes nothing.
 struct ArenaPrize {
-    /// The number of the last round begun.
+    /// The number of the last round begun, from 1; it stops at its largest.
     static constexpr const char* kRoundKey = "ArenaRound";
-    /// The number of the last round whose place was paid.
-    static constexpr const char* kPaidKey = "ArenaRoundPaid";
+    /// 1 from the start of a round until its place is paid.
+    static constexpr const char* kOwedKey = "ArenaPrizeOwed";
+    /// A lost round pays a tenth of its place's prize (rounded down), and never more than a campaign level
+    /// won pays; every prize of the table is above this, so a win always pays more than a loss.
+    static constexpr int kLossShare = 10;
 
-    /// Numbers a round that begins, and returns its number.
+    /// Numbers a round that begins, owes it its prize, and returns its number.
     static int BeginRound();
     static int CurrentRound();
-    /// Whether the place of the last round begun was paid. A round that never began counts as paid.
+    /// Whether the last round begun has been paid. A round that never began counts as paid.
     static bool IsPaid();
-    /// Pays the gold that the prize table gives the rank, unless the round was paid; returns what it paid
-    /// now. A rank outside the table pays nothing, and still marks the round paid.
-    static int PayPlace(int rank);
+    /// What a round won or lost pays for the rank: the prize table's gold of the rank after a win, the
+    /// share of it after a loss; 0 for a rank outside the table.
+    static int PrizeOf(bool won, int rank);
+    /// The most that a lost round pays, at any rank.
+    static int MostForALoss();
+    /// Pays `PrizeOf(won, rank)` unless the round was paid; returns what it paid now.
+    static int PayPlace(bool won, int rank);
 };
 
 } // namespace game

@@ -13,6 +13,13 @@ RoundRanking RoundRanking::Rank(std::vector<Entrant> entrants, bool playerLost) 
         if (a.scale != b.scale) return a.scale > b.scale;
         return playerLost ? b.isPlayer && !a.isPlayer : a.isPlayer && !b.isPlayer;
     });
+    if (playerLost) {
+        const auto player = std::ranges::find_if(entrants, &Entrant::isPlayer);
+        const auto lastStanding = std::ranges::find_if(
+            entrants.rbegin(), entrants.rend(), [](const Entrant& e) { return e.isAlive && !e.isPlayer; });
+        if (player != entrants.end() && lastStanding != entrants.rend() && lastStanding.base() > player + 1)
+            std::rotate(player, player + 1, lastStanding.base());
+    }
     RoundRanking ranking;
     for (const Entrant& entrant : entrants) {
         if (entrant.isPlayer) ranking.player = static_cast<int>(ranking.rows.size());
@@ -28,7 +35,8 @@ RoundRanking RoundRanking::Of(const CharacterArena& arena, bool playerLost) {
     for (const auto& figure : arena.Figures()) {
         const Character* character = figure.character.Get();
         if (!character) continue;
-        entrants.push_back({NameUtil::GetName(*character), character->ScaleRatio(), character->IsPlayer()});
+        entrants.push_back({NameUtil::GetName(*character), character->ScaleRatio(), character->IsPlayer(),
+                            character->IsAlive()});
     }
     return Rank(std::move(entrants), playerLost);
 }

@@ -15,11 +15,14 @@ struct RoundRanking {
         std::string name;
         float scale = 1;
         bool isPlayer = false;
+        /// Still standing as the round ends.
+        bool isAlive = true;
     };
 
-    /// Ranks 1, 2, 3... in order. Among figures of one size the player comes first, or last once it has
-    /// lost the round (a lost round with no kill pays no better than the others' places); the others keep
-    /// their order.
+    /// Ranks 1, 2, 3... in order. Among figures of one size the player comes first; the others keep their
+    /// order. A player who lost the round comes last among its size, and after every other figure still
+    /// standing, however small: growing by kills while the round is lost places no higher than those who
+    /// outlasted it.
     std::vector<InfoElementLeaderboard> rows;
     /// The player's row, or -1 when the player is not among the entrants.
     int player = -1;

@@ -18,10 +18,14 @@ constexpr float kFirstRowY = -300;
 constexpr float kFrame = 300 + 380;
 constexpr Color kPlayerRow = Color::Hex(0x9FE3A2);
 
+int RowCount() {
+    return static_cast<int>(PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds.size());
+}
+
 } // namespace
 
 UiLeaderBoardEndgame::UiLeaderBoardEndgame() {
-    Panel& board = BuildPopup("Leaderboard", {900, kFrame + kRows * kRowStep});
+    Panel& board = BuildPopup("Leaderboard", {900, kFrame + RowCount() * kRowStep});
     panel = board;
     rays = AddChild<Rays>(this, "rays", palette::kGold.WithAlpha(0.3f)).At(0, 420).Sized(2300, 2300).object;
     rays->SetSiblingIndex(1);
@@ -31,7 +35,7 @@ UiLeaderBoardEndgame::UiLeaderBoardEndgame() {
     txtResult = AddHeading(board, "txtResult", "", 80).Pin(Anchor::Top, {0, -110}).Sized(760, 100);
     txtPlace =
         AddCaption(board, "txtPlace", "", 44, palette::kSoftInk).Pin(Anchor::Top, {0, -216}).Sized(760, 60);
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < RowCount(); ++i) {
         rows.emplace_back(AddChild<ElementLeaderboardEndgame>(board, fmt::format("row{}", i + 1))
                               .Pin(Anchor::Top, {0, kFirstRowY - i * kRowStep}));
     }
@@ -48,31 +52,37 @@ void UiLeaderBoardEndgame::OnCreate() {
 
 void UiLeaderBoardEndgame::Open(const RoundRanking& ranking, bool won) {
     const int rank = ranking.PlayerRank();
+    prize = ArenaPrize::PrizeOf(won, rank);
     // Paid first, in this frame, whatever becomes of the screen.
-    paidNow = ArenaPrize::PayPlace(rank);
-    for (int i = 0; i < kRows; ++i) {
+    paidNow = ArenaPrize::PayPlace(won, rank);
+    const int count = static_cast<int>(rows.size());
+    const int places = static_cast<int>(ranking.rows.size());
+    float nameSize = ElementLeaderboardEndgame::kNameSize;
+    for (int i = 0; i < count; ++i) {
         ElementLeaderboardEndgame& row = *rows[i];
-        if (i >= std::ssize(ranking.rows)) {
-            row.object.SetActive(false);
-            continue;
-        }
-        row.SetLayout(ranking.rows[i]);
-        if (i == ranking.player) row.back.SetColor(kPlayerRow);
+        row.object.SetActive(i < places);
+        if (i >= places) continue;
+        const bool isPlayer = i == ranking.player;
+        row.SetLayout(ranking.rows[i], isPlayer ? prize : 0);
+        if (isPlayer) row.back.SetColor(kPlayerRow);
+        row.SetNameSize(ElementLeaderboardEndgame::kNameSize);
+        nameSize = std::min(nameSize, row.NameSizeToFit());
     }
-    if (std::ssize(ranking.rows) > kRows) {
+    for (int i = 0; i < std::min(count, places); ++i) rows[i]->SetNameSize(nameSize);
+    if (places > count) {
+        // Arenas with more places than the prize table are refused as they load.
         static bool logged = false;
         if (!std::exchange(logged, true))
             LogWarning(
                 "A round of {} places has a leaderboard of {} rows; the places past them are not shown",
-                ranking.rows.size(), kRows);
+                places, count);
     }
-    const int shown = std::clamp(static_cast<int>(ranking.rows.size()), 1, kRows);
+    const int shown = std::clamp(places, 1, count);
     panel->Sized(900, kFrame + shown * kRowStep);
     txtResult->SetText(won ? "YOU WIN!" : "ROUND LOST");
     SetHeadingOutline(*txtResult, won ? palette::kConfirm : palette::kWarning);
-    const int gold = PlayerDataManager::DataRewardLeaderBoard().GoldOf(rank);
-    txtPlace->SetText(gold > 0 ? fmt::format("You placed #{}: +{} gold", rank, gold)
-                               : fmt::format("You placed #{}", rank));
+    txtPlace->SetText(prize > 0 ? fmt::format("You placed #{}: +{} gold", rank, prize)
+                                : fmt::format("You placed #{}", rank));
     btnNext->SetCaption(won ? "Next" : "Retry");
     rays->SetActive(won);
     winFX->SetActive(won);

@@ -9,18 +9,18 @@ namespace game {
 
 class ElementLeaderboardEndgame;
 
-/// The board that ends an arena round, won or lost: every place with its prize, the player's marked, and
-/// the gold of the player's place paid once (`ArenaPrize`). Home goes back to the lobby; the other button
-/// plays the next arena (after a loss, the same one again).
+/// The board that ends an arena round, won or lost: every place, the player's marked with the gold that
+/// it pays (`ArenaPrize`), paid once. Home goes back to the lobby; the other button plays the next arena
+/// (after a loss, the same one again).
 class UiLeaderBoardEndgame : public UICanvas {
 public:
-    /// The rows it has; places past them, or past the prize table, are not shown.
-    static constexpr int kRows = 8;
-
+    /// One row for each place of the prize table, which every arena's places fit in.
     UiLeaderBoardEndgame();
 
     /// Lays the ranking out and pays the player's place unless this round was paid.
     void Open(const RoundRanking& ranking, bool won);
+    /// The gold that the player's place pays this round, as the board shows it.
+    int Prize() const { return prize; }
     /// What the player's place paid when the board opened: 0 when it had been paid before.
     int PaidNow() const { return paidNow; }
 
@@ -40,6 +40,7 @@ private:
     void OnClickBtnNext();
     bool AcceptChoice();
 
+    int prize = 0;
     int paidNow = 0;
 };
 
