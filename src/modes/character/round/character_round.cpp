@@ -525,6 +525,12 @@ void CharacterRound::Finish(bool won) {
     if (!level || level->Result() != LevelResult::NotDecided) return;
     timer->Stop();
     arena->LetFiguresRest();
+    // The result stands as decided: the player, standing or fallen, takes no hit after it (a kill zone
+    // that it walks on into, a blow later in the frame), nor walks on towards one.
+    PlayerWithHealth& player = arena->Player();
+    player.SetCanDie(false);
+    if (NavAgent& agent = player.NavMeshAgent(); agent.IsOnNavMesh())
+        agent.SetDestination(player.object.Position());
     LogInfo("<color=cyan>ARENA: {} after {} kills</color>", won ? "won" : "lost", kills);
     // In the frame of the win, so that the next round is the next arena whatever happens after.
     if (won) ArenaList::AddWin();
