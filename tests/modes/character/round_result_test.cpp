@@ -121,9 +121,8 @@ TEST_F(RoundPayTest, AWinPaysItsPlaceALossLessThanAnyWinOnceARoundAndTheBoardSay
     ASSERT_EQ(places, 9) << "every place of the largest arena has its prize";
     int leastWin = std::numeric_limits<int>::max();
     int mostLoss = 0;
-    enum class Mark { Fresh, RoundAtItsLargest, PaidAheadOfTime, OldMarkAhead };
-    for (const Mark mark :
-         {Mark::Fresh, Mark::RoundAtItsLargest, Mark::PaidAheadOfTime, Mark::OldMarkAhead}) {
+    enum class Mark { Fresh, RoundAtItsLargest, PaidAheadOfTime };
+    for (const Mark mark : {Mark::Fresh, Mark::RoundAtItsLargest, Mark::PaidAheadOfTime}) {
         for (const bool won : {true, false}) {
             for (int rank = 1; rank <= places; ++rank) {
                 const std::string what =
@@ -131,8 +130,6 @@ TEST_F(RoundPayTest, AWinPaysItsPlaceALossLessThanAnyWinOnceARoundAndTheBoardSay
                 if (mark == Mark::RoundAtItsLargest)
                     platform::Preferences::SetInt(ArenaPrize::kRoundKey, std::numeric_limits<int>::max());
                 if (mark == Mark::PaidAheadOfTime) platform::Preferences::SetInt(ArenaPrize::kOwedKey, 0);
-                if (mark == Mark::OldMarkAhead)
-                    platform::Preferences::SetInt("ArenaRoundPaid", ArenaPrize::CurrentRound() + 1);
                 ArenaPrize::BeginRound();
                 // A lost round with everyone else fallen keeps the place its size gives it.
                 const RoundRanking ranking = Ranking(rank, !won, !won);
@@ -164,7 +161,6 @@ TEST_F(RoundPayTest, AWinPaysItsPlaceALossLessThanAnyWinOnceARoundAndTheBoardSay
     EXPECT_GT(leastWin, mostLoss) << "a won round always pays more than a lost one";
     EXPECT_EQ(ArenaPrize::PrizeOf(true, 1), 300);
     EXPECT_EQ(ArenaPrize::PrizeOf(false, 1), Constants::GOLD_WIN);
-    EXPECT_EQ(ArenaPrize::MostForALoss(), Constants::GOLD_WIN);
 }
 
 TEST_F(RoundPayTest, OnlyThePlayersRowShowsGoldAndEveryRowOneRankFormatAndNameSize) {

@@ -27,13 +27,9 @@ bool ArenaPrize::IsPaid() {
     return platform::Preferences::GetInt(kOwedKey) == 0;
 }
 
-int ArenaPrize::MostForALoss() {
-    return Constants::GOLD_WIN;
-}
-
 int ArenaPrize::PrizeOf(bool won, int rank) {
     const int gold = PlayerDataManager::DataRewardLeaderBoard().GoldOf(rank);
-    return won ? gold : std::min(gold / kLossShare, MostForALoss());
+    return won ? gold : std::min(gold / kLossShare, Constants::GOLD_WIN);
 }
 
 int ArenaPrize::PayPlace(bool won, int rank) {
