@@ -51,8 +51,17 @@ Routine CityBuilderNPC::Wander() {
         agent->SetStopped(resting);
         const CityBuilderManager* manager = CityBuilderManager::Instance();
         static const std::vector<Vec3> none;
+        engine::NavAgent& legs = *agent;
+        // A target off the mesh, or on a part of it that the person's part does not join, is given up for
+        // another: kept, it would hold the person still for ever. While the mesh is being made, it waits.
+        const auto reaches = [&legs](Vec3 target) {
+            if (!legs.SetDestination(target)) return false;
+            if (legs.PathPending()) return true;
+            return legs.PathStatus() == engine::NavPathStatus::Complete &&
+                   glm::distance(legs.Destination(), target) < CityWalker::kNearEnough;
+        };
         walker.currentDestination =
-            walker.Wander(object.Position(), manager ? manager->waypoints : none, Chance());
+            walker.Wander(object.Position(), manager ? manager->waypoints : none, Chance(), reaches);
         agent->SetDestination(walker.currentDestination);
     }
     co_await Seconds(walker.ActionSeconds(Chance()));
