@@ -355,5 +355,35 @@ TEST_F(CitySceneTest, PeopleComingToRestEaseOutOfTheirStrideIntoStandingAndWalkO
     EXPECT_TRUE(Frame() != resting) << "they walk on";
 }
 
+TEST_F(CitySceneTest, PeopleGiveUpTargetsTheyCannotReachAndKeepWalkingForMinutes) {
+    StartInLobby(20);
+    platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    EnterMap(0);
+    const std::vector<CityBuilderNPC*> people = FindAll<CityBuilderNPC>();
+    ASSERT_EQ(Do("city")["people"].Size(), static_cast<int>(people.size()));
+    ASSERT_GE(people.size(), 6u);
+    // Out in the air beyond the island's rim, where no path goes.
+    constexpr Vec3 kBeyond{0, 0, -16};
+    people[0]->walker.currentDestination = kBeyond;
+    for (int minute = 0; minute < 3; ++minute) {
+        std::vector<bool> walked(people.size(), false);
+        for (int sample = 0; sample < 30; ++sample) {
+            // A pointer that moves now and then keeps the town awake, as a player does.
+            Do(fmt::format("move {} 500", 100 + 10 * (sample % 2)));
+            Wait(2);
+            const Json seen = Do("city")["people"];
+            for (size_t i = 0; i < people.size(); ++i) {
+                walked[i] = walked[i] || seen[static_cast<int>(i)]["walking"].Bool();
+                const Json where = seen[static_cast<int>(i)];
+                EXPECT_TRUE(where["x"].Double() >= 0 && where["x"].Double() <= 540)
+                    << "person " << i << " shows";
+            }
+        }
+        for (size_t i = 0; i < people.size(); ++i)
+            EXPECT_TRUE(walked[i]) << "person " << i << ", minute " << minute;
+    }
+    EXPECT_NE(people[0]->walker.currentDestination, kBeyond) << "the unreachable target was given up";
+}
+
 } // namespace
 } // namespace game

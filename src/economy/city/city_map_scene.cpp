@@ -107,10 +107,10 @@ Object& AddBuilding(Object& plot, const CityPlotPlace& place, BuildingPlot& comp
     return building;
 }
 
-/// A compact gold price pill over the middle of the site's scaffolding, low enough that it keeps off the
-/// plot behind, and under it a slim fill bar that shows once the plot is paid into. They keep the size they
-/// have at the town's default view, growing a little nearer the camera and shrinking a little further from
-/// it.
+/// A compact, solid gold price pill over the middle of the site's scaffolding, low enough that it keeps off
+/// the plot behind, and under it a slim fill bar that shows once the plot is paid into. They keep the size
+/// they have at the town's default view, growing a little nearer the camera and shrinking a little further
+/// from it.
 void AddLabel(Scene& scene, BuildingPlot& plot, const CityTownLayout& layout) {
     auto& anchor =
         AddChild<engine::WorldAnchor>(LayerRoot(ScreenLayer::Hud), fmt::format("price{}", plot.index));
@@ -121,7 +121,8 @@ void AddLabel(Scene& scene, BuildingPlot& plot, const CityTownLayout& layout) {
     anchor.maxScale = 1.25f;
     anchor.Sized(BuildingPlot::kLabelSize.x, BuildingPlot::kLabelSize.y);
     Rect& content = AddChild(anchor, "content").Stretch();
-    Pill& price = AddChild<Pill>(content, "price", "", "icons/gold").Pin(Anchor::Top).Sized(160, 58);
+    Pill& price =
+        AddChild<Pill>(content, "price", "", "icons/gold", palette::kInk).Pin(Anchor::Top).Sized(160, 58);
     plot.priceDisplay = price.label;
     auto& fill = AddChild<ProgressBar>(content, "fill", palette::kConfirm).Pin(Anchor::Bottom).Sized(120, 18);
     fill.fill.Stretch(4);
