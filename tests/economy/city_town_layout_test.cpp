@@ -91,6 +91,8 @@ TEST(CityTownLayout, RefusesLayoutsThatWouldLoseAPlotCrowdOrLeaveTheIsland) {
          {{"ground", kWet}, {"scenery", R"([{"model": "city/boat", "inWater": true, "at": [[0, 5]]}])"}}},
         {"a boat in a town without water",
          {{"scenery", R"([{"model": "city/boat", "inWater": true, "at": [[12, 0]]}])"}}},
+        {"a turn for what faces the camera",
+         {{"scenery", R"([{"model": "city/flower_bed", "faceCamera": true, "at": [[0, 5, 90]]}])"}}},
         {"a waypoint off the walkable floor", {{"waypoints", "[[0, -3], [0, 6.6]]"}}},
         {"a waypoint inside a plot", {{"waypoints", "[[0, -3], [-2.5, 0]]"}}},
         {"one waypoint", {{"waypoints", "[[0, 0]]"}}},

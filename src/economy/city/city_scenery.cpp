@@ -1,5 +1,7 @@
 #include "economy/city/city_scenery.h"
 
+#include <cmath>
+
 #include "economy/city/city_builder_camera.h"
 #include "economy/city/city_builder_manager.h"
 #include "engine/animation/ambient.h"
@@ -107,8 +109,12 @@ void CityBuilderFaceCam::OnStart() {
 Routine CityBuilderFaceCam::Face() {
     co_await NextFrame();
     const CityBuilderManager* manager = CityBuilderManager::Instance();
-    if (manager && manager->cityBuilderCamera)
-        object.SetRotation(manager->cityBuilderCamera->object.Rotation());
+    if (!manager || !manager->cityBuilderCamera) co_return;
+    // Upright: only the heading of the camera's forward direction, so that what stands on the ground stays on
+    // it.
+    const Vec3 forward = manager->cityBuilderCamera->object.Rotation() * Vec3(0, 0, 1);
+    if (forward.x != 0 || forward.z != 0)
+        object.SetRotation(FromEuler({0, glm::degrees(std::atan2(forward.x, forward.z)), 0}));
 }
 
 void RandomizeModel::OnCreate() {

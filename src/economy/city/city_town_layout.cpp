@@ -196,6 +196,8 @@ CityTownLayout CityTownLayout::Read(const Json& json, const CityBuilderMap& map)
         if (kind.inWater && !(town.waterSize.x > 0)) props["inWater"].Fail("the town has no water");
         for (const Json& place : props["at"].Items()) {
             if (place.Size() != 2 && place.Size() != 3) place.Fail("expected [x, z] or [x, z, turn]");
+            // What faces the camera takes its heading, which looks straight across the island, at 0 degrees.
+            if (kind.faceCamera && place.Size() == 3) place.Fail("faces the camera, so it takes no turn");
             const Vec3 at{place[0].Float(), place[1].Float(), place.Size() == 3 ? place[2].Float() : 0};
             kind.places.push_back(at);
             const Placed thing{kind.FootprintAt(at), place, Label(kind.models.front(), at)};

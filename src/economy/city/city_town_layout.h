@@ -37,7 +37,7 @@ struct CityProps {
     std::vector<engine::Color> colors;
     /// Boats, jetties and rocks off the shore stand in the water, clear of the island; the rest stands on it.
     bool inWater = false;
-    /// Turned to the camera's heading once the town is shown, whatever `places` says.
+    /// Turned to the camera's heading, 0 degrees, once the town is shown; its places take no turn.
     bool faceCamera = false;
     /// In the model's axes, of every variant: what its footprint covers, and its height in metres.
     engine::Vec2 low{0}, high{0};
