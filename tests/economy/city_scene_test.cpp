@@ -259,6 +259,35 @@ TEST_F(CitySceneTest, GoingInAndOutLeavesNothingBehind) {
     }
 }
 
+TEST_F(CitySceneTest, ATownsSceneryAndPeopleVaryFromOneVisitToTheNext) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    // Which variant of each tree and which hat or hair shows, and each person's and prop's tint.
+    const auto looks = [] {
+        std::string seen;
+        for (const RandomizeModel* variants : FindAll<RandomizeModel>()) {
+            for (const Ref<Object>& model : variants->models) seen += model->IsActive() ? '1' : '0';
+        }
+        for (const RandomizeColor* tint : FindAll<RandomizeColor>()) {
+            for (const Ref<MeshRenderer>& renderer : tint->targetMaterials)
+                seen += renderer->material.GetColor(Material::kBaseColor).ToHex();
+        }
+        return seen;
+    };
+    EnterMap(0);
+    Wait(0.5);
+    const std::string first = looks();
+    EXPECT_GE(FindAll<RandomizeModel>().size(), 10u) << "the trees and the people's heads";
+    EXPECT_GE(FindAll<RandomizeColor>().size(), 12u) << "the trees and the people's clothes";
+    CityBuilderMapManager::Instance().ReturnToMenu();
+    WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
+    WaitForLobby();
+    EnterMap(0);
+    Wait(0.5);
+    EXPECT_EQ(looks().size(), first.size());
+    EXPECT_NE(looks(), first);
+}
+
 TEST_F(CitySceneTest, ATownGoneBeforeItsFirstFrameLeavesItsSaveAlone) {
     Preferences::SetInt(CityMapSave::kTutorialKey, 1);
     StartInLobby(20);
