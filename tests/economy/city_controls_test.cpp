@@ -153,14 +153,26 @@ TEST_F(HoldToBuildTest, AFinishedPlotIsLetGoAndTheRestingFingerStartsNothingMore
     EXPECT_EQ(hold.buildingPointerID, 1);
 }
 
-TEST(CityWalker, WalksToTheOriginFirstAndKeepsItsTargetInATownWithoutWaypoints) {
+TEST(CityWalker, WalksToTheOriginFirstAndGivesUpATargetItCannotReach) {
     Random random(7);
     CityWalker walker;
-    const std::vector<Vec3> waypoints{{20, 0, 0}, {0, 0, 20}};
-    EXPECT_EQ(walker.Wander({30, 0, 30}, waypoints, random), Vec3(0));
-    EXPECT_EQ(walker.Wander({1, 0, 1}, {}, random), Vec3(0));
-    const Vec3 picked = walker.Wander({1, 0, 1}, waypoints, random);
-    EXPECT_TRUE(picked == waypoints[0] || picked == waypoints[1]);
+    const std::vector<Vec3> waypoints{{20, 0, 0}, {0, 0, 20}, {-20, 0, 0}};
+    const auto everywhere = [](Vec3) { return true; };
+    EXPECT_EQ(walker.Wander({30, 0, 30}, waypoints, random, everywhere), Vec3(0));
+    EXPECT_EQ(walker.Wander({1, 0, 1}, {}, random, everywhere), Vec3(0)) << "no waypoints, no new target";
+    const Vec3 picked = walker.Wander({1, 0, 1}, waypoints, random, everywhere);
+    EXPECT_TRUE(std::ranges::find(waypoints, picked) != waypoints.end());
+
+    // Far from a target it cannot reach, it picks one it can, whichever it tries first.
+    for (int trial = 0; trial < 8; ++trial) {
+        walker.currentDestination = {20, 0, 0};
+        const Vec3 reachable =
+            walker.Wander({0, 0, -20}, waypoints, random, [](Vec3 at) { return at.x < 0; });
+        EXPECT_EQ(reachable, Vec3(-20, 0, 0));
+    }
+    // With none reachable it still ends on a waypoint rather than waiting for ever.
+    EXPECT_TRUE(std::ranges::find(waypoints, walker.Wander({0, 0, -20}, waypoints, random,
+                                                           [](Vec3) { return false; })) != waypoints.end());
 
     walker.idlePoseCount = 0;
     EXPECT_FALSE(walker.UpdatePose(0.1f, 100, 0, random));

@@ -259,6 +259,35 @@ TEST_F(CitySceneTest, GoingInAndOutLeavesNothingBehind) {
     }
 }
 
+TEST_F(CitySceneTest, ATownsSceneryAndPeopleVaryFromOneVisitToTheNext) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    // Which variant of each tree and which hat or hair shows, and each person's and prop's tint.
+    const auto looks = [] {
+        std::string seen;
+        for (const RandomizeModel* variants : FindAll<RandomizeModel>()) {
+            for (const Ref<Object>& model : variants->models) seen += model->IsActive() ? '1' : '0';
+        }
+        for (const RandomizeColor* tint : FindAll<RandomizeColor>()) {
+            for (const Ref<MeshRenderer>& renderer : tint->targetMaterials)
+                seen += renderer->material.GetColor(Material::kBaseColor).ToHex();
+        }
+        return seen;
+    };
+    EnterMap(0);
+    Wait(0.5);
+    const std::string first = looks();
+    EXPECT_GE(FindAll<RandomizeModel>().size(), 10u) << "the trees and the people's heads";
+    EXPECT_GE(FindAll<RandomizeColor>().size(), 12u) << "the trees and the people's clothes";
+    CityBuilderMapManager::Instance().ReturnToMenu();
+    WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
+    WaitForLobby();
+    EnterMap(0);
+    Wait(0.5);
+    EXPECT_EQ(looks().size(), first.size());
+    EXPECT_NE(looks(), first);
+}
+
 TEST_F(CitySceneTest, ATownGoneBeforeItsFirstFrameLeavesItsSaveAlone) {
     Preferences::SetInt(CityMapSave::kTutorialKey, 1);
     StartInLobby(20);
@@ -353,6 +382,36 @@ TEST_F(CitySceneTest, PeopleComingToRestEaseOutOfTheirStrideIntoStandingAndWalkO
     WaitUntil([&] { return walkers() > 0; }, 6);
     Wait(0.3);
     EXPECT_TRUE(Frame() != resting) << "they walk on";
+}
+
+TEST_F(CitySceneTest, PeopleGiveUpTargetsTheyCannotReachAndKeepWalkingForMinutes) {
+    StartInLobby(20);
+    platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    EnterMap(0);
+    const std::vector<CityBuilderNPC*> people = FindAll<CityBuilderNPC>();
+    ASSERT_EQ(Do("city")["people"].Size(), static_cast<int>(people.size()));
+    ASSERT_GE(people.size(), 6u);
+    // Out in the air beyond the island's rim, where no path goes.
+    constexpr Vec3 kBeyond{0, 0, -16};
+    people[0]->walker.currentDestination = kBeyond;
+    for (int minute = 0; minute < 3; ++minute) {
+        std::vector<bool> walked(people.size(), false);
+        for (int sample = 0; sample < 30; ++sample) {
+            // A pointer that moves now and then keeps the town awake, as a player does.
+            Do(fmt::format("move {} 500", 100 + 10 * (sample % 2)));
+            Wait(2);
+            const Json seen = Do("city")["people"];
+            for (size_t i = 0; i < people.size(); ++i) {
+                walked[i] = walked[i] || seen[static_cast<int>(i)]["walking"].Bool();
+                const Json where = seen[static_cast<int>(i)];
+                EXPECT_TRUE(where["x"].Double() >= 0 && where["x"].Double() <= 540)
+                    << "person " << i << " shows";
+            }
+        }
+        for (size_t i = 0; i < people.size(); ++i)
+            EXPECT_TRUE(walked[i]) << "person " << i << ", minute " << minute;
+    }
+    EXPECT_NE(people[0]->walker.currentDestination, kBeyond) << "the unreachable target was given up";
 }
 
 } // namespace

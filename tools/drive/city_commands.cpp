@@ -4,11 +4,17 @@
 #include "economy/city/building_plot.h"
 #include "economy/city/city_builder_camera.h"
 #include "economy/city/city_builder_manager.h"
+#include "economy/city/city_scenery.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 namespace game {
 namespace {
+
+/// Metres a second below which a person stands.
+constexpr float kWalking = 0.1f;
 
 double ToTenths(float value) {
     return RoundToInt(value * 10) / 10.0;
@@ -43,6 +49,14 @@ void City(Driver&, Arguments&, Json& answer) {
                       .Set("y", ToTenths(screen.y)));
     }
     answer.Set("plots", plots);
+    Json people = Json::Array();
+    for (const CityBuilderNPC* person : FindAll<CityBuilderNPC>()) {
+        const Vec3 screen = view ? view->WorldToScreen(person->object.Position() + Vec3(0, 1, 0)) : Vec3(0);
+        const bool walking = person->agent && glm::length(person->agent->Velocity()) > kWalking;
+        people.Add(
+            Json::Object().Set("x", ToTenths(screen.x)).Set("y", ToTenths(screen.y)).Set("walking", walking));
+    }
+    answer.Set("people", people);
 }
 
 } // namespace

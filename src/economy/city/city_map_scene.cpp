@@ -107,10 +107,10 @@ Object& AddBuilding(Object& plot, const CityPlotPlace& place, BuildingPlot& comp
     return building;
 }
 
-/// A compact gold price pill over the middle of the site's scaffolding, low enough that it keeps off the
-/// plot behind, and under it a slim fill bar that shows once the plot is paid into. They keep the size they
-/// have at the town's default view, growing a little nearer the camera and shrinking a little further from
-/// it.
+/// A compact, solid gold price pill over the middle of the site's scaffolding, low enough that it keeps off
+/// the plot behind, and under it a slim fill bar that shows once the plot is paid into. They keep the size
+/// they have at the town's default view, growing a little nearer the camera and shrinking a little further
+/// from it.
 void AddLabel(Scene& scene, BuildingPlot& plot, const CityTownLayout& layout) {
     auto& anchor =
         AddChild<engine::WorldAnchor>(LayerRoot(ScreenLayer::Hud), fmt::format("price{}", plot.index));
@@ -121,7 +121,8 @@ void AddLabel(Scene& scene, BuildingPlot& plot, const CityTownLayout& layout) {
     anchor.maxScale = 1.25f;
     anchor.Sized(BuildingPlot::kLabelSize.x, BuildingPlot::kLabelSize.y);
     Rect& content = AddChild(anchor, "content").Stretch();
-    Pill& price = AddChild<Pill>(content, "price", "", "icons/gold").Pin(Anchor::Top).Sized(160, 58);
+    Pill& price =
+        AddChild<Pill>(content, "price", "", "icons/gold", palette::kInk).Pin(Anchor::Top).Sized(160, 58);
     plot.priceDisplay = price.label;
     auto& fill = AddChild<ProgressBar>(content, "fill", palette::kConfirm).Pin(Anchor::Bottom).Sized(120, 18);
     fill.fill.Stretch(4);
@@ -131,62 +132,105 @@ void AddLabel(Scene& scene, BuildingPlot& plot, const CityTownLayout& layout) {
     GiveTo(scene, anchor.object);
 }
 
-/// Each prop is one mesh on an object of its own, turned as the layout says, with a soft shadow under what
-/// stands up from the ground.
+/// Each prop is an object of its own, turned as the layout says, with a soft shadow under what stands up from
+/// the ground. A kind of several models shows one of them, and a kind with colours one of its tints, picked
+/// anew at each visit; a kind that faces the camera turns to it once the town is shown.
 void AddScenery(Object& town, const CityTownLayout& layout) {
     Object& scenery = town.CreateChild("scenery");
     int count = 0;
     for (const CityProps& props : layout.scenery) {
-        const std::shared_ptr<const Model> model = Model::Load(props.model);
-        const engine::MeshPtr mesh = model->WholeMesh();
-        const Vec3 extent = mesh->Max() - mesh->Min();
+        std::vector<engine::MeshPtr> meshes;
+        for (const std::string& model : props.models) meshes.push_back(Model::Load(model)->WholeMesh());
         for (const Vec3 place : props.places) {
             Object& prop = scenery.CreateChild(fmt::format("prop{}", count++))
                                .SetLocalPosition({place.x, 0, place.y})
                                .SetLocalRotation(FromEuler({0, place.z, 0}));
-            prop.Add<engine::MeshRenderer>(mesh);
-            if (extent.y > 0.3f) prop.Add<BlobShadow>(Vec2(extent.x, extent.z) * 1.1f, 0.3f);
+            std::vector<Ref<engine::MeshRenderer>> renderers;
+            if (meshes.size() == 1) {
+                renderers.emplace_back(prop.Add<engine::MeshRenderer>(meshes.front()));
+            } else {
+                for (size_t i = 0; i < meshes.size(); ++i) {
+                    Object& variant = prop.CreateChild(fmt::format("variant{}", i));
+                    renderers.emplace_back(variant.Add<engine::MeshRenderer>(meshes[i]));
+                }
+                prop.Add<RandomizeModel>();
+            }
+            if (!props.colors.empty()) {
+                auto& tint = prop.Add<RandomizeColor>();
+                tint.options = props.colors;
+                tint.targetMaterials = std::move(renderers);
+                tint.materialName = props.models.front();
+            }
+            if (props.faceCamera) prop.Add<CityBuilderFaceCam>();
+            if (props.height > CityTownLayout::kKerbHeight)
+                prop.Add<BlobShadow>((props.high - props.low) * 1.1f, 0.3f);
         }
     }
 }
 
+/// The island's floor, less the plots and what stands up from the ground, so that people walk round them.
 void AddNavigation(Object& town, const CityTownLayout& layout) {
     NavGeometry ground;
-    // The largest rectangle within the rounded island.
-    ground.AddFloor({0, 0, 0}, layout.groundSize * 0.7f);
-    for (const CityPlotPlace& plot : layout.plots) {
-        ground.AddObstacle(OnGround(plot.at) + Vec3(0, 1, 0), {kPadSize, 2, kPadSize}, plot.turn);
+    const std::vector<Vec2> outline = layout.FloorOutline();
+    std::vector<Vec3> corners{Vec3(0)};
+    std::vector<int> fan;
+    for (int i = 0; i < static_cast<int>(outline.size()); ++i) {
+        corners.push_back(OnGround(outline[i]));
+        fan.insert(fan.end(), {0, 1 + i, 1 + (i + 1) % static_cast<int>(outline.size())});
+    }
+    ground.AddTriangles(corners, fan);
+    for (const CityFootprint& obstacle : layout.Obstacles()) {
+        const Vec2 size = obstacle.Size();
+        ground.AddObstacle(OnGround(obstacle.Middle()) + Vec3(0, 1, 0), {size.x, 2, size.y}, obstacle.turn);
     }
     town.CreateChild("navigation")
         .Add<engine::NavMeshSurface>(std::move(ground))
         .object.Add<DisableNavMeshSurface>();
 }
 
-/// Six looks: shirts and trousers of the palette, and a hat or hair.
+/// Tints a person's clothes with, and a hat or hair from, a pick that is made anew at each visit.
+void AddLooks(const Model& person, Object& walker) {
+    constexpr Color kShirt = Color::Hex(0xFF7305);
+    constexpr Color kTrousers = Color::Hex(0x2052D1);
+    // Clothes made white take their tint's colour as it is.
+    const ColourSwap white[] = {{kShirt, kWhite}, {kTrousers, kWhite}};
+    RecolourModel(person, walker, white);
+    struct Clothes {
+        std::string_view name;
+        std::initializer_list<std::string_view> parts;
+        std::vector<Color> colours;
+    };
+    const Clothes clothes[] = {
+        {"city/shirt",
+         {"body", "armLeft", "armRight"},
+         {kShirt, Color::Hex(0x21B67D), Color::Hex(0xC31937), Color::Hex(0x92E9ED), Color::Hex(0xD87FDA),
+          Color::Hex(0xF2F15C)}},
+        {"city/trousers",
+         {"hips", "legLeft", "legRight"},
+         {kTrousers, Color::Hex(0x2B2440), Color::Hex(0x5B6FD8), Color::Hex(0x491E83), Color::Hex(0x8A5A3B)}},
+    };
+    for (const Clothes& piece : clothes) {
+        auto& tint = walker.Add<RandomizeColor>();
+        tint.options = piece.colours;
+        tint.materialName = piece.name;
+        for (const std::string_view part : piece.parts) {
+            Object* found = FindPart(walker, part);
+            if (auto* renderer = found ? found->Get<engine::MeshRenderer>() : nullptr)
+                tint.targetMaterials.emplace_back(*renderer);
+        }
+    }
+    // The head's children are the hair and the hat, and one of them shows.
+    if (Object* head = FindPart(walker, "head")) head->Add<RandomizeModel>();
+}
+
 void AddPeople(Scene& scene, const std::vector<Vec3>& waypoints) {
     static const std::shared_ptr<const Model> person = Model::Load("city/person");
-    struct Look {
-        Color shirt, trousers;
-        bool hat;
-    };
-    constexpr Look kLooks[] = {
-        {Color::Hex(0xFF7305), Color::Hex(0x2052D1), false},
-        {Color::Hex(0x21B67D), Color::Hex(0x2B2440), true},
-        {Color::Hex(0xC31937), Color::Hex(0x5B6FD8), true},
-        {Color::Hex(0x92E9ED), Color::Hex(0x491E83), false},
-        {Color::Hex(0xD87FDA), Color::Hex(0x2B2440), false},
-        {Color::Hex(0xF2F15C), Color::Hex(0x21B67D), true},
-    };
     Object& people = scene.Create("people");
     for (int i = 0; i < kPeople && !waypoints.empty(); ++i) {
-        const Look& look = kLooks[i % std::size(kLooks)];
         Object& walker = InstantiateModel(*person, people, fmt::format("person{}", i));
         walker.SetPosition(waypoints[(i * 3) % waypoints.size()] +
                            Vec3(0.6f * static_cast<float>(i % 2), 0, 0));
-        const ColourSwap swaps[] = {{Color::Hex(0xFF7305), look.shirt},
-                                    {Color::Hex(0x2052D1), look.trousers}};
-        RecolourModel(*person, walker, swaps);
-        if (Object* hat = FindPart(walker, look.hat ? "hair" : "hat")) hat->SetActive(false);
+        AddLooks(*person, walker);
         auto& agent = walker.Add<engine::NavAgent>();
         agent.SetSpeed(1.4f);
         agent.SetRadius(0.3f);

@@ -1,5 +1,7 @@
 #include "economy/city/city_scenery.h"
 
+#include <cmath>
+
 #include "economy/city/city_builder_camera.h"
 #include "economy/city/city_builder_manager.h"
 #include "engine/animation/ambient.h"
@@ -51,8 +53,17 @@ Routine CityBuilderNPC::Wander() {
         agent->SetStopped(resting);
         const CityBuilderManager* manager = CityBuilderManager::Instance();
         static const std::vector<Vec3> none;
+        engine::NavAgent& legs = *agent;
+        // A target off the mesh, or on a part of it that the person's part does not join, is given up for
+        // another: kept, it would hold the person still for ever. While the mesh is being made, it waits.
+        const auto reaches = [&legs](Vec3 target) {
+            if (!legs.SetDestination(target)) return false;
+            if (legs.PathPending()) return true;
+            return legs.PathStatus() == engine::NavPathStatus::Complete &&
+                   glm::distance(legs.Destination(), target) < CityWalker::kNearEnough;
+        };
         walker.currentDestination =
-            walker.Wander(object.Position(), manager ? manager->waypoints : none, Chance());
+            walker.Wander(object.Position(), manager ? manager->waypoints : none, Chance(), reaches);
         agent->SetDestination(walker.currentDestination);
     }
     co_await Seconds(walker.ActionSeconds(Chance()));
@@ -98,8 +109,12 @@ void CityBuilderFaceCam::OnStart() {
 Routine CityBuilderFaceCam::Face() {
     co_await NextFrame();
     const CityBuilderManager* manager = CityBuilderManager::Instance();
-    if (manager && manager->cityBuilderCamera)
-        object.SetRotation(manager->cityBuilderCamera->object.Rotation());
+    if (!manager || !manager->cityBuilderCamera) co_return;
+    // Upright: only the heading of the camera's forward direction, so that what stands on the ground stays on
+    // it.
+    const Vec3 forward = manager->cityBuilderCamera->object.Rotation() * Vec3(0, 0, 1);
+    if (forward.x != 0 || forward.z != 0)
+        object.SetRotation(FromEuler({0, glm::degrees(std::atan2(forward.x, forward.z)), 0}));
 }
 
 void RandomizeModel::OnCreate() {

@@ -41,7 +41,8 @@ private:
     bool resting = false;
 };
 
-/// Turns its object once, on the frame after the first, to look the way the town's camera looks.
+/// Turns its object about y once, on the frame after the first, to look the way the town's camera looks: a
+/// flower box shows the camera its long side wherever it stands.
 class CityBuilderFaceCam : public Component {
 public:
     void OnStart() override;

@@ -13,9 +13,18 @@ float CityWalker::ActionSeconds(Random& random) const {
 }
 
 engine::Vec3 CityWalker::Wander(engine::Vec3 position, const std::vector<engine::Vec3>& waypoints,
-                                Random& random) {
-    if (!waypoints.empty() && glm::distance(position, currentDestination) < kNearEnough)
-        currentDestination = random.Pick(waypoints);
+                                Random& random, const std::function<bool(engine::Vec3)>& reaches) {
+    if (waypoints.empty()) return currentDestination;
+    if (glm::distance(position, currentDestination) >= kNearEnough && reaches(currentDestination))
+        return currentDestination;
+    // From a random one on, the first it reaches: any reachable waypoint is found, and one plan is enough
+    // where every waypoint is reachable, as in a town whose layout passed its checks.
+    const int count = static_cast<int>(waypoints.size());
+    const int first = random.Range(0, count);
+    for (int step = 0; step < count; ++step) {
+        currentDestination = waypoints[(first + step) % count];
+        if (reaches(currentDestination)) break;
+    }
     return currentDestination;
 }
 

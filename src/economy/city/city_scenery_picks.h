@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,9 +31,12 @@ public:
 
     static Action ChooseAction(Random& random);
     float ActionSeconds(Random& random) const;
-    /// The wander's target: one who has come near the present target picks a waypoint at random; one who has
-    /// not keeps walking to it, and so does one in a town without waypoints.
-    engine::Vec3 Wander(engine::Vec3 position, const std::vector<engine::Vec3>& waypoints, Random& random);
+    /// The wander's target: one who has come near the present target, or cannot reach it, picks a waypoint at
+    /// random that it can reach (or any, when it reaches none); one who has not keeps walking to
+    /// it, and so does one in a town without waypoints. `reaches` plans the way to a target and tells whether
+    /// it gets there.
+    engine::Vec3 Wander(engine::Vec3 position, const std::vector<engine::Vec3>& waypoints, Random& random,
+                        const std::function<bool(engine::Vec3)>& reaches);
     /// Every frame: walking pushes the next pose change later. Returns the pose for "IdlePose" when it is
     /// time to fire "ChangePose"; none in a figure without poses.
     std::optional<int> UpdatePose(float deltaTime, float gameTime, float velocity, Random& random);

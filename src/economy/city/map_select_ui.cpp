@@ -37,7 +37,7 @@ void MapSelectElementUI::SetUp(const CityBuilderMap& map) {
 
 void MapSelectElementUI::Lock() {
     unlocked = false;
-    iconDisplay.SetColor(kBlack);
+    iconDisplay.SetColor(palette::kInk);
     lockIcon.object.SetActive(true);
 }
 

@@ -34,7 +34,7 @@ public:
     float clearTop = 660;
     float clearBottom = 500;
     /// Degrees below the horizon; the most the camera tilts on a tall window.
-    float steepest = 68;
+    float steepest = 82;
 
     void OnStart() override { Fit(); }
     void OnLateUpdate() override;
