@@ -60,6 +60,7 @@ UISetting::UISetting() {
     bgSound = sound.onMark;
     btnVibrate = vibrate.button;
     bgVibrate = vibrate.onMark;
+    btnChangeTheme = theme.button;
     theme.button.object.Add<ButtonChangeTheme>(theme.button, theme.onMark);
 
     auto& buttons = AddChild<RowLayout>(board, "buttons", 28).Pin(Anchor::Bottom, {0, 100});
@@ -84,6 +85,7 @@ void UISetting::Open(bool isPause) {
     isPauseGame = isPause;
     txtTitle->SetText(isPause ? "PAUSE" : "SETTINGS");
     btnHome->object.SetActive(isPause);
+    btnChangeTheme->object.SetActive(!isPause || GameManager::Instance()->GameMode() != GameMode::Arena);
     PlayClick();
 }
 

@@ -29,6 +29,8 @@ private:
     Ref<Button> btnMusic;
     Ref<Button> btnSound;
     Ref<Button> btnVibrate;
+    /// Only where there is a board to darken: the arena's pause leaves it out.
+    Ref<Button> btnChangeTheme;
     // Each is shown while its setting is on.
     Ref<Object> bgMusic;
     Ref<Object> bgSound;

@@ -22,13 +22,10 @@ std::string Upper(std::string text) {
     return text;
 }
 
-/// The buttons that stay in reach over the card: a press on one of them is that button's, not the card's.
-std::vector<Object*> ButtonsBeside(Object& card) {
+/// The button that stays in reach over the card: a press on it is the pause button's, not the card's. The
+/// boosters wait, dimmed, for the card to go.
+std::vector<Object*> ButtonsBeside() {
     std::vector<Object*> buttons;
-    if (Object* canvas = card.Parent()) {
-        for (const char* name : {"FreezeButton", "QuestTimeButton", "VisionButton"})
-            if (Object* booster = canvas->Find(name)) buttons.push_back(booster);
-    }
     if (Object* pause = LayerRoot(ScreenLayer::Hud).Find("levelButtons/PauseButton"))
         buttons.push_back(pause);
     return buttons;
@@ -74,8 +71,9 @@ RoleCard::RoleCard()
       txtDetail(AddCaption(card, "txtDetail", "", 38, palette::kSoftInk)
                     .Pin(Anchor::Top, {0, -630})
                     .Sized(740, 56)) {
-    // The pause button and the boosters stay in reach above the dimmed room.
+    // The level's bar stays bright above the dimmed room, with the pause button in reach.
     Box& dimmer = AddDimmer(this);
+    dimmer.Stretch({-200, kTopBarHeight, -200, -200});
     dimmer.SetTakesHits(false);
     dimmer.object.SetSiblingIndex(0);
     Box& disc =
@@ -101,7 +99,7 @@ void RoleCard::OnUpdate() {
     // The pause menu's taps are the menu's.
     if (manager && manager->IsPause()) return;
     const platform::InputState& input = platform::Input();
-    const std::vector<Object*> beside = ButtonsBeside(object);
+    const std::vector<Object*> beside = ButtonsBeside();
     const bool tapped =
         input.keys != 0 || std::ranges::any_of(input.touches, [&](const platform::Touch& touch) {
             if (touch.phase != platform::TouchPhase::Began) return false;
