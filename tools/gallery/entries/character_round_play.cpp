@@ -101,6 +101,18 @@ const GalleryEntry vision({.name = "CharacterRound_vision",
                                },
                            .settle = 1});
 
+/// Vision once the hunted have hidden in the wardrobes: they show through the roofs and walls.
+const GalleryEntry revealed({.name = "CharacterRound_revealed",
+                             .open =
+                                 [](Driver& driver) {
+                                     EnterArena(driver);
+                                     CharacterRound::Instance()->Arena().Player().SetCanDie(false);
+                                     driver.Wait(5);
+                                     FaceNearest(driver, true);
+                                     Click(driver, "VisionButton/btnApply");
+                                 },
+                             .settle = 0.5});
+
 const GalleryEntry freeze({.name = "CharacterRound_freeze",
                            .open =
                                [](Driver& driver) {

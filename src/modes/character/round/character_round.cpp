@@ -6,6 +6,7 @@
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
+#include "core/scene/layers.h"
 #include "core/scene/simple_pool.h"
 #include "core/states/game_fsm.h"
 #include "engine/animation/animator.h"
@@ -23,6 +24,7 @@
 #include "modes/character/boosters/quest_time_button.h"
 #include "modes/character/boosters/quest_timer.h"
 #include "modes/character/boosters/vision_button.h"
+#include "modes/character/boosters/vision_reveal.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/compass/compass_strip.h"
 #include "modes/character/cone/field_of_view.h"
@@ -193,6 +195,21 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         if (!figure.character || figure.character->IsPlayer()) continue;
         const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
         strip.AddMarker(figure.character->object, hunted ? palette::kConfirm : palette::kWarning);
+    }
+    // What the vision booster reveals: the others, in their compass colours, behind walls, toys and doors
+    // and under the wardrobes' roofs.
+    if (Camera* camera = arena.ViewCamera()) {
+        VisionReveal& reveal =
+            scene.Create("VisionReveal").Add<VisionReveal>(*camera, MaskOf(layers::kDefault));
+        for (const auto& figure : arena.Figures()) {
+            if (!figure.character || figure.character->IsPlayer()) continue;
+            const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
+            reveal.Watch(*figure.character, hunted ? palette::kConfirm : palette::kWarning);
+        }
+        const Vec2 half(ArenaLayout::kClosetSize / 2);
+        for (const ArenaLayout::Closet& closet : layout.closets)
+            reveal.roofs.push_back(
+                {Vec2(closet.at.x, closet.at.z) - half, Vec2(closet.at.x, closet.at.z) + half});
     }
     // The boosters stand in a column at the right edge, over the fire button, where the right thumb finds
     // them and they hide little of the room. They wait for the role card to go.
