@@ -26,6 +26,7 @@ private:
     void OnCreate() override;
 
     Ref<Label> txtTitle;
+    Ref<Panel> board;
     Ref<Button> btnMusic;
     Ref<Button> btnSound;
     Ref<Button> btnVibrate;

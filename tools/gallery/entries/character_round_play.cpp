@@ -84,6 +84,12 @@ void KillTargets(int count) {
 const GalleryEntry controls({.name = "CharacterRound_controls",
                              .open = [](Driver& driver) { EnterArena(driver); }});
 
+/// The pause menu over a round: no board to darken here.
+const GalleryEntry paused({.name = "CharacterRound_pause", .open = [](Driver& driver) {
+                               EnterArena(driver);
+                               Click(driver, "PauseButton");
+                           }});
+
 const GalleryEntry play({.name = "CharacterRound_play",
                          .open =
                              [](Driver& driver) {

@@ -27,9 +27,9 @@ constexpr Color kMyRowBack = palette::kConfirm.WithAlpha(0.85f);
 ElementLeaderboard::ElementLeaderboard()
     : back(AddChild<Box>(this, "back", kRowBack, Box::kRound).Stretch()),
       txtRank(AddHeading(this, "txtRank", "", 24).Pin(Anchor::Left, {12, 0}).Sized(50, 34)),
-      txtName(AddHeading(this, "txtName", "", 24).Pin(Anchor::Left, {62, 0}).Sized(150, 34)),
+      txtName(AddHeading(this, "txtName", "", 24).Pin(Anchor::Left, {62, 0}).Sized(140, 34)),
       txtScale(
-          AddHeading(this, "txtScale", "", 24, palette::kInk).Pin(Anchor::Right, {-12, 0}).Sized(60, 34)) {
+          AddHeading(this, "txtScale", "", 24, palette::kInk).Pin(Anchor::Right, {-12, 0}).Sized(58, 34)) {
     txtRank.SetAlignment(Anchor::Left);
     txtName.SetAlignment(Anchor::Left);
     txtScale.SetAlignment(Anchor::Right).SetColor(palette::kGold);
