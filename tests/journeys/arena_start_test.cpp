@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/flow/game_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_space.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/boosters/freeze_button.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/hud/cooldown_sprite.h"
 #include "modes/character/input/controls_hint.h"
 #include "modes/character/input/fps_player_input.h"
 #include "modes/character/round/arena_list.h"
@@ -82,6 +86,31 @@ TEST_F(ArenaStartTest, AFingerOnABoosterHoldsNoTrigger) {
     Do(fmt::format("touch 6 began {} {}", beside, y));
     EXPECT_TRUE(input.trigger) << "the room beside it is the trigger's";
     Do(fmt::format("touch 6 ended {} {}", beside, y));
+}
+
+// Seen over the player's shoulder, the point over its head lies against the head itself: the bar stands
+// clear above the top of the hat all the same.
+TEST_F(ArenaStartTest, TheHealthBarStandsClearOfThePlayersHead) {
+    StartInLobby(31);
+    EnterArena();
+    TouchOn("RoleCard/card/txtRole");
+    PlayerWithHealth& player = Round().Arena().Player();
+    player.SetCanDie(false);
+    Wait(1.5);
+    float top = player.object.Position().y;
+    std::vector<Object*> parts{player.aliveCharacter.Get()};
+    while (!parts.empty()) {
+        Object* part = parts.back();
+        parts.pop_back();
+        for (Object* child : part->Children()) parts.push_back(child);
+        if (const MeshRenderer* renderer = part->Get<MeshRenderer>(); renderer && renderer->mesh)
+            top = std::max(top, Vec3(part->WorldMatrix() * Vec4(renderer->mesh->Max(), 1)).y);
+    }
+    const Camera& camera = *Round().Arena().ViewCamera();
+    const Vec3 at = player.object.Position();
+    const float head = WorldToCanvas(camera, {at.x, top, at.z}).y;
+    const CooldownSprite& bar = *player.HeathBar();
+    EXPECT_GT(bar.rect.CanvasBounds().min.y, head) << "the bar's lower edge above the top of the head";
 }
 
 // The first round shows how the thumbs play it until the first touch, and no round after it does.
