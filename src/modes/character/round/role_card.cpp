@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr Color kRoleTone = palette::kWarning;
+/// Design pixels: narrow enough to leave the column of boosters at the right edge uncovered.
+constexpr float kCardWidth = 800;
 
 std::string Upper(std::string text) {
     std::ranges::transform(text, text.begin(),
@@ -63,14 +65,14 @@ std::string RoundDetail(const ArenaLayout& layout) {
 }
 
 RoleCard::RoleCard()
-    : card(AddChild<Panel>(this, "card", "YOUR ROLE", kRoleTone).Sized(860, 900)),
+    : card(AddChild<Panel>(this, "card", "YOUR ROLE", kRoleTone).Sized(kCardWidth, 900)),
       txtRole(AddHeading(card, "txtRole", "", 96, OutlineOn(kRoleTone))
                   .Pin(Anchor::Top, {0, -380})
-                  .Sized(760, 110)),
-      txtTask(AddBody(card, "txtTask", "", 46).Pin(Anchor::Top, {0, -500}).Sized(740, 120)),
+                  .Sized(kCardWidth - 80, 110)),
+      txtTask(AddBody(card, "txtTask", "", 46).Pin(Anchor::Top, {0, -500}).Sized(kCardWidth - 90, 120)),
       txtDetail(AddCaption(card, "txtDetail", "", 38, palette::kSoftInk)
                     .Pin(Anchor::Top, {0, -630})
-                    .Sized(740, 56)) {
+                    .Sized(kCardWidth - 90, 56)) {
     // The level's bar stays bright above the dimmed room, with the pause button in reach.
     Box& dimmer = AddDimmer(this);
     dimmer.Stretch({-200, kTopBarHeight, -200, -200});
