@@ -2,6 +2,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/flow/stage_data.h"
+#include "drive/arena_entry.h"
 #include "economy/lives/lives_helper.h"
 #include "engine/render/render_feature.h"
 #include "modes/character/arena/character_arena.h"
@@ -26,8 +27,8 @@ protected:
     static CharacterRound& Round() { return *CharacterRound::Instance(); }
 
     void EnterArena() {
-        Tap("btnArena");
-        WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
+        // The boosters wait for the role card, which a key takes away.
+        game::EnterArena(Game());
         // The boosters are watched here, not the hunt: a player struck down would end the round.
         Round().Arena().Player().SetCanDie(false);
     }

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/flow/game_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_space.h"
 #include "modes/character/arena/character_arena.h"
+#include "modes/character/boosters/freeze_button.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/hud/cooldown_sprite.h"
+#include "modes/character/input/controls_hint.h"
+#include "modes/character/input/fps_player_input.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
 #include "modes/character/round/role_card.h"
@@ -20,40 +27,115 @@ protected:
         Tap("btnArena");
         WaitUntil([] { return CharacterRound::Instance() && Round().Card().IsShown() && !IsLoading(); });
     }
-    /// A finger down and up at the middle of the item whose path ends with `path`, as `ui` lists it.
+    /// The item whose path ends with `path`, as `ui` lists it; null when there is none.
+    Json ItemAt(std::string_view path) {
+        for (const Json& item : Do("ui")["items"].Items())
+            if (item["path"].String().ends_with(path)) return item;
+        ADD_FAILURE() << "nothing on the screen is " << path;
+        return Json();
+    }
+    /// A finger down and up at the middle of the item whose path ends with `path`.
     void TouchOn(std::string_view path) {
-        for (const Json& item : Do("ui")["items"].Items()) {
-            const std::string& at = item["path"].String();
-            if (!at.ends_with(path)) continue;
-            const std::string place = fmt::format("{} {}", item["x"].Double(), item["y"].Double());
-            Do("touch 5 began " + place);
-            Do("touch 5 ended " + place);
-            Wait(0.1);
-            return;
-        }
-        FAIL() << "nothing on the screen is " << path;
+        const Json item = ItemAt(path);
+        if (item.IsNull()) return;
+        const std::string place = fmt::format("{} {}", item["x"].Double(), item["y"].Double());
+        Do("touch 5 began " + place);
+        Do("touch 5 ended " + place);
+        Wait(0.1);
     }
 };
 
-// The buttons that show over the card are theirs to press: only a tap on the card or the room, or a key,
-// takes the card away and starts the round.
-TEST_F(ArenaStartTest, APressOnTheBoostersOrThePauseButtonLeavesTheCardUp) {
+// Over the card only the pause button is live: the boosters wait, greyed, for play, so that a press on one
+// takes the card away like any press on the room and uses nothing, and no freeze runs down before play.
+TEST_F(ArenaStartTest, OverTheCardThePauseButtonPausesAndTheBoostersWait) {
     StartInLobby(31);
     EnterArena();
-    for (const char* button : {"FreezeButton/btnApply", "VisionButton/btnApply", "PauseButton"}) {
-        TouchOn(button);
-        EXPECT_TRUE(Round().Card().IsShown()) << button;
-        EXPECT_FALSE(Round().HasBegun()) << button;
-    }
+    TouchOn("PauseButton");
+    EXPECT_TRUE(Round().Card().IsShown());
     EXPECT_TRUE(GameManager::Instance()->IsPause()) << "the pause button still pauses";
+    EXPECT_FALSE(Sees("Dark board")) << "the arena has no board to darken";
     Tap("UIPauseIngame/btnClose");
     WaitUntil([] { return !GameManager::Instance()->IsPause(); }, 2);
     EXPECT_TRUE(Round().Card().IsShown());
 
-    TouchOn("RoleCard/card/txtRole");
+    TouchOn("FreezeButton/btnApply");
     EXPECT_FALSE(Round().Card().IsShown());
     EXPECT_TRUE(Round().HasBegun());
     EXPECT_EQ(State(), GameState::IN_GAME);
+    EXPECT_FALSE(platform::Preferences::Find(FreezeButton::kFreeKey)) << "the free freeze is still to come";
+    for (const auto& figure : Round().Arena().Figures()) EXPECT_FALSE(figure.character->IsFreeze());
+}
+
+// A finger on a booster is the booster's: it neither holds the trigger nor steers, where one beside it does.
+TEST_F(ArenaStartTest, AFingerOnABoosterHoldsNoTrigger) {
+    StartInLobby(31);
+    EnterArena();
+    TouchOn("RoleCard/card/txtRole");
+    Round().Arena().Player().SetCanDie(false);
+    const FPSPlayerInput& input = *FPSPlayerInput::Instance();
+    const Json freeze = ItemAt("FreezeButton/btnApply");
+    const double x = freeze["x"].Double();
+    const double y = freeze["y"].Double();
+    Do(fmt::format("touch 5 began {} {}", x, y));
+    EXPECT_FALSE(input.trigger);
+    EXPECT_EQ(input.TriggerTouch(), FPSPlayerInput::kNoFinger);
+    Do(fmt::format("touch 5 ended {} {}", x, y));
+    EXPECT_TRUE(platform::Preferences::Find(FreezeButton::kFreeKey)) << "the tap was the booster's";
+
+    const double beside = x - freeze["w"].Double();
+    Do(fmt::format("touch 6 began {} {}", beside, y));
+    EXPECT_TRUE(input.trigger) << "the room beside it is the trigger's";
+    Do(fmt::format("touch 6 ended {} {}", beside, y));
+}
+
+// Seen over the player's shoulder, the point over its head lies against the head itself: the bar stands
+// clear above the top of the hat all the same.
+TEST_F(ArenaStartTest, TheHealthBarStandsClearOfThePlayersHead) {
+    StartInLobby(31);
+    EnterArena();
+    TouchOn("RoleCard/card/txtRole");
+    PlayerWithHealth& player = Round().Arena().Player();
+    player.SetCanDie(false);
+    Wait(1.5);
+    float top = player.object.Position().y;
+    std::vector<Object*> parts{player.aliveCharacter.Get()};
+    while (!parts.empty()) {
+        Object* part = parts.back();
+        parts.pop_back();
+        for (Object* child : part->Children()) parts.push_back(child);
+        if (const MeshRenderer* renderer = part->Get<MeshRenderer>(); renderer && renderer->mesh)
+            top = std::max(top, Vec3(part->WorldMatrix() * Vec4(renderer->mesh->Max(), 1)).y);
+    }
+    const Camera& camera = *Round().Arena().ViewCamera();
+    const Vec3 at = player.object.Position();
+    const float head = WorldToCanvas(camera, {at.x, top, at.z}).y;
+    const CooldownSprite& bar = *player.HeathBar();
+    EXPECT_GT(bar.rect.CanvasBounds().min.y, head) << "the bar's lower edge above the top of the head";
+}
+
+// The first round shows how the thumbs play it until the first touch, and no round after it does.
+TEST_F(ArenaStartTest, TheControlsHintShowsOnTheFirstRoundOnly) {
+    StartInLobby(31);
+    EnterArena();
+    EXPECT_FALSE(Round().Hint().IsShown()) << "not over the role card";
+    TouchOn("RoleCard/card/txtRole");
+    Wait(0.5);
+    EXPECT_TRUE(Round().Hint().IsShown());
+    Wait(3);
+    EXPECT_TRUE(Round().Hint().IsShown()) << "it waits for the player";
+    Do("touch 5 began 100 700");
+    Do("touch 5 ended 100 700");
+    EXPECT_FALSE(Round().Hint().IsShown());
+    EXPECT_EQ(platform::Preferences::GetInt(ControlsHint::kShownKey), 1);
+
+    Tap("PauseButton");
+    Tap("UIPauseIngame/btnHome");
+    WaitForLobby();
+    ClearPopupsUntil();
+    EnterArena();
+    TouchOn("RoleCard/card/txtRole");
+    Wait(0.5);
+    EXPECT_FALSE(Round().Hint().IsShown());
 }
 
 // The hunted share themselves among the closets rather than crowd into one, where a single blow would

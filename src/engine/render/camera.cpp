@@ -107,11 +107,15 @@ void Camera::Record(DrawList& list) const {
         entries.push_back({{renderer->sortingOrder, -distance, renderer->Serial()}, renderer});
     }
     std::ranges::sort(entries, {}, &Entry::key);
+    const auto record = [&](bool overWorld) {
+        for (const Entry& entry : entries) {
+            if (entry.renderer->overWorld != overWorld) continue;
+            list.SetTransform(Affine2{});
+            entry.renderer->Record(list, view);
+        }
+    };
     const size_t first = list.Commands().size();
-    for (const Entry& entry : entries) {
-        list.SetTransform(Affine2{});
-        entry.renderer->Record(list, view);
-    }
+    record(false);
     if (is3D) {
         const glm::mat3 turn(view.worldToView);
         WorldLight seen = light;
@@ -119,6 +123,7 @@ void Camera::Record(DrawList& list) const {
         seen.up = turn * light.up;
         list.MakeSolid(first, {.light = seen, .nearClip = nearClip, .worldToView = view.worldToView});
     }
+    record(true);
     RecordLooks(list);
 }
 

@@ -16,6 +16,9 @@ struct CameraView;
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
+    /// Recorded after everything else a camera draws, and flat even in a 3D camera: in front of whatever
+    /// stands before it, as a figure seen through a wall.
+    bool overWorld = false;
 
     /// The enabled ones, in no particular order.
     static const std::vector<Renderer*>& All();

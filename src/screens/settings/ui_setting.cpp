@@ -28,6 +28,10 @@ Box& AddSwitchFace(ParentObject row, std::string name, Color color, Anchor knobS
     return track;
 }
 
+/// Design pixels: the panel's height with every row, and what one row of the list takes.
+constexpr float kHeight = 1060;
+constexpr float kRowStep = 136 + 24;
+
 SwitchRow AddSwitchRow(ParentObject list, const std::string& name, std::string text, Sprite glyph) {
     Button& row = AddChild<Button>(list, "btn" + name).Sized(720, 136);
     Box& well = AddWell(row, "well").Stretch();
@@ -45,7 +49,8 @@ void PlayClick() {
 } // namespace
 
 UISetting::UISetting() {
-    Panel& board = BuildPopup("SETTINGS", {880, 1060});
+    Panel& board = BuildPopup("SETTINGS", {880, kHeight});
+    this->board = board;
     txtTitle = board.ribbon.title;
     backButton = btnClose = board.AddCloseButton();
 
@@ -60,6 +65,7 @@ UISetting::UISetting() {
     bgSound = sound.onMark;
     btnVibrate = vibrate.button;
     bgVibrate = vibrate.onMark;
+    btnChangeTheme = theme.button;
     theme.button.object.Add<ButtonChangeTheme>(theme.button, theme.onMark);
 
     auto& buttons = AddChild<RowLayout>(board, "buttons", 28).Pin(Anchor::Bottom, {0, 100});
@@ -84,6 +90,10 @@ void UISetting::Open(bool isPause) {
     isPauseGame = isPause;
     txtTitle->SetText(isPause ? "PAUSE" : "SETTINGS");
     btnHome->object.SetActive(isPause);
+    const bool theme = !isPause || GameManager::Instance()->GameMode() != GameMode::Arena;
+    btnChangeTheme->object.SetActive(theme);
+    // Shorter by the row it leaves out, so that no gap stands between the switches and the buttons.
+    board->Tall(theme ? kHeight : kHeight - kRowStep);
     PlayClick();
 }
 

@@ -26,9 +26,12 @@ private:
     void OnCreate() override;
 
     Ref<Label> txtTitle;
+    Ref<Panel> board;
     Ref<Button> btnMusic;
     Ref<Button> btnSound;
     Ref<Button> btnVibrate;
+    /// Only where there is a board to darken: the arena's pause leaves it out.
+    Ref<Button> btnChangeTheme;
     // Each is shown while its setting is on.
     Ref<Object> bgMusic;
     Ref<Object> bgSound;

@@ -4,13 +4,18 @@
 
 #include <cstring>
 
+#include "core/scene/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/frames.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/ragdoll.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/world_anchor.h"
+#include "modes/character/arena/arena_camera_fit.h"
+#include "modes/character/boosters/vision_reveal.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
 #include "modes/character/hud/cooldown_sprite.h"
@@ -19,6 +24,7 @@
 #include "modes/character/ragdoll/ragdoll_controller.h"
 #include "modes/character/skins/skin_changer.h"
 #include "platform/input.h"
+#include "screens/kit/palette.h"
 
 namespace game {
 namespace {
@@ -108,6 +114,62 @@ TEST(CharacterArena, AHitSplashesThePlayerAndAKillLaysTheVictimDownInPaint) {
     sister.Renew();
     EXPECT_FALSE(ragdoll.Active());
     EXPECT_NEAR(glm::distance(ragdoll.Hip()->object.Position(), standing), 0, 1e-3f);
+}
+
+// A figure thrown down takes its shadow along rather than leave it where it was struck.
+TEST(CharacterArena, AFallenFiguresShadowLiesUnderItsBody) {
+    CharacterArena& arena = CharacterArena::Build(ActiveScene());
+    PlayerWithHealth& player = arena.Player();
+    Character& police = arena.Spawn(Role::Police, player.object.Position() + Vec3(0, 0, 1.5f), 180);
+    RunFrames(2);
+    Object* shadow = police.object.Find("shadow");
+    ASSERT_NE(shadow, nullptr);
+    const auto flat = [](Vec3 at) { return Vec2(at.x, at.z); };
+    EXPECT_LT(glm::distance(flat(shadow->Position()), flat(police.object.Position())), 0.2f) << "standing";
+
+    player.object.SetRotation(kNoRotation);
+    ASSERT_TRUE(player.Kill(police));
+    RunSeconds(1.5f);
+    const Vec3 hips = police.ragdollController->Hip()->object.Position();
+    ASSERT_GT(glm::distance(flat(hips), flat(police.object.Position())), 0.3f)
+        << "thrown from where it stood";
+    EXPECT_LT(glm::distance(flat(shadow->Position()), flat(hips)), 1e-3f);
+    EXPECT_NEAR(shadow->Position().y, police.object.Position().y, 1e-4f) << "on the ground";
+}
+
+// While the vision is on, the figures that the camera cannot see, behind a wall or under a roof, are drawn
+// again over the world, and only they.
+TEST(CharacterArena, VisionDrawsTheHiddenFiguresOverTheWorld) {
+    CharacterArena& arena = CharacterArena::Build(ActiveScene());
+    Camera& camera = *arena.ViewCamera();
+    camera.object.Get<ArenaCameraFit>()->SetEnabled(false);
+    // Low beside the test room's wall at x -3 (z -1 to 3, 1.2 m high), looking across it towards -x.
+    camera.object.SetPosition({0, 0.3f, 1}).SetRotation(FromEuler({0, -90, 0}));
+    Character& behindWall = arena.Spawn(Role::Police, {-5, 0, 1});
+    Character& inView = arena.Spawn(Role::Sister, {-2, 0, -2.5f});
+    Character& underRoof = arena.Spawn(Role::Baby, {4.5f, 0, 4.5f});
+    VisionReveal& reveal = ActiveScene().Create("reveal").Add<VisionReveal>(camera, MaskOf(layers::kDefault));
+    reveal.roofs.push_back({{4, 4}, {5, 5}});
+    for (Character* figure : {&behindWall, &inView, &underRoof}) reveal.Watch(*figure, palette::kWarning);
+    const auto silhouettes = [&] {
+        DrawList list;
+        camera.Record(list);
+        return std::ranges::count_if(list.Commands(), [](const DrawList::Command& command) {
+            const auto* mesh = std::get_if<DrawList::MeshShape>(&command.shape);
+            return mesh && !mesh->solid && mesh->paint.additive;
+        });
+    };
+    RunFrames(1);
+    EXPECT_FALSE(reveal.IsEnabled()) << "off until the vision is on";
+    EXPECT_EQ(silhouettes(), 0);
+
+    reveal.SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(reveal.Revealed(), (std::vector<Character*>{&behindWall, &underRoof}));
+    EXPECT_GT(silhouettes(), 4) << "each of their parts, drawn flat after the world";
+    arena.Player().Kill(behindWall);
+    RunFrames(1);
+    EXPECT_EQ(reveal.Revealed(), std::vector<Character*>{&underRoof}) << "the fallen are not shown";
 }
 
 TEST(CharacterArena, ThePlayerWearsAHatHoldsItsWeaponAndIsTrailedByItsPet) {

@@ -12,6 +12,8 @@
 #include "modes/character/hud/kill_counter.h"
 #include "modes/character/hud/leaderboard_rows.h"
 #include "modes/character/hud/ui_leader_board_ingame.h"
+#include "modes/character/round/round_hud.h"
+#include "modes/character/round/round_ranking.h"
 #include "platform/log.h"
 #include "screens/kit/palette.h"
 
@@ -91,6 +93,37 @@ TEST(KillCounter, MarksTheFallenAndPunchesEachTime) {
     item.SetAlive(true);
     EXPECT_TRUE(item.IsAlive());
     EXPECT_TRUE(counter.Items()[0]->IsAlive());
+}
+
+// Wherever the player stands in the ranking, its row and no other is lit: among the leaders, in the row
+// under them, or nowhere when the player is absent.
+TEST(Leaderboard, TheInLevelBoardLightsThePlayersRowWhereverItRanks) {
+    auto& board = ActiveScene().Create("board").Add<UiLeaderBoardIngame>();
+    const auto lit = [&] {
+        std::vector<std::string> names;
+        for (const Ref<ElementLeaderboard>& row : board.ListElementLeaderboards)
+            if (row->object.IsActive() && row->IsHighlighted()) names.push_back(row->txtName.Text());
+        if (board.myElementLeaderboard->object.IsActive() && board.myElementLeaderboard->IsHighlighted())
+            names.push_back(board.myElementLeaderboard->txtName.Text());
+        return names;
+    };
+    struct Case {
+        int figures;
+        /// The player's place, from 1; 0 for a ranking without the player.
+        int rank;
+    };
+    for (const Case c : {Case{6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 6}, {4, 4}, {3, 1}, {2, 2}, {5, 0}}) {
+        std::vector<RoundRanking::Entrant> entrants;
+        for (int place = 1; place <= c.figures; ++place) {
+            const bool mine = place == c.rank;
+            entrants.push_back({mine ? "YOU" : fmt::format("f{}", place), 3.0f - place * 0.1f, mine});
+        }
+        const RoundRanking ranking = RoundRanking::Rank(entrants);
+        board.SetLayout(ranking.IngameRows(UiLeaderBoardIngame::kRows), MyIngameRow(ranking));
+        const std::vector<std::string> expected =
+            c.rank > 0 ? std::vector<std::string>{"YOU"} : std::vector<std::string>{};
+        EXPECT_EQ(lit(), expected) << c.figures << " figures, the player at " << c.rank;
+    }
 }
 
 TEST(HealthBar, StandsOverItsFigureAndFillsByHealth) {

@@ -79,7 +79,7 @@ const GalleryEntry hud(
          counter.Items()[3]->SetAlive(false);
          Screens().UiLeaderBoardIngame->Show(true);
          Screens().UiLeaderBoardIngame->SetLayout(
-             {{1, 2.25f, "Mochi"}, {2, 1.5f, "Captain Pudding"}, {3, 1.2f, "Bean"}, {4, 1, "You"}});
+             {{1, 2.25f, "Mochi"}, {2, 1.5f, "Captain Pudding"}, {3, 1.2f, "Bean"}, {4, 1, "You"}}, 3);
      }});
 
 const GalleryEntry endgame({.name = "CharacterLeaderboardEndgame", .open = [](Driver&) {

@@ -6,8 +6,10 @@
 #include "gallery/gallery.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
+#include "modes/character/input/controls_hint.h"
 #include "modes/character/round/character_round.h"
 #include "modes/character/round/shoulder_camera.h"
+#include "platform/storage/preferences.h"
 
 // Every arena of the list from high above, to look its room and its toys over at once, and the view of a
 // player hiding in a closet.
@@ -45,6 +47,8 @@ const GalleryEntry rooms[] = {GalleryEntry(RoomEntry(0)), GalleryEntry(RoomEntry
 /// Stepped into the first closet of the first arena and turned to look out of it, as a player hides.
 const GalleryEntry hiding(
     {.name = "CharacterRound_hiding",
+     // A player who has played before, whom the controls hint no longer greets.
+     .prepare = [] { platform::Preferences::SetInt(ControlsHint::kShownKey, 1); },
      .open =
          [](Driver& driver) {
              EnterArena(driver);

@@ -7,8 +7,10 @@
 #include "gallery/gallery.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
+#include "modes/character/input/controls_hint.h"
 #include "modes/character/round/character_round.h"
 #include "platform/input.h"
+#include "platform/storage/preferences.h"
 
 // A round of the first arena as the player meets it, entered from the lobby's arena button.
 namespace game {
@@ -78,6 +80,16 @@ void KillTargets(int count) {
     for (int i = 0; i < count && i < std::ssize(targets); ++i) round.Arena().Player().Kill(*targets[i]);
 }
 
+/// A first round as play begins: how the thumbs play it, until the first touch.
+const GalleryEntry controls({.name = "CharacterRound_controls",
+                             .open = [](Driver& driver) { EnterArena(driver); }});
+
+/// The pause menu over a round: no board to darken here.
+const GalleryEntry paused({.name = "CharacterRound_pause", .open = [](Driver& driver) {
+                               EnterArena(driver);
+                               Click(driver, "PauseButton");
+                           }});
+
 const GalleryEntry play({.name = "CharacterRound_play",
                          .open =
                              [](Driver& driver) {
@@ -94,6 +106,18 @@ const GalleryEntry vision({.name = "CharacterRound_vision",
                                    Click(driver, "VisionButton/btnApply");
                                },
                            .settle = 1});
+
+/// Vision once the hunted have hidden in the wardrobes: they show through the roofs and walls.
+const GalleryEntry revealed({.name = "CharacterRound_revealed",
+                             .open =
+                                 [](Driver& driver) {
+                                     EnterArena(driver);
+                                     CharacterRound::Instance()->Arena().Player().SetCanDie(false);
+                                     driver.Wait(5);
+                                     FaceNearest(driver, true);
+                                     Click(driver, "VisionButton/btnApply");
+                                 },
+                             .settle = 0.5});
 
 const GalleryEntry freeze({.name = "CharacterRound_freeze",
                            .open =
@@ -118,6 +142,8 @@ const GalleryEntry praise({.name = "CharacterRound_praise",
 
 /// Some way into the round, one target down, so that the compass has a dot fewer and the others have turned.
 const GalleryEntry compass({.name = "CharacterRound_compass",
+                            // A player who has played before, so that nothing touches the screen.
+                            .prepare = [] { platform::Preferences::SetInt(ControlsHint::kShownKey, 1); },
                             .open =
                                 [](Driver& driver) {
                                     EnterArena(driver);

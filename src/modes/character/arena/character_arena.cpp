@@ -22,6 +22,7 @@
 #include "engine/ui/world_anchor.h"
 #include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/arena/arena_room.h"
+#include "modes/character/character/figure_shadow.h"
 #include "modes/character/character/health.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
@@ -215,8 +216,8 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
         &root.Add<CharacterController3D>(0.3f, kFigureHeight, Vec3(0, kFigureHeight / 2, 0));
     root.Add<Health>();
 
-    root.Add<BlobShadow>(Vec2(0.75f, 0.6f), 0.28f);
     Object& body = InstantiateModel(*model, root, "model");
+    FigureShadow::Add(root, body);
     Arm(body, entry->weapon);
     SetLayerOfTree(body, layers::kFigureParts);
     character.aliveCharacter = &body;

@@ -7,25 +7,25 @@ namespace game {
 namespace {
 
 /// The strip's ends lie this far in from its rounded sides.
-constexpr float kEndInset = 56;
+constexpr float kEndInset = 40;
 
 } // namespace
 
 CompassStrip::CompassStrip()
     : compass(object.Add<Compass>()),
-      strip(AddChild<Box>(this, "strip", palette::kInk.WithAlpha(0.72f), Box::kRound).Stretch()),
-      southMark(AddChild<Box>(this, "SouthMark", palette::kGold, Box::kRound).Sized(76, 76)) {
+      strip(AddChild<Box>(this, "strip", palette::kInk.WithAlpha(0.55f), Box::kRound).Stretch()),
+      southMark(AddChild<Box>(this, "SouthMark", palette::kGold, Box::kRound).Sized(50, 50)) {
     Sized(kWidth, kHeight);
-    AddChild<Box>(strip, "rim", kWhite.WithAlpha(0.8f), Box::kRound).Stretch().SetStroke(5);
+    AddChild<Box>(strip, "rim", kWhite.WithAlpha(0.7f), Box::kRound).Stretch().SetStroke(4);
     const float span = kWidth - 2 * kEndInset;
     for (int i = 0; i <= 4; ++i) {
         const float x = -span / 2 + span * static_cast<float>(i) / 4;
         AddChild<Box>(strip, fmt::format("tick{}", i), kWhite.WithAlpha(i == 2 ? 0.9f : 0.45f), 3)
             .At(x, 0)
-            .Sized(6, i == 2 ? 56 : 34);
+            .Sized(5, i == 2 ? 36 : 22);
     }
-    AddChild<Box>(southMark, "rim", kWhite, Box::kRound).Stretch().SetStroke(5);
-    AddHeading(southMark, "letter", "S", 44).Stretch();
+    AddChild<Box>(southMark, "rim", kWhite, Box::kRound).Stretch().SetStroke(4);
+    AddHeading(southMark, "letter", "S", 30).Stretch();
     for (const float x : {-span / 2, span / 2}) {
         compass.boundaries.emplace_back(&AddChild(this, x < 0 ? "end0" : "end1").At(x, 0).object);
     }
@@ -34,8 +34,8 @@ CompassStrip::CompassStrip()
 }
 
 Observe& CompassStrip::AddMarker(Object& figure, Color color) {
-    Box& dot = AddChild<Box>(this, fmt::format("observe_{}", figure.name), color, Box::kRound).Sized(44, 44);
-    AddChild<Box>(dot, "rim", kWhite, Box::kRound).Stretch().SetStroke(5);
+    Box& dot = AddChild<Box>(this, fmt::format("observe_{}", figure.name), color, Box::kRound).Sized(32, 32);
+    AddChild<Box>(dot, "rim", kWhite, Box::kRound).Stretch().SetStroke(4);
     Observe& marker = dot.object.Add<Observe>();
     marker.target = &figure;
     marker.character = figure.Get<Character>();

@@ -6,12 +6,12 @@
 
 namespace game {
 
-/// The compass as the player sees it: a dark rounded strip at the top of the screen with a tick every
-/// quarter turn, the south mark as a lettered disc, and a coloured dot for each observed figure.
+/// The compass as the player sees it: a slim dark rounded strip with a tick every quarter turn, the south
+/// mark as a lettered disc, and a coloured dot for each observed figure.
 class CompassStrip : public Placed<CompassStrip> {
 public:
-    static constexpr float kWidth = 720;
-    static constexpr float kHeight = 96;
+    static constexpr float kWidth = 520;
+    static constexpr float kHeight = 60;
 
     CompassStrip();
 

@@ -15,8 +15,8 @@ constexpr float kLowValue = 1.0f / 3;
 CooldownSprite::CooldownSprite()
     : color(palette::kConfirm),
       background(AddChild<Box>(this, "background", palette::kInk.WithAlpha(0.85f), Box::kRound).Stretch()),
-      cooldownBar(AddChild<Box>(this, "cooldownBar", palette::kConfirm, Box::kRound).Stretch(5)) {
-    Sized(170, 34);
+      cooldownBar(AddChild<Box>(this, "cooldownBar", palette::kConfirm, Box::kRound).Stretch(4)) {
+    Sized(130, 24);
     SetValue(1);
 }
 
@@ -27,7 +27,9 @@ CooldownSprite& CooldownSprite::Follow(ParentObject canvas, Object& target, Vec3
     anchor.scaleDistance = 10;
     anchor.minScale = 0.45f;
     anchor.maxScale = 1.4f;
-    return AddChild<CooldownSprite>(anchor, "heathBar");
+    // Lifted on the screen as well, so that a camera looking down over a figure's shoulder, which sees the
+    // point over its head against the head itself, still sees the bar clear of the hat.
+    return AddChild<CooldownSprite>(anchor, "heathBar").At(0, kScreenLift);
 }
 
 void CooldownSprite::SetValue(float percent) {

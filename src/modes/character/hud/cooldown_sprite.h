@@ -17,8 +17,12 @@ class CooldownSprite : public Placed<CooldownSprite> {
 public:
     CooldownSprite();
 
+    /// Design pixels that a bar made by `Follow` stands above its point, at the anchor's scale 1.
+    static constexpr float kScreenLift = 34;
+
     /// Puts a bar on the canvas over the target, `offset` metres from its origin (over the head of a figure
-    /// that is 2 m tall by default). It shrinks as the target goes further than 10 m from the camera.
+    /// that is 2 m tall by default), and `kScreenLift` above that on the screen. It shrinks as the target
+    /// goes further than 10 m from the camera.
     static CooldownSprite& Follow(ParentObject canvas, Object& target, Vec3 offset = {0, 2.3f, 0});
 
     /// 0..1: the part of the bar that is filled.

@@ -16,16 +16,30 @@ std::string FormatLeaderboardScale(float scale) {
     return "x" + text;
 }
 
+namespace {
+
+/// A faint row, so that the room shows through it, and the player's own in the colour of going ahead.
+constexpr Color kRowBack = palette::kInk.WithAlpha(0.42f);
+constexpr Color kMyRowBack = palette::kConfirm.WithAlpha(0.85f);
+
+} // namespace
+
 ElementLeaderboard::ElementLeaderboard()
-    : back(AddChild<Box>(this, "back", palette::kInk.WithAlpha(0.6f), Box::kRound).Stretch()),
-      txtRank(AddHeading(this, "txtRank", "", 34).Pin(Anchor::Left, {18, 0}).Sized(80, 48)),
-      txtName(AddHeading(this, "txtName", "", 34).Pin(Anchor::Left, {100, 0}).Sized(190, 48)),
+    : back(AddChild<Box>(this, "back", kRowBack, Box::kRound).Stretch()),
+      txtRank(AddHeading(this, "txtRank", "", 24).Pin(Anchor::Left, {12, 0}).Sized(50, 34)),
+      txtName(AddHeading(this, "txtName", "", 24).Pin(Anchor::Left, {62, 0}).Sized(140, 34)),
       txtScale(
-          AddHeading(this, "txtScale", "", 34, palette::kInk).Pin(Anchor::Right, {-18, 0}).Sized(96, 48)) {
+          AddHeading(this, "txtScale", "", 24, palette::kInk).Pin(Anchor::Right, {-12, 0}).Sized(58, 34)) {
     txtRank.SetAlignment(Anchor::Left);
     txtName.SetAlignment(Anchor::Left);
     txtScale.SetAlignment(Anchor::Right).SetColor(palette::kGold);
-    Sized(420, 64);
+    Sized(kSize);
+}
+
+void ElementLeaderboard::SetHighlighted(bool mine) {
+    highlighted = mine;
+    back.SetColor(mine ? kMyRowBack : kRowBack);
+    txtScale.SetColor(mine ? kWhite : palette::kGold);
 }
 
 void ElementLeaderboard::SetLayout(const InfoElementLeaderboard& info) {

@@ -23,14 +23,23 @@ std::string FormatLeaderboardScale(float scale);
 /// A row of the ranking shown during a round: "#2", the name and "x1.5".
 class ElementLeaderboard : public Placed<ElementLeaderboard> {
 public:
+    /// Design pixels: small enough to leave the room in view.
+    static constexpr Vec2 kSize{280, 44};
+
     ElementLeaderboard();
 
     void SetLayout(const InfoElementLeaderboard& info);
+    /// The player's own row stands out; the others are faint.
+    void SetHighlighted(bool mine);
+    bool IsHighlighted() const { return highlighted; }
 
     Box& back;
     Label& txtRank;
     Label& txtName;
     Label& txtScale;
+
+private:
+    bool highlighted = false;
 };
 
 /// A row of the ranking at the end of a round: "#4", the name, and the gold paid for the place, which only

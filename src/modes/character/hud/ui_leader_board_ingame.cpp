@@ -9,9 +9,10 @@
 namespace game {
 namespace {
 
-constexpr float kRowStep = 72;
-/// Below the level's info bar and the round's compass.
-constexpr Vec2 kTopLeft{24, -kTopBarHeight - 196};
+constexpr float kRowStep = ElementLeaderboard::kSize.y + 6;
+/// At the left edge, a little above the middle: clear of the top of the screen, where the room ahead is
+/// seen, and above the steering thumb's place.
+constexpr Vec2 kFirstRow{16, 130};
 
 } // namespace
 
@@ -19,14 +20,13 @@ UiLeaderBoardIngame::UiLeaderBoardIngame() {
     engine::Rect& area = Rect();
     for (int i = 0; i < kRows; ++i)
         ListElementLeaderboards.emplace_back(AddChild<ElementLeaderboard>(area, fmt::format("row{}", i + 1))
-                                                 .Pin(Anchor::TopLeft, kTopLeft - Vec2(0, i * kRowStep)));
+                                                 .Pin(Anchor::Left, kFirstRow - Vec2(0, i * kRowStep)));
     myElementLeaderboard = AddChild<ElementLeaderboard>(area, "myElementLeaderboard")
-                               .Pin(Anchor::TopLeft, kTopLeft - Vec2(0, kRows * kRowStep + 12));
-    myElementLeaderboard->back.SetColor(palette::kNeutral.WithAlpha(0.75f));
+                               .Pin(Anchor::Left, kFirstRow - Vec2(0, kRows * kRowStep + 8));
     myElementLeaderboard->object.SetActive(false);
 }
 
-void UiLeaderBoardIngame::SetLayout(const std::vector<InfoElementLeaderboard>& list) {
+void UiLeaderBoardIngame::SetLayout(const std::vector<InfoElementLeaderboard>& list, int mine) {
     const int rows = static_cast<int>(ListElementLeaderboards.size());
     if (static_cast<int>(list.size()) < rows) {
         static bool logged = false;
@@ -38,10 +38,12 @@ void UiLeaderBoardIngame::SetLayout(const std::vector<InfoElementLeaderboard>& l
         ElementLeaderboard& row = *ListElementLeaderboards[i];
         row.object.SetActive(i < static_cast<int>(list.size()));
         if (i < static_cast<int>(list.size())) row.SetLayout(list[i]);
+        row.SetHighlighted(i == mine);
     }
     const bool fourth = list.size() >= 4;
     myElementLeaderboard->object.SetActive(fourth);
     if (fourth) myElementLeaderboard->SetLayout(list[3]);
+    myElementLeaderboard->SetHighlighted(mine == 3);
 }
 
 } // namespace game

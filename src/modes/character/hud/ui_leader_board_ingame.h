@@ -9,8 +9,8 @@ namespace game {
 class ElementLeaderboard;
 struct InfoElementLeaderboard;
 
-/// The ranking shown during a round, in the top left corner: the leading places, and one more row under
-/// them for the fourth.
+/// The ranking shown during a round, small at the left edge: the leading places, and one more row under
+/// them for the fourth; the player's row, wherever it is, stands out.
 class UiLeaderBoardIngame : public UICanvas {
 public:
     /// The leading places shown.
@@ -19,8 +19,9 @@ public:
     UiLeaderBoardIngame();
 
     /// Row i shows entry i. With fewer entries than rows the rows left over are hidden; the extra row
-    /// shows the fourth entry when there is one.
-    void SetLayout(const std::vector<InfoElementLeaderboard>& list);
+    /// shows the fourth entry when there is one. Entry `mine` is the player's, and only its row is lit; -1
+    /// lights none.
+    void SetLayout(const std::vector<InfoElementLeaderboard>& list, int mine = -1);
 
     std::vector<Ref<ElementLeaderboard>> ListElementLeaderboards;
     Ref<ElementLeaderboard> myElementLeaderboard;

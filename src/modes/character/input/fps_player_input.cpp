@@ -2,7 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas_space.h"
+#include "engine/ui/hit_test.h"
+#include "screens/base/screen_layers.h"
+
 namespace game {
+namespace {
+
+/// Whether a finger at this screen point comes down on a button of the interface, such as a booster or the
+/// pause button: such a press is the button's, and neither steers nor strikes.
+bool IsOnAButton(Vec2 screen) {
+    Object* hit = HitTest(ScreenToCanvas(screen));
+    // The board's catcher of presses lies under everything, and is no button.
+    return hit && !hit->IsInside(LayerRoot(ScreenLayer::Interactor));
+}
+
+} // namespace
 
 using platform::TouchPhase;
 
@@ -40,6 +55,7 @@ void FPSPlayerInput::Read(const platform::InputState& input, int screenWidth) {
 
 void FPSPlayerInput::Begin(const platform::Touch& touch, int screenWidth) {
     const float half = static_cast<float>(screenWidth / 2);
+    if (IsOnAButton({touch.position.x, touch.position.y})) return;
     if (touch.position.x < half) {
         _directionTouch = touch.fingerId;
         touchOrigin = {touch.position.x, touch.position.y};

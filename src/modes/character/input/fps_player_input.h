@@ -8,7 +8,8 @@
 namespace game {
 
 /// The character mode's two thumbs. A finger that comes down on the left half of the screen steers, one
-/// on the right half holds the trigger and aims as it drags. On a desktop the mouse is a finger, and W, A,
+/// on the right half holds the trigger and aims as it drags; a finger that comes down on a button, such as a
+/// booster, is the button's alone. On a desktop the mouse is a finger, and W, A,
 /// S, D or the arrows steer while no finger does.
 class FPSPlayerInput : public Singleton<FPSPlayerInput> {
 public:

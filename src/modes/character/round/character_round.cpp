@@ -6,6 +6,7 @@
 #include "core/events/event_broker.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/level_manager.h"
+#include "core/scene/layers.h"
 #include "core/scene/simple_pool.h"
 #include "core/states/game_fsm.h"
 #include "engine/animation/animator.h"
@@ -16,15 +17,18 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/group.h"
 #include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/boosters/freeze_button.h"
 #include "modes/character/boosters/quest_time_button.h"
 #include "modes/character/boosters/quest_timer.h"
 #include "modes/character/boosters/vision_button.h"
+#include "modes/character/boosters/vision_reveal.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/compass/compass_strip.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/input/controls_hint.h"
 #include "modes/character/input/fps_player_input.h"
 #include "modes/character/input/joystick_manager.h"
 #include "modes/character/praise/congratulation.h"
@@ -183,25 +187,53 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     std::vector<Vec3> closets;
     for (const ArenaLayout::Closet& closet : layout.closets) closets.push_back(closet.at);
     canvas.Add<ClosetWatch>(joysticks, arena.Player(), std::move(closets));
-    CompassStrip& strip = AddChild<CompassStrip>(canvas, "CompassStrip").Pin(Anchor::Top, {0, -230});
+    // The compass lies low in the middle, between the thumbs' places, where figures are seldom seen: the
+    // top of the screen shows the room ahead.
+    CompassStrip& strip = AddChild<CompassStrip>(canvas, "CompassStrip").Pin(Anchor::Bottom, {0, 40});
     if (Camera* camera = arena.ViewCamera()) strip.compass.target = &camera->object;
     for (const auto& figure : arena.Figures()) {
         if (!figure.character || figure.character->IsPlayer()) continue;
         const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
         strip.AddMarker(figure.character->object, hunted ? palette::kConfirm : palette::kWarning);
     }
-    // The boosters stand in a row at the top right, under the compass and beside the ranking, where they
-    // cover nothing of the room that the camera fits below them and lie out of both thumbs' way.
-    constexpr float kBoosterScale = 0.75f;
-    constexpr float kBoosterStep = kBoosterFaceSize.x * kBoosterScale + 16;
-    const auto place = [](int fromRight) { return Vec2(-24 - fromRight * kBoosterStep, -345); };
+    // What the vision booster reveals: the others, in their compass colours, behind walls, toys and doors
+    // and under the wardrobes' roofs.
+    if (Camera* camera = arena.ViewCamera()) {
+        VisionReveal& reveal =
+            scene.Create("VisionReveal").Add<VisionReveal>(*camera, MaskOf(layers::kDefault));
+        for (const auto& figure : arena.Figures()) {
+            if (!figure.character || figure.character->IsPlayer()) continue;
+            const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
+            reveal.Watch(*figure.character, hunted ? palette::kConfirm : palette::kWarning);
+        }
+        const Vec2 half(ArenaLayout::kClosetSize / 2);
+        for (const ArenaLayout::Closet& closet : layout.closets)
+            reveal.roofs.push_back(
+                {Vec2(closet.at.x, closet.at.z) - half, Vec2(closet.at.x, closet.at.z) + half});
+    }
+    // The boosters stand in a column at the right edge, over the fire button, where the right thumb finds
+    // them and they hide little of the room. They wait for the role card to go.
+    Group& boosters = AddChild<Group>(canvas, "Boosters").Stretch();
+    constexpr float kBoosterScale = 0.7f;
+    constexpr float kBoosterStep = kBoosterFaceSize.y * kBoosterScale + 14;
+    const auto place = [](int fromBottom) {
+        return Vec2(-16, 470) + kBoosterFaceSize * kBoosterScale * Vec2(-0.5f, 0.5f) +
+               Vec2(0, fromBottom * kBoosterStep);
+    };
     for (Object* booster :
-         {&AddChild<FreezeButton>(canvas, "FreezeButton").Pin(Anchor::TopRight, place(2)).object,
-          &AddChild<QuestTimeButton>(canvas, "QuestTimeButton").Pin(Anchor::TopRight, place(1)).object,
-          &AddChild<VisionButton>(canvas, "VisionButton").Pin(Anchor::TopRight, place(0)).object})
+         {&AddChild<FreezeButton>(boosters, "FreezeButton").PinCenter(Anchor::BottomRight, place(2)).object,
+          &AddChild<QuestTimeButton>(boosters, "QuestTimeButton")
+               .PinCenter(Anchor::BottomRight, place(1))
+               .object,
+          &AddChild<VisionButton>(boosters, "VisionButton").PinCenter(Anchor::BottomRight, place(0)).object})
         booster->SetLocalScale(Vec3(kBoosterScale));
+    round.boosters = &boosters;
     round.hud = &RoundHud::Build(canvas, arena, *round.timer, layout.seconds);
+    round.controlsHint = &AddChild<ControlsHint>(canvas, "ControlsHint");
     Congratulation& cheer = AddChild<Congratulation>(canvas, "Congratulation").Stretch();
+    // The praise shows over the whole of the HUD, the level's bar included.
+    cheer.object.Add<Canvas>(static_cast<int>(ScreenLayer::Hud) * kSortOrdersPerLayer +
+                             kSortOrdersPerLayer / 2);
     round.roleCard = &AddChild<RoleCard>(canvas, "RoleCard").Stretch();
     round.roleCard->OnDone.Add(&round, &CharacterRound::Play);
     if (GameManager* manager = GameManager::Instance()) {
@@ -233,6 +265,15 @@ void CharacterRound::ShowRole() {
     if (GameManager* manager = GameManager::Instance())
         manager->GameStateController().ChangeState(GameState::SHOW_ROLE);
     roleCard->Show(layout);
+    SetBoostersLive(false);
+}
+
+void CharacterRound::SetBoostersLive(bool live) {
+    if (!boosters) return;
+    // Greyed and deaf while the role card shows, so that a press there takes the card away and a freeze
+    // never runs down its time before play.
+    boosters->SetInteractable(live);
+    boosters->SetGreyscale(!live);
 }
 
 void CharacterRound::Play() {
@@ -246,6 +287,8 @@ void CharacterRound::Play() {
 
 void CharacterRound::Begin() {
     begun = true;
+    SetBoostersLive(true);
+    controlsHint->ShowOnce();
     ArenaPrize::BeginRound();
     // Surviving, the end of the time is the win, as long as the player stands.
     timer->OnTimeUp.Add(
@@ -294,6 +337,10 @@ void CharacterRound::HoldForToast() {
 
 RoleCard& CharacterRound::Card() const {
     return *roleCard;
+}
+
+ControlsHint& CharacterRound::Hint() const {
+    return *controlsHint;
 }
 
 RoundHud& CharacterRound::Hud() const {

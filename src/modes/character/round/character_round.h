@@ -8,14 +8,16 @@
 #include "modes/character/round/arena_layout.h"
 
 namespace engine {
+class Group;
 class Scene;
-}
+} // namespace engine
 
 namespace game {
 
 class Character;
 class CharacterArena;
 class CongratulationAction;
+class ControlsHint;
 class LevelManager;
 class QuestTimer;
 class RoleCard;
@@ -57,6 +59,7 @@ public:
     /// Whether play has begun: the role card has gone.
     bool HasBegun() const { return begun; }
     RoleCard& Card() const;
+    ControlsHint& Hint() const;
     RoundHud& Hud() const;
     /// The leaderboard that ends the round, made on first use.
     UiLeaderBoardEndgame& EndBoard();
@@ -80,6 +83,7 @@ private:
     void Finish(bool won);
     bool IsPlaying() const;
     void HoldForToast();
+    void SetBoostersLive(bool live);
 
     ArenaLayout layout;
     Ref<CharacterArena> arena;
@@ -87,6 +91,8 @@ private:
     Ref<QuestTimer> timer;
     std::vector<Ref<Object>> traps;
     Ref<RoleCard> roleCard;
+    Ref<Group> boosters;
+    Ref<ControlsHint> controlsHint;
     Ref<ShoulderCamera> shoulder;
     Ref<RoundHud> hud;
     Ref<UiLeaderBoardEndgame> endBoard;

@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr Color kRoleTone = palette::kWarning;
+/// Design pixels: narrow enough to leave the column of boosters at the right edge uncovered.
+constexpr float kCardWidth = 800;
 
 std::string Upper(std::string text) {
     std::ranges::transform(text, text.begin(),
@@ -22,13 +24,10 @@ std::string Upper(std::string text) {
     return text;
 }
 
-/// The buttons that stay in reach over the card: a press on one of them is that button's, not the card's.
-std::vector<Object*> ButtonsBeside(Object& card) {
+/// The button that stays in reach over the card: a press on it is the pause button's, not the card's. The
+/// boosters wait, dimmed, for the card to go.
+std::vector<Object*> ButtonsBeside() {
     std::vector<Object*> buttons;
-    if (Object* canvas = card.Parent()) {
-        for (const char* name : {"FreezeButton", "QuestTimeButton", "VisionButton"})
-            if (Object* booster = canvas->Find(name)) buttons.push_back(booster);
-    }
     if (Object* pause = LayerRoot(ScreenLayer::Hud).Find("levelButtons/PauseButton"))
         buttons.push_back(pause);
     return buttons;
@@ -66,16 +65,17 @@ std::string RoundDetail(const ArenaLayout& layout) {
 }
 
 RoleCard::RoleCard()
-    : card(AddChild<Panel>(this, "card", "YOUR ROLE", kRoleTone).Sized(860, 900)),
+    : card(AddChild<Panel>(this, "card", "YOUR ROLE", kRoleTone).Sized(kCardWidth, 900)),
       txtRole(AddHeading(card, "txtRole", "", 96, OutlineOn(kRoleTone))
                   .Pin(Anchor::Top, {0, -380})
-                  .Sized(760, 110)),
-      txtTask(AddBody(card, "txtTask", "", 46).Pin(Anchor::Top, {0, -500}).Sized(740, 120)),
+                  .Sized(kCardWidth - 80, 110)),
+      txtTask(AddBody(card, "txtTask", "", 46).Pin(Anchor::Top, {0, -500}).Sized(kCardWidth - 90, 120)),
       txtDetail(AddCaption(card, "txtDetail", "", 38, palette::kSoftInk)
                     .Pin(Anchor::Top, {0, -630})
-                    .Sized(740, 56)) {
-    // The pause button and the boosters stay in reach above the dimmed room.
+                    .Sized(kCardWidth - 90, 56)) {
+    // The level's bar stays bright above the dimmed room, with the pause button in reach.
     Box& dimmer = AddDimmer(this);
+    dimmer.Stretch({-200, kTopBarHeight, -200, -200});
     dimmer.SetTakesHits(false);
     dimmer.object.SetSiblingIndex(0);
     Box& disc =
@@ -101,7 +101,7 @@ void RoleCard::OnUpdate() {
     // The pause menu's taps are the menu's.
     if (manager && manager->IsPause()) return;
     const platform::InputState& input = platform::Input();
-    const std::vector<Object*> beside = ButtonsBeside(object);
+    const std::vector<Object*> beside = ButtonsBeside();
     const bool tapped =
         input.keys != 0 || std::ranges::any_of(input.touches, [&](const platform::Touch& touch) {
             if (touch.phase != platform::TouchPhase::Began) return false;

@@ -1,5 +1,7 @@
 #include "modes/character/round/round_hud.h"
 
+#include <algorithm>
+
 #include "core/events/event_broker.h"
 #include "engine/ui/rect.h"
 #include "modes/character/arena/character_arena.h"
@@ -14,11 +16,17 @@
 namespace game {
 namespace {
 
-/// Between the level's title and the compass.
-constexpr Vec2 kKillCounterAt{0, -132};
-constexpr float kKillCounterScale = 0.8f;
+/// Small under the level's title, within the level's bar.
+constexpr Vec2 kKillCounterAt{0, -100};
+constexpr float kKillCounterScale = 0.55f;
 
 } // namespace
+
+int MyIngameRow(const RoundRanking& ranking) {
+    // The leaders' rows show the leading places; under them the player's row, or the next place.
+    if (ranking.player < 0) return -1;
+    return std::min(ranking.player, UiLeaderBoardIngame::kRows);
+}
 
 RoundHud& RoundHud::Build(Object& canvas, CharacterArena& arena, QuestTimer& timer, float roundSeconds) {
     RoundHud& hud = canvas.Add<RoundHud>();
@@ -74,7 +82,8 @@ void RoundHud::RankBySize() {
         sizes.push_back(figure.character ? figure.character->ScaleRatio() : 0);
     if (sizes == shownSizes) return;
     shownSizes = std::move(sizes);
-    board->SetLayout(RoundRanking::Of(*arena).IngameRows(UiLeaderBoardIngame::kRows));
+    const RoundRanking ranking = RoundRanking::Of(*arena);
+    board->SetLayout(ranking.IngameRows(UiLeaderBoardIngame::kRows), MyIngameRow(ranking));
 }
 
 } // namespace game

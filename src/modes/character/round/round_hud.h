@@ -12,6 +12,10 @@ class CharacterArena;
 class QuestTimer;
 class UIKillCounter;
 class UiLeaderBoardIngame;
+struct RoundRanking;
+
+/// Which of the in-level board's entries (`RoundRanking::IngameRows`) is the player's; -1 for none.
+int MyIngameRow(const RoundRanking& ranking);
 
 /// What a round shows while it is played, beside the controls: the time left on the level bar's clock,
 /// the kill counter with a face for each target (crossed out while it is down), and the in-level ranking
