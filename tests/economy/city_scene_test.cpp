@@ -4,8 +4,11 @@
 #include "core/scene/camera_controller.h"
 #include "core/wallet/profile.h"
 #include "economy/city/building_plot.h"
+#include "economy/city/building_ui_control.h"
+#include "economy/city/city_builder_camera.h"
 #include "economy/city/city_builder_manager.h"
 #include "economy/city/city_builder_map_manager.h"
+#include "economy/city/city_builder_tutorial.h"
 #include "economy/city/city_map_save.h"
 #include "economy/city/city_map_scene.h"
 #include "economy/city/city_maps.h"
@@ -97,9 +100,21 @@ TEST_F(CitySceneTest, TheFirstVisitBuildsTheTutorialPlotFreeThenHeldPlotsTakeThe
     Profile::AddGold(250 - Profile::GetGold(), "test");
     EnterMap(0);
     TakeEvents("sound");
-    Wait(CityTutorial::kStartDelay + 0.4);
+    // The tutorial's move keeps the camera within the bounds that drags keep it in, every frame.
+    const CityCameraRig& rig = CityBuilderManager::Instance()->cityBuilderCamera->rig;
+    for (double waited = 0; waited < CityTutorial::kStartDelay + 0.4; waited += 1.0 / 60) {
+        Wait(1.0 / 60);
+        const Json camera = Do("city")["camera"];
+        ASSERT_GE(camera[0].Double(), rig.lowLimit.x - 0.05);
+        ASSERT_LE(camera[0].Double(), rig.highLimit.x + 0.05);
+        ASSERT_GE(camera[2].Double(), rig.lowLimit.y - 0.05);
+        ASSERT_LE(camera[2].Double(), rig.highLimit.y + 0.05) << "after " << waited << " s";
+    }
     EXPECT_TRUE(Do("city")["busy"].Bool()) << "the tutorial locks the camera";
-    EXPECT_NEAR(Plot(0)["x"].Double(), 270, 2) << "and brings its plot to the middle";
+    const Vec2 hint =
+        CanvasToScreen(Vec2(CityBuilderManager::Instance()->UIControl->tutorial->worldFocusPoint.Center()));
+    EXPECT_NEAR(hint.x, Plot(0)["x"].Double(), 2) << "the hint presses where the plot is held";
+    EXPECT_NEAR(hint.y, Plot(0)["y"].Double(), 2);
 
     Hold(0, 0, 2.5);
     EXPECT_TRUE(Plot(0)["finished"].Bool());
@@ -153,7 +168,7 @@ TEST_F(CitySceneTest, ADragPansTheCameraWithinTheTownAndBuildsNothing) {
     Do("touch 0 ended 500 900");
     EXPECT_EQ(Paid(1), 0) << "a finger that dragged never builds";
     EXPECT_LT(moved[0].Double(), start[0].Double()) << "dragging right brings the town's left into view";
-    EXPECT_LT(moved[2].Double(), start[2].Double());
+    EXPECT_GT(moved[2].Double(), start[2].Double()) << "and dragging down brings its far side";
     // Far beyond the bounds, it stays on them.
     Do("touch 0 began 10 300");
     for (int step = 0; step < 40; ++step) Do(fmt::format("touch 0 moved {} 300", 10 + (step % 2) * 500));

@@ -8,6 +8,8 @@
 #include "screens/kit/widgets_fwd.h"
 
 namespace engine {
+class Camera;
+class Collider3D;
 class MeshRenderer;
 class WorldAnchor;
 } // namespace engine
@@ -42,6 +44,9 @@ public:
     Ref<Object> labelContent;
     Ref<ProgressBar> progressDisplay;
     Ref<Label> priceDisplay;
+    /// The box a press's ray finds, as large as the site: a building taller than its site would hide the
+    /// sites behind it on screen. Off once the plot is finished, which takes no more presses.
+    Ref<engine::Collider3D> pad;
 
     /// After `paid` has been read: the building's height is taken, and the site hidden when it is paid.
     void Init(const PlotPayment& payment);
@@ -52,6 +57,12 @@ public:
 
     /// A label that would stand partly outside the view is left out, rather than shown cut off.
     void OnLateUpdate() override;
+
+    /// Whether the price label is shown over this canvas point: a press there is meant for this plot,
+    /// whatever stands behind the label.
+    bool LabelHolds(Vec2 canvasPoint) const;
+    /// Where a finger holds the plot, in window pixels: the middle of its price label.
+    Vec2 PressPoint(const engine::Camera& camera) const;
 
 private:
     /// Metres above the plot: the whole building's height, and where each renderer begins and how tall it is.

@@ -122,8 +122,12 @@ void CityBuilderManager::StartTutorial() {
     if (cityBuilderCamera) cityBuilderCamera->LockCamera(true);
     if (UIControl) UIControl->tutorial->StartTutorial();
     if (buildingPlots.empty() || !buildingPlots.front()) return;
-    FocusOnWorld(buildingPlots.front()->object.Position()).OnComplete([this] {
-        if (UIControl) UIControl->tutorial->PlayHint();
+    const Ref<BuildingPlot> plot = buildingPlots.front();
+    FocusOnWorld(plot->object.Position()).OnComplete([this, plot] {
+        const Camera* camera = Camera::Main();
+        if (!UIControl || !plot || !camera) return;
+        // The hand presses where the plot's pill stands, which the finger's press pays.
+        UIControl->tutorial->PlayHint(plot->PressPoint(*camera));
     });
 }
 
@@ -137,7 +141,10 @@ Tween CityBuilderManager::FocusOnWorld(Vec3 target) {
     const Ray ray = camera->ScreenToRay(point);
     const Vec3 from = cityBuilderCamera->cam->Position();
     const std::optional<Vec3> to = FocusCameraPosition(target, ray.origin, ray.direction, from);
-    return cityBuilderCamera->TweenCamera(to.value_or(from), CityCameraRig::kFocusSeconds);
+    // The plot comes to the focus point's height as far as the bounds let the camera go, and the camera
+    // stays across the middle, so that the first view holds the whole width of the town.
+    const Vec3 focused = cityBuilderCamera->ClampLimit({from.x, from.y, to.value_or(from).z});
+    return cityBuilderCamera->TweenCamera(focused, CityCameraRig::kFocusSeconds);
 }
 
 void CityBuilderManager::PlayConstructionSound() {
