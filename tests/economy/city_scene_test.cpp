@@ -23,9 +23,11 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_space.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/world_anchor.h"
 #include "platform/input.h"
 #include "platform/storage/preferences.h"
+#include "screens/base/screen_layers.h"
 #include "screens/kit/indicators.h"
 #include "support/journey.h"
 
@@ -175,6 +177,73 @@ TEST_F(CitySceneTest, ADragPansTheCameraWithinTheTownAndBuildsNothing) {
     Do("touch 0 ended 10 300");
     EXPECT_EQ(Do("city")["camera"][0].Double(), moved[0].Double());
     EXPECT_EQ(Profile::GetGold(), 1000);
+}
+
+/// Whether a press there lands on a widget rather than on the town.
+bool OnInterface(Vec2 screen) {
+    const Object* hit = engine::HitTest(engine::ScreenToCanvas(screen));
+    return hit && !hit->IsInside(LayerRoot(ScreenLayer::Interactor));
+}
+
+TEST_F(CitySceneTest, APressOnAPlotsLabelOrOnItsSitePaysThatPlotInEveryTownAtEveryPan) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    Profile::AddGold(1'000'000, "test");
+    // With nothing built, and with every other building standing in front of or beside the sites left.
+    for (const int built : {-1, 1}) {
+        for (int map = 0; map < 3; ++map) {
+            const CityBuilderMap& town = CityMaps::Get().maps[map];
+            std::vector<int> paid;
+            for (size_t i = 0; i < town.plots.size(); ++i)
+                paid.push_back(static_cast<int>(i % 2) == built ? town.plots[i].cost : 0);
+            CityMapSave::WritePaid(town, paid);
+            EnterMap(map);
+            Wait(0.2);
+            CityBuilderCamera& rig = *CityBuilderManager::Instance()->cityBuilderCamera;
+            const Vec3 rest = rig.cam->Position();
+            const Vec2 low = rig.rig.lowLimit, high = rig.rig.highLimit;
+            int presses = 0;
+            for (const Vec2 pan :
+                 {Vec2(rest.x, rest.z), low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+                rig.MoveTo({pan.x, rest.y, pan.y});
+                Wait(2.0 / 60);
+                for (const Ref<BuildingPlot>& plot : CityBuilderManager::Instance()->buildingPlots) {
+                    if (CityBuilderManager::Instance()->state->buildingPlots[plot->index].finished())
+                        continue;
+                    const Vec3 site =
+                        Camera::Main()->WorldToScreen(plot->object.Position() + Vec3(0, 0.25f, 0));
+                    const bool labelShown = plot->labelContent->IsActive();
+                    for (const auto& [where, what] : {std::pair{plot->PressPoint(*Camera::Main()), "label"},
+                                                      std::pair{Vec2(site), "site"}}) {
+                        if ((what == std::string_view("label") && !labelShown) || where.x < 0 ||
+                            where.x > 540 || where.y < 0 || where.y > 960 || OnInterface(where))
+                            continue;
+                        std::vector<int> before;
+                        for (int i = 0; i < static_cast<int>(paid.size()); ++i) before.push_back(Paid(i));
+                        Do(fmt::format("touch 0 began {} {}", where.x, where.y));
+                        Wait(0.15);
+                        Do(fmt::format("touch 0 ended {} {}", where.x, where.y));
+                        ++presses;
+                        for (int i = 0; i < static_cast<int>(paid.size()); ++i) {
+                            if (i == plot->index) {
+                                EXPECT_GT(Paid(i), before[i])
+                                    << "a press on the " << what << " of plot " << i << " of town " << map
+                                    << " at " << pan.x << ", " << pan.y;
+                            } else {
+                                EXPECT_EQ(Paid(i), before[i])
+                                    << "plot " << i << " paid for a press on the " << what << " of "
+                                    << plot->index << " of town " << map << " at " << pan.x << ", " << pan.y;
+                            }
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(presses, static_cast<int>(paid.size())) << "most are in view at most pans";
+            CityBuilderMapManager::Instance().ReturnToMenu();
+            WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
+            WaitForLobby();
+        }
+    }
 }
 
 TEST_F(CitySceneTest, AFinishedMapOpensTheNextAndLeavingBringsTheLobbyBackWithItsCamera) {
