@@ -149,6 +149,15 @@ TEST_F(CitySceneTest, TheFirstVisitBuildsTheTutorialPlotFreeThenHeldPlotsTakeThe
     Lift(0, 2);
     EXPECT_EQ(Paid(2), 50);
     EXPECT_EQ(Profile::GetGold(), 0);
+    // It says so, and leads to the shop's gold, and from there back to the town.
+    WaitForScreen("PopupNotEnoughGold");
+    EXPECT_FALSE(Sees("PopupNotEnoughGold/btnPlay")) << "no level waits under a town";
+    Tap("PopupNotEnoughGold/btnShop");
+    WaitForScreen("ShopIAP");
+    Tap("ShopIap/btnBack");
+    WaitForScreenGone("ShopIAP");
+    EXPECT_NE(CityBuilderManager::Instance(), nullptr);
+    EXPECT_FALSE(LayerRoot(ScreenLayer::Lobby).IsActive()) << "the town stays in view";
 }
 
 TEST_F(CitySceneTest, ADragPansTheCameraWithinTheTownAndBuildsNothing) {

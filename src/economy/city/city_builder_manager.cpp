@@ -83,7 +83,12 @@ void CityBuilderManager::PayFrame(float deltaTime) {
             }
         }
     }
-    if (frame.ranDry) StopConstructionSound();
+    if (frame.ranDry) {
+        StopConstructionSound();
+        // As every other screen says it when the wallet cannot pay, with the way to the shop.
+        if (GameManager::Instance() && GameManager::Instance()->UiController())
+            Screens().OpenPopupNotEnoughGold();
+    }
     if (frame.finishedPlot < 0) return;
     for (const Ref<BuildingPlot>& plot : buildingPlots) {
         if (!plot || plot->index != frame.finishedPlot) continue;

@@ -54,6 +54,18 @@ const GalleryEntry paying({.name = "CityMap_paying",
                            .open = [](Driver& driver) { PayIntoPlot(driver, 2); },
                            .settle = 0.2});
 
+/// A hold with an empty wallet.
+const GalleryEntry shortOfGold({.name = "CityMap_short",
+                                .level = 20,
+                                .prepare =
+                                    [] { platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1); },
+                                .open =
+                                    [](Driver& driver) {
+                                        Profile::AddGold(-Profile::GetGold(), "gallery");
+                                        PayIntoPlot(driver, 2);
+                                    },
+                                .settle = 0.5});
+
 /// Every plot of the town paid, and the next town open, so that no notice covers it.
 void FinishTown(int index) {
     platform::Preferences::SetInt(CityMapSave::kTutorialKey, 1);
