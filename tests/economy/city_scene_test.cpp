@@ -9,10 +9,12 @@
 #include "economy/city/city_builder_manager.h"
 #include "economy/city/city_builder_map_manager.h"
 #include "economy/city/city_builder_tutorial.h"
+#include "economy/city/city_celebration.h"
 #include "economy/city/city_map_save.h"
 #include "economy/city/city_map_scene.h"
 #include "economy/city/city_maps.h"
 #include "economy/city/city_scenery.h"
+#include "economy/city/map_unlock_announcement.h"
 #include "engine/animation/ambient.h"
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
@@ -29,6 +31,7 @@
 #include "platform/storage/preferences.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/indicators.h"
+#include "screens/router/ui_controller.h"
 #include "support/journey.h"
 
 namespace game {
@@ -253,6 +256,46 @@ TEST_F(CitySceneTest, APressOnAPlotsLabelOrOnItsSitePaysThatPlotInEveryTownAtEve
             WaitForLobby();
         }
     }
+}
+
+TEST_F(CitySceneTest, EachBuildingBurstsAsItStandsAndAFinishedTownIsCelebratedBeforeTheNextIsOffered) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    const CityBuilderMap& first = CityMaps::Get().maps[0];
+    std::vector<int> paid;
+    for (const CityPlotData& plot : first.plots) paid.push_back(plot.cost);
+    paid[0] = paid[1] = 0;
+    CityMapSave::WritePaid(first, paid);
+    StartInLobby(20);
+    Profile::AddGold(10'000, "test");
+    EnterMap(0);
+    Wait(0.2);
+    CityBuilderManager& manager = *CityBuilderManager::Instance();
+    const auto banner = [&] { return manager.UIControl->celebration->IsActiveInTree(); };
+
+    Hold(0, 0, 3);
+    EXPECT_TRUE(Plot(0)["finished"].Bool());
+    Lift(0, 0);
+    EXPECT_GT(manager.buildingPlots[0]->burst->Count(), 0) << "a building that stands throws its paper";
+    EXPECT_FALSE(banner()) << "while the town is not finished";
+
+    // The last one: the camera goes back over the whole town, locked, and the notice waits.
+    const Json rest = Do("city")["camera"];
+    Do("touch 1 began 270 700");
+    for (int step = 1; step <= 10; ++step)
+        Do(fmt::format("touch 1 moved {} {}", 270 + step * 10, 700 + step * 20));
+    Do("touch 1 ended 370 900");
+    ASSERT_NE(Do("city")["camera"], rest);
+    Hold(0, 1, 3.2);
+    Lift(0, 1);
+    ASSERT_TRUE(Plot(1)["finished"].Bool());
+    EXPECT_TRUE(banner());
+    EXPECT_TRUE(Do("city")["busy"].Bool());
+    EXPECT_FALSE(Screens().MapUnlockAnnouncement->IsShow()) << "the finished town is seen first";
+    Wait(kTownViewSeconds);
+    EXPECT_EQ(Do("city")["camera"], rest);
+    WaitForScreen("MapUnlockAnnouncement", kTownCelebrationSeconds + 0.5);
+    EXPECT_FALSE(banner());
+    EXPECT_FALSE(Do("city")["busy"].Bool());
 }
 
 TEST_F(CitySceneTest, AFinishedMapOpensTheNextAndLeavingBringsTheLobbyBackWithItsCamera) {

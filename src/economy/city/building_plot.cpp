@@ -4,6 +4,7 @@
 #include "engine/physics/physics_3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_space.h"
 #include "engine/ui/world_anchor.h"
@@ -54,6 +55,10 @@ void BuildingPlot::Finish() {
     if (plot) plot->SetActive(false);
     if (pad) pad->SetEnabled(false);
     if (label) label->object.SetActive(false);
+    if (burst) {
+        burst->object.SetLocalPosition({0, height * 0.8f, 0});
+        burst->Play();
+    }
     if (!building) return;
     building->SetActive(true);
     KillTweens(*building);

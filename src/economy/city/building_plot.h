@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 class Collider3D;
 class MeshRenderer;
+class ParticleEmitter;
 class WorldAnchor;
 } // namespace engine
 
@@ -47,12 +48,14 @@ public:
     /// The box a press's ray finds, as large as the site: a building taller than its site would hide the
     /// sites behind it on screen. Off once the plot is finished, which takes no more presses.
     Ref<engine::Collider3D> pad;
+    /// Thrown up from the building's top when it is finished.
+    Ref<engine::ParticleEmitter> burst;
 
     /// After `paid` has been read: the building's height is taken, and the site hidden when it is paid.
     void Init(const PlotPayment& payment);
     /// Every change of the payment. The fill bar shows once gold has gone in, or while it is going in.
     void UpdateVisuals(const PlotPayment& payment);
-    /// The site goes and the building bounces once.
+    /// The site goes, the building bounces once and paper bursts from its top.
     void Finish();
 
     /// A label that would stand partly outside the view is left out, rather than shown cut off.

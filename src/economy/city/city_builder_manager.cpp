@@ -7,6 +7,7 @@
 #include "economy/city/city_builder_camera.h"
 #include "economy/city/city_builder_map_manager.h"
 #include "economy/city/city_builder_tutorial.h"
+#include "economy/city/city_celebration.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_feature.h"
@@ -96,7 +97,26 @@ void CityBuilderManager::PayFrame(float deltaTime) {
         plot->Finish();
     }
     PlayFinishSound();
-    Apply(frame.progress);
+    if (state->FinishedCount() < state->TotalCount()) return Apply(frame.progress);
+    // The finished town is seen, and celebrated, before the notice of the next one covers it.
+    CityProgress progress = frame.progress;
+    const std::optional<int> unlocked = std::exchange(progress.unlockedMap, std::nullopt);
+    Apply(progress);
+    StartRoutine(CelebrateTown(unlocked));
+}
+
+Routine CityBuilderManager::CelebrateTown(std::optional<int> unlocked) {
+    if (cityBuilderCamera && cityBuilderCamera->cam) {
+        cityBuilderCamera->LockCamera(true);
+        cityBuilderCamera->TweenCamera(cityBuilderCamera->rig.settings.defaultPos, kTownViewSeconds)
+            .SetEase(Ease::InOutQuad);
+    }
+    if (UIControl) UIControl->Celebrate();
+    co_await Seconds(kTownCelebrationSeconds);
+    if (cityBuilderCamera) cityBuilderCamera->LockCamera(false);
+    if (!UIControl) co_return;
+    UIControl->EndCelebration();
+    if (unlocked) UIControl->AnnounceUnlock(*unlocked);
 }
 
 void CityBuilderManager::UpdateProgressDisplay() {

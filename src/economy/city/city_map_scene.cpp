@@ -8,6 +8,7 @@
 #include "economy/city/city_builder_camera.h"
 #include "economy/city/city_builder_interactor.h"
 #include "economy/city/city_builder_manager.h"
+#include "economy/city/city_celebration.h"
 #include "economy/city/city_maps.h"
 #include "economy/city/city_scenery.h"
 #include "economy/city/city_town_layout.h"
@@ -273,6 +274,7 @@ void BuildCityMapScene(Scene& scene) {
         auto& plot = plotObject.Add<BuildingPlot>(i);
         AddSite(plotObject, plot);
         plot.building = AddBuilding(plotObject, place, plot);
+        plot.burst = AddFinishBurst(plotObject);
         plotObject.Add<BlobShadow>(Vec2(kPadSize * 1.15f), 0.3f);
         AddLabel(scene, plot, layout);
         manager.buildingPlots.emplace_back(plot);
