@@ -14,6 +14,7 @@
 #include "economy/city/city_map_scene.h"
 #include "economy/city/city_maps.h"
 #include "economy/city/city_scenery.h"
+#include "economy/city/city_warm_up.h"
 #include "economy/city/map_unlock_announcement.h"
 #include "engine/animation/ambient.h"
 #include "engine/animation/animator.h"
@@ -373,6 +374,19 @@ TEST_F(CitySceneTest, PricePillsStandApartAndABarShowsOnlyOnceAPlotIsPaidInto) {
     Wait(0.1);
     EXPECT_TRUE(held->progressDisplay->object.IsActive()) << "and after, part paid";
     EXPECT_FALSE(CityBuilderManager::Instance()->buildingPlots[2]->progressDisplay->object.IsActive());
+}
+
+TEST_F(CitySceneTest, TheLobbyMakesTheOpenTownsAheadSoThatEnteringOneReadsNothing) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    CityMapSave::Unlock(CityMaps::Get().maps[1]);
+    StartInLobby(20);
+    WaitUntil([] { return CityWarmUp::Get().IsReady(0) && CityWarmUp::Get().IsReady(1); }, 3);
+    EXPECT_FALSE(CityWarmUp::Get().IsReady(2)) << "a locked town is left for later";
+    // A town entered before its pieces are made is entered once they are.
+    CityMapSave::Unlock(CityMaps::Get().maps[2]);
+    EnterMap(2);
+    EXPECT_TRUE(CityWarmUp::Get().IsReady(2));
+    EXPECT_EQ(Do("city")["map"].Int(), 2);
 }
 
 TEST_F(CitySceneTest, GoingInAndOutLeavesNothingBehind) {
