@@ -171,6 +171,18 @@ TEST_F(CitySceneTest, ADragPansTheCameraWithinTheTownAndBuildsNothing) {
     EnterMap(0);
     Wait(0.2);
     Shot("city_rest");
+    // The ground stays under the finger, whichever way it goes.
+    const Object& site = CityBuilderManager::Instance()->buildingPlots[1]->object;
+    const auto onScreen = [&] { return Vec2(Camera::Main()->WorldToScreen(site.Position())); };
+    for (const Vec2 step : {Vec2(4, -6), Vec2(-5, 7)}) {
+        const Vec2 from = onScreen();
+        Do(fmt::format("touch 0 began {} {}", from.x, from.y));
+        for (int i = 1; i <= 10; ++i)
+            Do(fmt::format("touch 0 moved {} {}", from.x + step.x * i, from.y + step.y * i));
+        Do(fmt::format("touch 0 ended {} {}", from.x + step.x * 10, from.y + step.y * 10));
+        EXPECT_NEAR(onScreen().x, from.x + step.x * 10, 0.5);
+        EXPECT_NEAR(onScreen().y, from.y + step.y * 10, 0.5);
+    }
     const Json start = Do("city")["camera"];
     const Json plot = Plot(1);
     Do(fmt::format("touch 0 began {} {}", plot["x"].Double(), plot["y"].Double()));

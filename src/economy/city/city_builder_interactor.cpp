@@ -63,7 +63,7 @@ void CityBuilderInteractor::ReadTouches(CityBuilderManager& manager) {
         switch (touch.phase) {
             case platform::TouchPhase::Began: {
                 if (finger != fingers.end() || IsOnInterface(touch.position)) break;
-                fingers.push_back({touch.fingerId, 0});
+                fingers.push_back({touch.fingerId, 0, touch.position});
                 hold.Press(touch.fingerId);
                 break;
             }
@@ -74,7 +74,12 @@ void CityBuilderInteractor::ReadTouches(CityBuilderManager& manager) {
                 if (moved == 0) break;
                 finger->travelled += moved;
                 if (finger->travelled <= kDragThreshold) break;
-                if (cityBuilderCamera) cityBuilderCamera->Move(GroundDrag(touch.position, touch.delta));
+                // From where the ground was last carried: at a drag's start, the press, so that the town
+                // catches up with the finger and then stays under it.
+                const platform::ScreenPoint delta{touch.position.x - finger->followed.x,
+                                                  touch.position.y - finger->followed.y};
+                finger->followed = touch.position;
+                if (cityBuilderCamera) cityBuilderCamera->Move(GroundDrag(touch.position, delta));
                 hold.Drag(touch.fingerId);
                 break;
             }
