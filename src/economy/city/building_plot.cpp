@@ -74,10 +74,6 @@ void BuildingPlot::OnLateUpdate() {
     labelContent->SetActive(view.Contains(middle - half) && view.Contains(middle + half));
 }
 
-} // namespace game
-
-namespace game {
-
 bool BuildingPlot::LabelHolds(Vec2 canvasPoint) const {
     if (!label || !label->object.IsActive() || !label->IsShown() || !labelContent ||
         !labelContent->IsActive())
