@@ -4,12 +4,18 @@
 #include "core/scene/camera_controller.h"
 #include "core/wallet/profile.h"
 #include "economy/city/building_plot.h"
+#include "economy/city/building_ui_control.h"
+#include "economy/city/city_builder_camera.h"
 #include "economy/city/city_builder_manager.h"
 #include "economy/city/city_builder_map_manager.h"
+#include "economy/city/city_builder_tutorial.h"
+#include "economy/city/city_celebration.h"
 #include "economy/city/city_map_save.h"
 #include "economy/city/city_map_scene.h"
 #include "economy/city/city_maps.h"
 #include "economy/city/city_scenery.h"
+#include "economy/city/city_warm_up.h"
+#include "economy/city/map_unlock_announcement.h"
 #include "engine/animation/ambient.h"
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
@@ -20,10 +26,13 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_space.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/world_anchor.h"
 #include "platform/input.h"
 #include "platform/storage/preferences.h"
+#include "screens/base/screen_layers.h"
 #include "screens/kit/indicators.h"
+#include "screens/router/ui_controller.h"
 #include "support/journey.h"
 
 namespace game {
@@ -97,9 +106,21 @@ TEST_F(CitySceneTest, TheFirstVisitBuildsTheTutorialPlotFreeThenHeldPlotsTakeThe
     Profile::AddGold(250 - Profile::GetGold(), "test");
     EnterMap(0);
     TakeEvents("sound");
-    Wait(CityTutorial::kStartDelay + 0.4);
+    // The tutorial's move keeps the camera within the bounds that drags keep it in, every frame.
+    const CityCameraRig& rig = CityBuilderManager::Instance()->cityBuilderCamera->rig;
+    for (double waited = 0; waited < CityTutorial::kStartDelay + 0.4; waited += 1.0 / 60) {
+        Wait(1.0 / 60);
+        const Json camera = Do("city")["camera"];
+        ASSERT_GE(camera[0].Double(), rig.lowLimit.x - 0.05);
+        ASSERT_LE(camera[0].Double(), rig.highLimit.x + 0.05);
+        ASSERT_GE(camera[2].Double(), rig.lowLimit.y - 0.05);
+        ASSERT_LE(camera[2].Double(), rig.highLimit.y + 0.05) << "after " << waited << " s";
+    }
     EXPECT_TRUE(Do("city")["busy"].Bool()) << "the tutorial locks the camera";
-    EXPECT_NEAR(Plot(0)["x"].Double(), 270, 2) << "and brings its plot to the middle";
+    const Vec2 hint =
+        CanvasToScreen(Vec2(CityBuilderManager::Instance()->UIControl->tutorial->worldFocusPoint.Center()));
+    EXPECT_NEAR(hint.x, Plot(0)["x"].Double(), 2) << "the hint presses where the plot is held";
+    EXPECT_NEAR(hint.y, Plot(0)["y"].Double(), 2);
 
     Hold(0, 0, 2.5);
     EXPECT_TRUE(Plot(0)["finished"].Bool());
@@ -132,6 +153,15 @@ TEST_F(CitySceneTest, TheFirstVisitBuildsTheTutorialPlotFreeThenHeldPlotsTakeThe
     Lift(0, 2);
     EXPECT_EQ(Paid(2), 50);
     EXPECT_EQ(Profile::GetGold(), 0);
+    // It says so, and leads to the shop's gold, and from there back to the town.
+    WaitForScreen("PopupNotEnoughGold");
+    EXPECT_FALSE(Sees("PopupNotEnoughGold/btnPlay")) << "no level waits under a town";
+    Tap("PopupNotEnoughGold/btnShop");
+    WaitForScreen("ShopIAP");
+    Tap("ShopIap/btnBack");
+    WaitForScreenGone("ShopIAP");
+    EXPECT_NE(CityBuilderManager::Instance(), nullptr);
+    EXPECT_FALSE(LayerRoot(ScreenLayer::Lobby).IsActive()) << "the town stays in view";
 }
 
 TEST_F(CitySceneTest, ADragPansTheCameraWithinTheTownAndBuildsNothing) {
@@ -141,6 +171,18 @@ TEST_F(CitySceneTest, ADragPansTheCameraWithinTheTownAndBuildsNothing) {
     EnterMap(0);
     Wait(0.2);
     Shot("city_rest");
+    // The ground stays under the finger, whichever way it goes.
+    const Object& site = CityBuilderManager::Instance()->buildingPlots[1]->object;
+    const auto onScreen = [&] { return Vec2(Camera::Main()->WorldToScreen(site.Position())); };
+    for (const Vec2 step : {Vec2(4, -6), Vec2(-5, 7)}) {
+        const Vec2 from = onScreen();
+        Do(fmt::format("touch 0 began {} {}", from.x, from.y));
+        for (int i = 1; i <= 10; ++i)
+            Do(fmt::format("touch 0 moved {} {}", from.x + step.x * i, from.y + step.y * i));
+        Do(fmt::format("touch 0 ended {} {}", from.x + step.x * 10, from.y + step.y * 10));
+        EXPECT_NEAR(onScreen().x, from.x + step.x * 10, 0.5);
+        EXPECT_NEAR(onScreen().y, from.y + step.y * 10, 0.5);
+    }
     const Json start = Do("city")["camera"];
     const Json plot = Plot(1);
     Do(fmt::format("touch 0 began {} {}", plot["x"].Double(), plot["y"].Double()));
@@ -153,13 +195,120 @@ TEST_F(CitySceneTest, ADragPansTheCameraWithinTheTownAndBuildsNothing) {
     Do("touch 0 ended 500 900");
     EXPECT_EQ(Paid(1), 0) << "a finger that dragged never builds";
     EXPECT_LT(moved[0].Double(), start[0].Double()) << "dragging right brings the town's left into view";
-    EXPECT_LT(moved[2].Double(), start[2].Double());
+    EXPECT_GT(moved[2].Double(), start[2].Double()) << "and dragging down brings its far side";
     // Far beyond the bounds, it stays on them.
     Do("touch 0 began 10 300");
     for (int step = 0; step < 40; ++step) Do(fmt::format("touch 0 moved {} 300", 10 + (step % 2) * 500));
     Do("touch 0 ended 10 300");
     EXPECT_EQ(Do("city")["camera"][0].Double(), moved[0].Double());
     EXPECT_EQ(Profile::GetGold(), 1000);
+}
+
+/// Whether a press there lands on a widget rather than on the town.
+bool OnInterface(Vec2 screen) {
+    const Object* hit = engine::HitTest(engine::ScreenToCanvas(screen));
+    return hit && !hit->IsInside(LayerRoot(ScreenLayer::Interactor));
+}
+
+TEST_F(CitySceneTest, APressOnAPlotsLabelOrOnItsSitePaysThatPlotInEveryTownAtEveryPan) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    Profile::AddGold(1'000'000, "test");
+    // With nothing built, and with every other building standing in front of or beside the sites left.
+    for (const int built : {-1, 1}) {
+        for (int map = 0; map < 3; ++map) {
+            const CityBuilderMap& town = CityMaps::Get().maps[map];
+            std::vector<int> paid;
+            for (size_t i = 0; i < town.plots.size(); ++i)
+                paid.push_back(static_cast<int>(i % 2) == built ? town.plots[i].cost : 0);
+            CityMapSave::WritePaid(town, paid);
+            EnterMap(map);
+            Wait(0.2);
+            CityBuilderCamera& rig = *CityBuilderManager::Instance()->cityBuilderCamera;
+            const Vec3 rest = rig.cam->Position();
+            const Vec2 low = rig.rig.lowLimit, high = rig.rig.highLimit;
+            int presses = 0;
+            for (const Vec2 pan :
+                 {Vec2(rest.x, rest.z), low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+                rig.MoveTo({pan.x, rest.y, pan.y});
+                Wait(2.0 / 60);
+                for (const Ref<BuildingPlot>& plot : CityBuilderManager::Instance()->buildingPlots) {
+                    if (CityBuilderManager::Instance()->state->buildingPlots[plot->index].finished())
+                        continue;
+                    const Vec3 site =
+                        Camera::Main()->WorldToScreen(plot->object.Position() + Vec3(0, 0.25f, 0));
+                    const bool labelShown = plot->labelContent->IsActive();
+                    for (const auto& [where, what] : {std::pair{plot->PressPoint(*Camera::Main()), "label"},
+                                                      std::pair{Vec2(site), "site"}}) {
+                        if ((what == std::string_view("label") && !labelShown) || where.x < 0 ||
+                            where.x > 540 || where.y < 0 || where.y > 960 || OnInterface(where))
+                            continue;
+                        std::vector<int> before;
+                        for (int i = 0; i < static_cast<int>(paid.size()); ++i) before.push_back(Paid(i));
+                        Do(fmt::format("touch 0 began {} {}", where.x, where.y));
+                        Wait(0.15);
+                        Do(fmt::format("touch 0 ended {} {}", where.x, where.y));
+                        ++presses;
+                        for (int i = 0; i < static_cast<int>(paid.size()); ++i) {
+                            if (i == plot->index) {
+                                EXPECT_GT(Paid(i), before[i])
+                                    << "a press on the " << what << " of plot " << i << " of town " << map
+                                    << " at " << pan.x << ", " << pan.y;
+                            } else {
+                                EXPECT_EQ(Paid(i), before[i])
+                                    << "plot " << i << " paid for a press on the " << what << " of "
+                                    << plot->index << " of town " << map << " at " << pan.x << ", " << pan.y;
+                            }
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(presses, static_cast<int>(paid.size())) << "most are in view at most pans";
+            CityBuilderMapManager::Instance().ReturnToMenu();
+            WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
+            WaitForLobby();
+        }
+    }
+}
+
+TEST_F(CitySceneTest, EachBuildingBurstsAsItStandsAndAFinishedTownIsCelebratedBeforeTheNextIsOffered) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    const CityBuilderMap& first = CityMaps::Get().maps[0];
+    std::vector<int> paid;
+    for (const CityPlotData& plot : first.plots) paid.push_back(plot.cost);
+    paid[0] = paid[1] = 0;
+    CityMapSave::WritePaid(first, paid);
+    StartInLobby(20);
+    Profile::AddGold(10'000, "test");
+    EnterMap(0);
+    Wait(0.2);
+    CityBuilderManager& manager = *CityBuilderManager::Instance();
+    const auto banner = [&] { return manager.UIControl->celebration->IsActiveInTree(); };
+
+    Hold(0, 0, 3);
+    EXPECT_TRUE(Plot(0)["finished"].Bool());
+    Lift(0, 0);
+    EXPECT_GT(manager.buildingPlots[0]->burst->Count(), 0) << "a building that stands throws its paper";
+    EXPECT_FALSE(banner()) << "while the town is not finished";
+
+    // The last one: the camera goes back over the whole town, locked, and the notice waits.
+    const Json rest = Do("city")["camera"];
+    Do("touch 1 began 270 700");
+    for (int step = 1; step <= 10; ++step)
+        Do(fmt::format("touch 1 moved {} {}", 270 + step * 10, 700 + step * 20));
+    Do("touch 1 ended 370 900");
+    ASSERT_NE(Do("city")["camera"], rest);
+    Hold(0, 1, 3.2);
+    Lift(0, 1);
+    ASSERT_TRUE(Plot(1)["finished"].Bool());
+    EXPECT_TRUE(banner());
+    EXPECT_TRUE(Do("city")["busy"].Bool());
+    EXPECT_FALSE(Screens().MapUnlockAnnouncement->IsShow()) << "the finished town is seen first";
+    Wait(kTownViewSeconds);
+    EXPECT_EQ(Do("city")["camera"], rest);
+    WaitForScreen("MapUnlockAnnouncement", kTownCelebrationSeconds + 0.5);
+    EXPECT_FALSE(banner());
+    EXPECT_FALSE(Do("city")["busy"].Bool());
 }
 
 TEST_F(CitySceneTest, AFinishedMapOpensTheNextAndLeavingBringsTheLobbyBackWithItsCamera) {
@@ -237,6 +386,19 @@ TEST_F(CitySceneTest, PricePillsStandApartAndABarShowsOnlyOnceAPlotIsPaidInto) {
     Wait(0.1);
     EXPECT_TRUE(held->progressDisplay->object.IsActive()) << "and after, part paid";
     EXPECT_FALSE(CityBuilderManager::Instance()->buildingPlots[2]->progressDisplay->object.IsActive());
+}
+
+TEST_F(CitySceneTest, TheLobbyMakesTheOpenTownsAheadSoThatEnteringOneReadsNothing) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    CityMapSave::Unlock(CityMaps::Get().maps[1]);
+    StartInLobby(20);
+    WaitUntil([] { return CityWarmUp::Get().IsReady(0) && CityWarmUp::Get().IsReady(1); }, 3);
+    EXPECT_FALSE(CityWarmUp::Get().IsReady(2)) << "a locked town is left for later";
+    // A town entered before its pieces are made is entered once they are.
+    CityMapSave::Unlock(CityMaps::Get().maps[2]);
+    EnterMap(2);
+    EXPECT_TRUE(CityWarmUp::Get().IsReady(2));
+    EXPECT_EQ(Do("city")["map"].Int(), 2);
 }
 
 TEST_F(CitySceneTest, GoingInAndOutLeavesNothingBehind) {

@@ -188,7 +188,7 @@ TEST_F(CityScreensTest, AMapIsEnteredAndLeftByTapsAndFinishingItAnnouncesTheNext
     BuildingUIControl& ui = *CityBuilderManager::Instance()->UIControl;
     ui.tutorial->ShowInteraction(false);
     ui.tutorial->StartTutorial();
-    ui.tutorial->PlayHint();
+    ui.tutorial->PlayHint(ui.tutorial->FocusPoint());
     Wait(0.5);
     EXPECT_TRUE(FindButton("BuildingUIControl/backButton")) << "a tap reaches it";
     EXPECT_FALSE(Sees("BuildingUIControl/openBtn"));

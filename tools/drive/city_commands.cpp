@@ -39,8 +39,8 @@ void City(Driver&, Arguments&, Json& answer) {
     for (const Ref<BuildingPlot>& plot : manager->buildingPlots) {
         if (!plot) continue;
         const PlotPayment& payment = state.buildingPlots[plot->index];
-        // The middle of the plot's collider, where a finger would hold it.
-        const Vec3 screen = view ? view->WorldToScreen(plot->object.Position() + Vec3(0, 1, 0)) : Vec3(0);
+        // The middle of the plot's price label, where a finger would hold it.
+        const Vec2 screen = view ? plot->PressPoint(*view) : Vec2(0);
         plots.Add(Json::Object()
                       .Set("cost", payment.cost)
                       .Set("paid", payment.paid)

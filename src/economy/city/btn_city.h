@@ -18,6 +18,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnClickBtnCity();
 };
 

@@ -1,8 +1,10 @@
 #include "economy/city/building_plot.h"
 
 #include "economy/city/plot_payment.h"
+#include "engine/physics/physics_3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_space.h"
 #include "engine/ui/world_anchor.h"
@@ -27,7 +29,9 @@ void BuildingPlot::Init(const PlotPayment& payment) {
         height = std::max(height, span.x + span.y);
     }
     UpdateVisuals(payment);
-    if (payment.finished() && plot) plot->SetActive(false);
+    if (!payment.finished()) return;
+    if (plot) plot->SetActive(false);
+    if (pad) pad->SetEnabled(false);
 }
 
 void BuildingPlot::UpdateVisuals(const PlotPayment& payment) {
@@ -49,7 +53,12 @@ void BuildingPlot::UpdateVisuals(const PlotPayment& payment) {
 
 void BuildingPlot::Finish() {
     if (plot) plot->SetActive(false);
+    if (pad) pad->SetEnabled(false);
     if (label) label->object.SetActive(false);
+    if (burst) {
+        burst->object.SetLocalPosition({0, height * 0.8f, 0});
+        burst->Play();
+    }
     if (!building) return;
     building->SetActive(true);
     KillTweens(*building);
@@ -63,6 +72,19 @@ void BuildingPlot::OnLateUpdate() {
     const Vec2 half = kLabelSize / 2.0f;
     const Bounds2 view = ViewBounds();
     labelContent->SetActive(view.Contains(middle - half) && view.Contains(middle + half));
+}
+
+bool BuildingPlot::LabelHolds(Vec2 canvasPoint) const {
+    if (!label || !label->object.IsActive() || !label->IsShown() || !labelContent ||
+        !labelContent->IsActive())
+        return false;
+    const Rect* rect = Rect::Find(*labelContent);
+    return rect && rect->CanvasBounds().Contains(canvasPoint);
+}
+
+Vec2 BuildingPlot::PressPoint(const engine::Camera& camera) const {
+    const Vec3 middle = object.Position() + (label ? label->offset : Vec3(0));
+    return CanvasToScreen(WorldToCanvas(camera, middle));
 }
 
 } // namespace game

@@ -8,7 +8,10 @@
 #include "screens/kit/widgets_fwd.h"
 
 namespace engine {
+class Camera;
+class Collider3D;
 class MeshRenderer;
+class ParticleEmitter;
 class WorldAnchor;
 } // namespace engine
 
@@ -42,16 +45,27 @@ public:
     Ref<Object> labelContent;
     Ref<ProgressBar> progressDisplay;
     Ref<Label> priceDisplay;
+    /// The box a press's ray finds, as large as the site: a building taller than its site would hide the
+    /// sites behind it on screen. Off once the plot is finished, which takes no more presses.
+    Ref<engine::Collider3D> pad;
+    /// Thrown up from the building's top when it is finished.
+    Ref<engine::ParticleEmitter> burst;
 
     /// After `paid` has been read: the building's height is taken, and the site hidden when it is paid.
     void Init(const PlotPayment& payment);
     /// Every change of the payment. The fill bar shows once gold has gone in, or while it is going in.
     void UpdateVisuals(const PlotPayment& payment);
-    /// The site goes and the building bounces once.
+    /// The site goes, the building bounces once and paper bursts from its top.
     void Finish();
 
     /// A label that would stand partly outside the view is left out, rather than shown cut off.
     void OnLateUpdate() override;
+
+    /// Whether the price label is shown over this canvas point: a press there is meant for this plot,
+    /// whatever stands behind the label.
+    bool LabelHolds(Vec2 canvasPoint) const;
+    /// Where a finger holds the plot, in window pixels: the middle of its price label.
+    Vec2 PressPoint(const engine::Camera& camera) const;
 
 private:
     /// Metres above the plot: the whole building's height, and where each renderer begins and how tall it is.

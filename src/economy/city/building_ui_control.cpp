@@ -58,6 +58,17 @@ BuildingUIControl::BuildingUIControl() {
     openBtn = AddChild<FeatureButton>(this, "openBtn", "features/city", "Towns")
                   .Pin(Anchor::TopRight, {-22, -kTopBarHeight - 12});
     tutorial = AddChild<CityBuilderTutorial>(this, "tutorial").Stretch();
+    engine::Rect& party = AddChild(this, "celebration").Stretch();
+    AddChild<Confetti>(party, "confetti");
+    // Below the island, so that it hides none of the town it praises.
+    Slab& banner =
+        AddChild<Slab>(party, "banner", palette::kGold, 44, 14).Pin(Anchor::Bottom, {0, 170}).Sized(760, 150);
+    AddHeading(banner, "txtComplete", "Town complete!", 76, OutlineOn(palette::kGold)).Stretch({30, 10});
+    for (const float side : {-1.0f, 1.0f}) {
+        AddChild<Image>(banner, "star", "icons/star").At(side * 380, 40).Sized(130, 130).Turned(side * -16);
+    }
+    celebration = party.object;
+    celebration->SetActive(false);
     // The way out stays: a first visit left before its free plot is built brings the hint back next time.
     tutorial->hideElement = {openBtn->object};
 }
@@ -84,6 +95,15 @@ void BuildingUIControl::OpenMapSelection() {
 void BuildingUIControl::AnnounceUnlock(int index) {
     mapSelection().UnlockMap(index);
     mapUnlockAnnouncement().Open(index);
+}
+
+void BuildingUIControl::Celebrate() {
+    celebration->SetActive(true);
+    PopIn(*celebration->Find("banner"));
+}
+
+void BuildingUIControl::EndCelebration() {
+    celebration->SetActive(false);
 }
 
 MapSelectUI& BuildingUIControl::mapSelection() const {

@@ -50,6 +50,9 @@ public:
     void OpenMapSelection();
     /// A map that finishing this one opened: its card in the selector opens, and the notice offers it.
     void AnnounceUnlock(int index);
+    /// The town's last building stands: paper over the view and a banner that says so, until EndCelebration.
+    void Celebrate();
+    void EndCelebration();
 
     MapSelectUI& mapSelection() const;
     MapUnlockAnnouncement& mapUnlockAnnouncement() const;
@@ -59,6 +62,8 @@ public:
     // The back button is the screen's `backButton`, which Escape also presses.
     /// Opens the selector.
     Ref<Button> openBtn;
+    /// The finished town's banner and confetti.
+    Ref<Object> celebration;
 
 private:
     void OnCreate() override;

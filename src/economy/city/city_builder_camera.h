@@ -19,7 +19,7 @@ public:
     void OnStart() override;
 
     bool busy() const { return rig.busy; }
-    /// A drag of `direction` pixels, the screen's y as z. Ignored while busy.
+    /// A drag that carried the ground under the finger by `direction`, metres. Ignored while busy.
     void Move(Vec3 direction);
     void MoveTo(Vec3 position);
     Vec3 ClampLimit(Vec3 position) const { return rig.ClampLimit(position); }

@@ -25,6 +25,25 @@ bool IsOnInterface(platform::ScreenPoint position) {
     return hit && !hit->IsInside(LayerRoot(ScreenLayer::Interactor));
 }
 
+/// Where a screen point's ray meets the ground, metres; none for a ray that runs above the horizon.
+std::optional<Vec3> OnGround(const Camera& camera, Vec2 screen) {
+    const Ray ray = camera.ScreenToRay(screen);
+    if (!(ray.direction.y < 0)) return std::nullopt;
+    return ray.origin + ray.direction * (ray.origin.y / -ray.direction.y);
+}
+
+/// How far the ground under the finger moved, metres: window pixels grow downward, and a finger dragged up
+/// the screen carries the ground away from the camera, so each axis follows the finger.
+Vec3 GroundDrag(platform::ScreenPoint position, platform::ScreenPoint delta) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return Vec3(0);
+    const Vec2 now(position.x, position.y);
+    const std::optional<Vec3> to = OnGround(*camera, now);
+    const std::optional<Vec3> from = OnGround(*camera, now - Vec2(delta.x, delta.y));
+    if (!to || !from) return Vec3(0);
+    return {to->x - from->x, 0, to->z - from->z};
+}
+
 } // namespace
 
 void CityBuilderInteractor::OnUpdate() {
@@ -44,7 +63,7 @@ void CityBuilderInteractor::ReadTouches(CityBuilderManager& manager) {
         switch (touch.phase) {
             case platform::TouchPhase::Began: {
                 if (finger != fingers.end() || IsOnInterface(touch.position)) break;
-                fingers.push_back({touch.fingerId, 0});
+                fingers.push_back({touch.fingerId, 0, touch.position});
                 hold.Press(touch.fingerId);
                 break;
             }
@@ -55,7 +74,12 @@ void CityBuilderInteractor::ReadTouches(CityBuilderManager& manager) {
                 if (moved == 0) break;
                 finger->travelled += moved;
                 if (finger->travelled <= kDragThreshold) break;
-                if (cityBuilderCamera) cityBuilderCamera->Move(Vec3(touch.delta.x, 0, touch.delta.y));
+                // From where the ground was last carried: at a drag's start, the press, so that the town
+                // catches up with the finger and then stays under it.
+                const platform::ScreenPoint delta{touch.position.x - finger->followed.x,
+                                                  touch.position.y - finger->followed.y};
+                finger->followed = touch.position;
+                if (cityBuilderCamera) cityBuilderCamera->Move(GroundDrag(touch.position, delta));
                 hold.Drag(touch.fingerId);
                 break;
             }
@@ -71,10 +95,24 @@ void CityBuilderInteractor::ReadTouches(CityBuilderManager& manager) {
 
 int CityBuilderInteractor::PlotUnderPrimary() const {
     const Camera* camera = Camera::Main();
-    if (!camera) return -1;
+    const CityBuilderManager* manager = CityBuilderManager::Instance();
+    if (!camera || !manager) return -1;
     const platform::ScreenPoint pointer = platform::Input().pointer;
-    const std::optional<RaycastHit> hit = Physics3D::Raycast(camera->ScreenToRay(Vec2(pointer.x, pointer.y)),
-                                                             kRayLength, kAllLayers, QueryTriggers::Include);
+    const Vec2 screen(pointer.x, pointer.y);
+    // A price label names its plot, wherever it floats; of two under the finger, the nearer plot's.
+    const BuildingPlot* labelled = nullptr;
+    float nearest = 0;
+    for (const Ref<BuildingPlot>& plot : manager->buildingPlots) {
+        if (!plot || !plot->LabelHolds(ScreenToCanvas(screen))) continue;
+        const float distance = glm::distance(plot->object.Position(), camera->object.Position());
+        if (!labelled || distance < nearest) {
+            labelled = plot.Get();
+            nearest = distance;
+        }
+    }
+    if (labelled) return labelled->index;
+    const std::optional<RaycastHit> hit =
+        Physics3D::Raycast(camera->ScreenToRay(screen), kRayLength, kAllLayers, QueryTriggers::Include);
     if (!hit || hit->collider->object.tag == CityBuilderManager::kFloorTag) return -1;
     const BuildingPlot* plot = hit->collider->object.Get<BuildingPlot>();
     return plot ? plot->index : -1;

@@ -5,6 +5,7 @@
 #include "core/prelude.h"
 #include "economy/city/hold_to_build.h"
 #include "engine/scene/component.h"
+#include "platform/input.h"
 
 namespace game {
 
@@ -27,7 +28,8 @@ public:
 
     void OnUpdate() override;
 
-    /// The plot under the primary pointer, or -1: nothing, the floor in front of a plot, or no plot.
+    /// The plot the primary pointer presses, or -1: the plot whose price label it is on, else the one whose
+    /// site its ray meets first; nothing for the floor in front of a site, or for no site.
     int PlotUnderPrimary() const;
 
 private:
@@ -36,6 +38,8 @@ private:
     struct Finger {
         int id;
         float travelled;
+        /// Window pixels: where the ground under the finger was last carried to.
+        platform::ScreenPoint followed;
     };
     /// Fingers that came down on the map, with how far they have moved.
     std::vector<Finger> fingers;

@@ -7,6 +7,7 @@
 #include "economy/city/city_builder_camera.h"
 #include "economy/city/city_builder_map_manager.h"
 #include "economy/city/city_builder_tutorial.h"
+#include "economy/city/city_celebration.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_feature.h"
@@ -83,7 +84,12 @@ void CityBuilderManager::PayFrame(float deltaTime) {
             }
         }
     }
-    if (frame.ranDry) StopConstructionSound();
+    if (frame.ranDry) {
+        StopConstructionSound();
+        // As every other screen says it when the wallet cannot pay, with the way to the shop.
+        if (GameManager::Instance() && GameManager::Instance()->UiController())
+            Screens().OpenPopupNotEnoughGold();
+    }
     if (frame.finishedPlot < 0) return;
     for (const Ref<BuildingPlot>& plot : buildingPlots) {
         if (!plot || plot->index != frame.finishedPlot) continue;
@@ -91,7 +97,26 @@ void CityBuilderManager::PayFrame(float deltaTime) {
         plot->Finish();
     }
     PlayFinishSound();
-    Apply(frame.progress);
+    if (state->FinishedCount() < state->TotalCount()) return Apply(frame.progress);
+    // The finished town is seen, and celebrated, before the notice of the next one covers it.
+    CityProgress progress = frame.progress;
+    const std::optional<int> unlocked = std::exchange(progress.unlockedMap, std::nullopt);
+    Apply(progress);
+    StartRoutine(CelebrateTown(unlocked));
+}
+
+Routine CityBuilderManager::CelebrateTown(std::optional<int> unlocked) {
+    if (cityBuilderCamera && cityBuilderCamera->cam) {
+        cityBuilderCamera->LockCamera(true);
+        cityBuilderCamera->TweenCamera(cityBuilderCamera->rig.settings.defaultPos, kTownViewSeconds)
+            .SetEase(Ease::InOutQuad);
+    }
+    if (UIControl) UIControl->Celebrate();
+    co_await Seconds(kTownCelebrationSeconds);
+    if (cityBuilderCamera) cityBuilderCamera->LockCamera(false);
+    if (!UIControl) co_return;
+    UIControl->EndCelebration();
+    if (unlocked) UIControl->AnnounceUnlock(*unlocked);
 }
 
 void CityBuilderManager::UpdateProgressDisplay() {
@@ -122,8 +147,12 @@ void CityBuilderManager::StartTutorial() {
     if (cityBuilderCamera) cityBuilderCamera->LockCamera(true);
     if (UIControl) UIControl->tutorial->StartTutorial();
     if (buildingPlots.empty() || !buildingPlots.front()) return;
-    FocusOnWorld(buildingPlots.front()->object.Position()).OnComplete([this] {
-        if (UIControl) UIControl->tutorial->PlayHint();
+    const Ref<BuildingPlot> plot = buildingPlots.front();
+    FocusOnWorld(plot->object.Position()).OnComplete([this, plot] {
+        const Camera* camera = Camera::Main();
+        if (!UIControl || !plot || !camera) return;
+        // The hand presses where the plot's pill stands, which the finger's press pays.
+        UIControl->tutorial->PlayHint(plot->PressPoint(*camera));
     });
 }
 
@@ -137,7 +166,10 @@ Tween CityBuilderManager::FocusOnWorld(Vec3 target) {
     const Ray ray = camera->ScreenToRay(point);
     const Vec3 from = cityBuilderCamera->cam->Position();
     const std::optional<Vec3> to = FocusCameraPosition(target, ray.origin, ray.direction, from);
-    return cityBuilderCamera->TweenCamera(to.value_or(from), CityCameraRig::kFocusSeconds);
+    // The plot comes to the focus point's height as far as the bounds let the camera go, and the camera
+    // stays across the middle, so that the first view holds the whole width of the town.
+    const Vec3 focused = cityBuilderCamera->ClampLimit({from.x, from.y, to.value_or(from).z});
+    return cityBuilderCamera->TweenCamera(focused, CityCameraRig::kFocusSeconds);
 }
 
 void CityBuilderManager::PlayConstructionSound() {

@@ -74,6 +74,8 @@ public:
 private:
     void Apply(const CityProgress& progress);
     Routine TutorialRoutine();
+    /// The camera draws back over the whole town, locked, under the banner; then the next town's notice.
+    Routine CelebrateTown(std::optional<int> unlocked);
     void StartTutorial();
 
     std::string saveKey;

@@ -3,6 +3,7 @@
 #include "core/flow/game_manager.h"
 #include "core/scene/camera_controller.h"
 #include "economy/city/city_maps.h"
+#include "economy/city/city_warm_up.h"
 #include "engine/render/camera.h"
 
 namespace game {
@@ -40,7 +41,10 @@ std::optional<CameraPose> CityBuilderMapManager::GameCameraPose() {
 
 bool CityBuilderMapManager::LoadMap(int index) {
     if (!maps().Enter(index, GameCameraPose().value_or(CameraPose{}))) return false;
-    if (GameManager* game = GameManager::Instance()) game->LoadScene(maps().currentMap().scene);
+    // What is not yet read ahead is read first, a model a frame, rather than all in the frame of the build.
+    CityWarmUp::Get().EnterWhenReady(index, [this] {
+        if (GameManager* game = GameManager::Instance()) game->LoadScene(maps().currentMap().scene);
+    });
     return true;
 }
 

@@ -12,6 +12,8 @@ constexpr Vec2 kFocus{0, -180};
 constexpr float kHandSize = 220;
 /// Design pixels.
 constexpr float kPressDepth = 16;
+/// Of the bubble's foot above the view's, design pixels.
+constexpr float kBubbleRise = 150;
 
 } // namespace
 
@@ -25,9 +27,9 @@ CityBuilderTutorial::CityBuilderTutorial()
       hand(AddChild<Image>(worldFocusPoint, "hand", "icons/hand")
                .At(kHandSize * 0.11f, -kHandSize * 0.45f + kPressDepth)
                .Sized(kHandSize, kHandSize)),
-      // Under the hand rather than over the plot, where it would hide the price of the plot behind.
+      // Below the island rather than over it, where it would hide plots.
       bubble(AddChild<Slab>(this, "bubble", palette::kPanel, 40, 12)
-                 .At(kFocus - Vec2(0, 290))
+                 .Pin(Anchor::Bottom, {0, kBubbleRise})
                  .Sized(640, 130)
                  .rect) {
     AddHeading(bubble, "txtHint", "Hold to build!", 60).Stretch({30, 10});
@@ -41,14 +43,18 @@ void CityBuilderTutorial::ShowInteraction(bool shown) {
 }
 
 void CityBuilderTutorial::StartTutorial() {
+    worldFocusPoint.At(kFocus);
     object.SetActive(true);
     hand.object.SetActive(false);
     ring.object.SetLocalScale(1);
     ring.SetAlpha(1);
 }
 
-void CityBuilderTutorial::PlayHint() {
+void CityBuilderTutorial::PlayHint(Vec2 screenPoint) {
     anim.Kill();
+    const Vec2 anchorPoint =
+        Vec2(worldFocusPoint.object.LocalPosition()) - worldFocusPoint.AnchoredPosition();
+    worldFocusPoint.At(Vec2(object.ToLocal(Vec3(ScreenToCanvas(screenPoint), 0))) - anchorPoint);
     hand.object.SetActive(true);
     const Vec3 rest = hand.object.LocalPosition();
     const Vec3 pressed = rest - Vec3(0, kPressDepth, 0);

@@ -10,7 +10,8 @@ namespace game {
 /// it, and a word of what to do. Hidden until the tutorial starts.
 ///
 /// The map scene hides `hideElement` as the tutorial begins (ShowInteraction false), then after the wait
-/// calls StartTutorial, moves its camera until the plot lies under FocusPoint, and calls PlayHint once there.
+/// calls StartTutorial, moves its camera until the plot lies under FocusPoint (or as near as the camera's
+/// bounds allow), and calls PlayHint with where the plot then stands.
 /// EndTutorial undoes all of it.
 class CityBuilderTutorial : public Placed<CityBuilderTutorial> {
 public:
@@ -19,8 +20,8 @@ public:
     /// Shows or hides every object of `hideElement`.
     void ShowInteraction(bool shown);
     void StartTutorial();
-    /// The finger's loop: press, hold while the ring grows, let go.
-    void PlayHint();
+    /// The finger's loop over `screenPoint` (window pixels): press, hold while the ring grows, let go.
+    void PlayHint(Vec2 screenPoint);
     void EndTutorial();
     /// Where the plot should appear, in window pixels from the top left: the point to cast the ray through.
     Vec2 FocusPoint() const;

@@ -12,8 +12,9 @@ namespace game {
 class CityCameraRig {
 public:
     struct Settings {
-        /// Metres a pixel of drag; its sign sets the direction.
-        float speedModifier = -0.02f;
+        /// Metres the camera moves for each metre the ground under the finger is dragged; its sign sets the
+        /// direction, and −1 keeps the ground under the finger.
+        float speedModifier = -1;
         /// The middle of the playable area.
         engine::Vec3 defaultPos{0};
         /// The area's extent along x and z.
@@ -40,7 +41,7 @@ public:
 
     /// x and z within the bounds; y as it is.
     engine::Vec3 ClampLimit(engine::Vec3 position) const;
-    /// A drag of `direction` (pixels, the screen's y as z) from `position`; unmoved while busy.
+    /// A drag of the ground by `direction` (metres) from `position`; unmoved while busy.
     engine::Vec3 Move(engine::Vec3 position, engine::Vec3 direction) const;
     /// `target` within the bounds; unmoved while busy.
     engine::Vec3 MoveTo(engine::Vec3 position, engine::Vec3 target) const;

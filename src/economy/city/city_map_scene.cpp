@@ -8,6 +8,7 @@
 #include "economy/city/city_builder_camera.h"
 #include "economy/city/city_builder_interactor.h"
 #include "economy/city/city_builder_manager.h"
+#include "economy/city/city_celebration.h"
 #include "economy/city/city_maps.h"
 #include "economy/city/city_scenery.h"
 #include "economy/city/city_town_layout.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr int kPeople = 6;
 constexpr float kPadSize = 3.4f;
 constexpr float kFieldOfView = 45;
+/// Width over height of the narrowest screens a town is framed for, 1080x2400.
+constexpr float kNarrowestAspect = 0.45f;
 /// Of the island's slab: the grass on top, the lip beneath it, metres.
 constexpr float kGrassDepth = 0.4f;
 constexpr float kLipDepth = 1.3f;
@@ -93,9 +96,15 @@ void AddGround(Object& town, const CityTownLayout& layout) {
     }
 }
 
-void AddSite(Object& plot) {
+/// The construction site, and the box that takes the presses meant for the plot: the site's own, so that a
+/// press just over a site in front reaches the site behind it.
+void AddSite(Object& plot, BuildingPlot& component) {
     static const std::shared_ptr<const Model> site = Model::Load("city/site");
-    plot.CreateChild("site").Add<engine::MeshRenderer>(site->WholeMesh());
+    const engine::MeshPtr mesh = site->WholeMesh();
+    Object& child = plot.CreateChild("site");
+    child.Add<engine::MeshRenderer>(mesh);
+    component.plot = child;
+    component.pad = plot.Add<BoxCollider3D>(mesh->Max() - mesh->Min(), (mesh->Max() + mesh->Min()) / 2.0f);
 }
 
 Object& AddBuilding(Object& plot, const CityPlotPlace& place, BuildingPlot& component) {
@@ -262,11 +271,10 @@ void BuildCityMapScene(Scene& scene) {
         const CityPlotPlace& place = layout.plots[i];
         Object& plotObject = town.CreateChild(map.plots[i].name).SetLocalPosition(OnGround(place.at));
         plotObject.SetRotation(FromEuler({0, place.turn, 0}));
-        plotObject.Add<BoxCollider3D>(Vec3(kPadSize, 3.2f, kPadSize), Vec3(0, 1.6f, 0));
         auto& plot = plotObject.Add<BuildingPlot>(i);
-        AddSite(plotObject);
-        plot.plot = *plotObject.Find("site");
+        AddSite(plotObject, plot);
         plot.building = AddBuilding(plotObject, place, plot);
+        plot.burst = AddFinishBurst(plotObject);
         plotObject.Add<BlobShadow>(Vec2(kPadSize * 1.15f), 0.3f);
         AddLabel(scene, plot, layout);
         manager.buildingPlots.emplace_back(plot);
@@ -279,10 +287,12 @@ void BuildCityMapScene(Scene& scene) {
     auto& camera = rig.CreateChild("camera").Add<engine::Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.is3D = true;
-    camera.minAspect = 1080.0f / 1920;
+    // The town keeps its height on screen, so that a tall phone shows it as large as any other and pans
+    // across what its sides leave out; only a screen narrower than the tallest phones keeps the width.
+    camera.minAspect = kNarrowestAspect;
     camera.background = Tint(Color::Hex(0xBFE7FF), Color::Hex(0xFFF4DA));
     auto& cityCamera = rig.Add<CityBuilderCamera>(CityCameraRig::Settings{
-        .speedModifier = -0.03f,
+        .speedModifier = -1,
         .defaultPos = start,
         .areaSize = layout.cameraArea,
         .limitOffset = {0, 0},

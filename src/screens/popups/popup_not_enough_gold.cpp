@@ -6,6 +6,7 @@
 #include "screens/kit/kit.h"
 #include "screens/lobby/ui_main_lobby.h"
 #include "screens/router/ui_controller.h"
+#include "services/shop/shop_iap.h"
 
 namespace game {
 
@@ -16,20 +17,48 @@ PopupNotEnoughGold::PopupNotEnoughGold() {
     AddBody(board, "txtHint", "Every level you win pays gold.").At(0, -100).Wide(720);
     btnPlay = AddChild<SlabButton>(board, "btnPlay", "Play", palette::kConfirm, "glyphs/play")
                   .Pin(Anchor::Bottom, {0, 100});
+    btnShop = AddChild<SlabButton>(board, "btnShop", "Shop", palette::kConfirm, "glyphs/plus")
+                  .Pin(Anchor::Bottom, {0, 100});
     btnClose = board.AddCloseButton();
 }
 
 void PopupNotEnoughGold::OnCreate() {
     btnPlay->onClick.Add(this, &PopupNotEnoughGold::OnClickBtnPlay);
+    btnShop->onClick.Add(this, &PopupNotEnoughGold::OnClickBtnShop);
     CloseOnClick(*btnClose);
+}
+
+namespace {
+
+/// Only a level that waits under the lobby can be started.
+bool CanStartLevel() {
+    const GameManager* game = GameManager::Instance();
+    return game && game->CurrentGameState() == GameState::LOBBY && game->CurrentLevelManager();
+}
+
+} // namespace
+
+void PopupNotEnoughGold::Show(bool isShown, bool isHideMain) {
+    if (isShown) {
+        btnPlay->object.SetActive(CanStartLevel());
+        btnShop->object.SetActive(!CanStartLevel());
+    }
+    UICanvas::Show(isShown, isHideMain);
+}
+
+void PopupNotEnoughGold::OnClickBtnShop() {
+    SoundManager::Instance()->PlaySoundButton();
+    OnBackPressed([] {
+        Screens().OpenShopIap();
+        Screens().ShopIap->Scrollbar->SetValue(ShopIAP::kGold);
+    });
 }
 
 void PopupNotEnoughGold::OnClickBtnPlay() {
     GameManager& game = *GameManager::Instance();
     UiController& screens = Screens();
     SoundManager::Instance()->PlaySoundButton();
-    // Only a level that waits under the lobby can be started.
-    if (game.CurrentGameState() == GameState::LOBBY && game.CurrentLevelManager()) {
+    if (CanStartLevel()) {
         game.StartCurrentLevel();
         for (UICanvas* screen : {screens.ShopEvent.IfBuilt(), screens.UiProfile.IfBuilt(),
                                  screens.UILiveopsChallenge.IfBuilt(), screens.UIDailyChallenge.IfBuilt()}) {

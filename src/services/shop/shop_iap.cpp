@@ -28,7 +28,9 @@ constexpr float kRowGap = 40;
 
 bool IsTabBarShown() {
     const GameManager& game = *GameManager::Instance();
-    return game.CurrentGameState() == GameState::LOBBY && game.IsShowFullLobby();
+    // A town hides the lobby's tabs, and the shop opened from it needs its own way back.
+    return game.CurrentGameState() == GameState::LOBBY && game.IsShowFullLobby() &&
+           LayerRoot(ScreenLayer::TabBar).IsActive();
 }
 
 /// The packs that are sold once leave the shelves. A season only decides when the lobby advertises its pack.

@@ -56,11 +56,10 @@ const GalleryEntry notice({.name = "MapUnlockAnnouncement", .prepare = OpenHarbo
 const GalleryEntry info({.name = "BuildingUIControl", .prepare = BuildTwo, .open = [](Driver& driver) {
                              EnterTown(driver);
                          }});
+/// A first visit, as it comes: the camera on the free plot and the hint over it.
 const GalleryEntry tutorial({.name = "CityBuilderTutorial", .open = [](Driver& driver) {
-                                 BuildingUIControl& ui = EnterTown(driver);
-                                 ui.tutorial->ShowInteraction(false);
-                                 ui.tutorial->StartTutorial();
-                                 ui.tutorial->PlayHint();
+                                 EnterTown(driver);
+                                 driver.Wait(0.5);
                              }});
 
 } // namespace
