@@ -132,7 +132,8 @@ TEST(ShoulderCameraFraming, ThePlayerSitsLowInTheMiddleWithLittleFloorBehindItOn
         // Cut at the sides on a phone taller than 9:16, but not by much: the room round the player shows.
         if (size == platform::ScreenSize{540, 960}) widest = across(size);
         EXPECT_GT(across(size), widest * 0.75f) << "metres of the room across";
-        EXPECT_GE(shoulder.Tilt(), shoulder.pitch);
+        const Ray top = camera.ScreenToRay({size.width / 2.0f, 0});
+        EXPECT_LT(top.direction.y, -std::sin(Radians(20))) << "the top edge shows floor, not sky";
     }
 }
 
