@@ -56,7 +56,9 @@ void Camera::OnDisable() {
 
 float Camera::Zoom() const {
     const Vec2 screen = ScreenExtent();
-    const float height = minAspect > 0 ? std::min(screen.y, screen.x / minAspect) : screen.y;
+    float height = minAspect > 0 ? std::min(screen.y, screen.x / minAspect) : screen.y;
+    if (minAspect > 0 && cutAspect > 0 && screen.x < screen.y * cutAspect)
+        height = screen.y * std::min(cutAspect / minAspect, 1.0f);
     return height / 2 / (orthographic ? orthographicSize : std::tan(Radians(fieldOfView / 2)));
 }
 

@@ -30,6 +30,10 @@ public:
     float fieldOfView = 60;
     /// On a screen narrower than this (width over height), the view grows so as to keep its width.
     float minAspect = 0;
+    /// On a screen narrower still than this (below `minAspect`), the view stops growing and keeps the height
+    /// it has at this shape, its sides cut: a very tall phone sees what one of this shape sees, no more of
+    /// the world above and below. 0: it grows however narrow the screen.
+    float cutAspect = 0;
     /// Objects whose origin is nearer than this are not drawn; in a 3D camera, meshes are cut here instead.
     float nearClip = 0.1f;
     /// Draws its world in depth: the opaque meshes with a depth buffer, whatever their order, then the

@@ -8,11 +8,13 @@
 #include "engine/physics/physics_3d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/compass/compass.h"
 #include "modes/character/compass/compass_heading.h"
 #include "modes/character/round/character_round.h"
+#include "platform/input.h"
 #include "support/journey.h"
 
 namespace game {
@@ -78,6 +80,61 @@ TEST_F(ShoulderCameraTest, ComesInFrontOfAWallThatWouldHideTheFigure) {
     wall.SetActive(false);
     RunFrames(1);
     EXPECT_LT(eye.Position().z, -2) << "back where it stands once the wall is gone";
+}
+
+// The arena's own lens on windows of every shape: the player shows low in the middle, above the thumbs, and
+// the bottom edge shows no more floor behind it than a 9:16 phone does, so that a player with its back to a
+// wall sees that wall as a strip and not the house beyond it.
+TEST(ShoulderCameraFraming, ThePlayerSitsLowInTheMiddleWithLittleFloorBehindItOnEveryWindow) {
+    ArenaShape shape;
+    shape.width = 14;
+    shape.depth = 14;
+    shape.walls = ArenaShape::OuterWalls(shape.width, shape.depth);
+    shape.playerAt = {0, 0, -5};
+    platform::SetScreenSize({540, 960});
+    CharacterArena& arena = CharacterArena::Build(ActiveScene(), shape);
+    const Camera& camera = *arena.ViewCamera();
+    camera.object.Get<ArenaCameraFit>()->SetEnabled(false);
+    ShoulderCamera& shoulder = camera.object.Add<ShoulderCamera>();
+    shoulder.target = &arena.Player().object;
+    const Vec3 feet = arena.Player().object.Position();
+    // Where the bottom edge's middle meets the floor, in metres behind the feet, and the floor's width seen
+    // across at the feet.
+    const auto behind = [&](const platform::ScreenSize size) {
+        const Ray ray = camera.ScreenToRay({size.width / 2.0f, static_cast<float>(size.height)});
+        const Vec3 hit = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        return glm::dot(feet - hit, shoulder.FlatForward());
+    };
+    const auto across = [&](const platform::ScreenSize size) {
+        const float depth = camera.WorldToScreen(feet).z;
+        return glm::distance(
+            camera.ScreenToWorld({0, size.height / 2.0f}, depth),
+            camera.ScreenToWorld({static_cast<float>(size.width), size.height / 2.0f}, depth));
+    };
+    float widest = 0;
+    for (const platform::ScreenSize size : {platform::ScreenSize{540, 960},
+                                            {720, 1280},
+                                            {1080, 2160},
+                                            {1080, 2400},
+                                            {1080, 2520},
+                                            {1536, 2048},
+                                            {1200, 1600},
+                                            {1600, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        platform::SetScreenSize(size);
+        shoulder.Snap();
+        RunFrames(1);
+        const Vec3 seen = camera.WorldToScreen(feet + Vec3(0, shoulder.lookHeight, 0));
+        EXPECT_NEAR(seen.x, size.width / 2.0f, 1);
+        EXPECT_NEAR(seen.y / size.height, shoulder.spot, 0.005f);
+        EXPECT_LT(behind(size), 2.3f) << "metres of floor behind the player";
+        EXPECT_GT(behind(size), 0.5f) << "the floor it stands on shows round its feet";
+        // Cut at the sides on a phone taller than 9:16, but not by much: the room round the player shows.
+        if (size == platform::ScreenSize{540, 960}) widest = across(size);
+        EXPECT_GT(across(size), widest * 0.75f) << "metres of the room across";
+        const Ray top = camera.ScreenToRay({size.width / 2.0f, 0});
+        EXPECT_LT(top.direction.y, -std::sin(Radians(20))) << "the top edge shows floor, not sky";
+    }
 }
 
 /// The camera of a real round of the first arena.

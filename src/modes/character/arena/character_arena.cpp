@@ -182,6 +182,9 @@ CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape, std
     camera.fieldOfView = 48;
     // A wider view on a phone held upright, so that the camera need not stand as far back to fit the room.
     camera.minAspect = 0.8f;
+    // A phone taller than 9:16 sees the room as a 9:16 one does, cut at the sides, rather than more floor
+    // behind the player than before it.
+    camera.cutAspect = 9.0f / 16;
     camera.background = Color::Hex(0xBFE6F5);
     ArenaCameraFit& fit = eye.Add<ArenaCameraFit>();
     fit.halfSize = Vec2(width / 2 + kWallThickness, depth / 2 + kWallThickness);

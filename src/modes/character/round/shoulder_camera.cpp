@@ -38,7 +38,8 @@ constexpr float kWallGap = 0.3f;
 /// floor rather than sky: such a window looks down more steeply.
 constexpr float kTopBelowHorizon = 23;
 
-/// Degrees from the middle of the view to its top edge, or 0 where the window has no size.
+/// The tangent of the angle from the middle of the view to its top edge, or 0 where there is no camera or
+/// window.
 float HalfHeightOfView(const Object& eye) {
     const Camera* camera = eye.Get<Camera>();
     const platform::ScreenSize size = platform::GetScreenSize();
@@ -47,7 +48,7 @@ float HalfHeightOfView(const Object& eye) {
     const Vec3 ahead = eye.Position() + eye.Rotation() * Vec3(0, 0, 1);
     const float zoom =
         camera->WorldToScreen(ahead + eye.Rotation() * Vec3(1, 0, 0)).x - camera->WorldToScreen(ahead).x;
-    return zoom > 0 ? Degrees(std::atan(size.height * 0.5f / zoom)) : 0;
+    return zoom > 0 ? size.height * 0.5f / zoom : 0;
 }
 
 } // namespace
@@ -62,7 +63,7 @@ void ShoulderCamera::OnEnable() {
     fromPosition = object.Position();
     fromRotation = object.Rotation();
     yaw = HeadingOf(target->Rotation(), yaw);
-    focus = target->Position() + Vec3(0, lookHeight, 0) + FlatForward() * lookAhead;
+    focus = target->Position() + Vec3(0, lookHeight, 0);
     placed = true;
     glided = glide > 0 ? 0 : 1;
     Place(glided);
@@ -71,7 +72,7 @@ void ShoulderCamera::OnEnable() {
 void ShoulderCamera::Snap() {
     if (!target) return;
     yaw = HeadingOf(target->Rotation(), yaw);
-    focus = target->Position() + Vec3(0, lookHeight, 0) + FlatForward() * lookAhead;
+    focus = target->Position() + Vec3(0, lookHeight, 0);
     placed = true;
     glided = 1;
     Place(1);
@@ -90,20 +91,28 @@ void ShoulderCamera::OnLateUpdate() {
     const float off = Wrapped(HeadingOf(target->Rotation(), yaw) - yaw);
     const float ahead = std::max(0.0f, std::cos(Radians(off)));
     yaw = Wrapped(yaw + off * ahead * Eased(delta, turnEase));
-    const Vec3 wanted = target->Position() + Vec3(0, lookHeight, 0) + FlatForward() * lookAhead;
+    const Vec3 wanted = target->Position() + Vec3(0, lookHeight, 0);
     focus += (wanted - focus) * Eased(delta, followEase);
     if (glided < 1) glided = glide > 0 ? std::min(1.0f, glided + delta / glide) : 1;
     Place(glided);
 }
 
 float ShoulderCamera::Tilt() const {
-    return std::clamp(std::max(pitch, HalfHeightOfView(object) + kTopBelowHorizon), pitch, 80.0f);
+    const float halfHeight = Degrees(std::atan(HalfHeightOfView(object)));
+    return std::clamp(std::max(pitch, halfHeight + kTopBelowHorizon), pitch, 80.0f);
 }
 
 void ShoulderCamera::Place(float blend) {
     const float down = Radians(Tilt());
     const Vec3 forward = FlatForward() * std::cos(down) - Vec3(0, std::sin(down), 0);
-    Vec3 position = focus - forward * distance;
+    // The target's point shows `spot` down the window where, seen from `distance` back, it lies so far
+    // behind the point looked at: (2 spot - 1) times the view's half height, at its depth.
+    float ahead = lookAhead;
+    if (const float halfHeight = HalfHeightOfView(object); halfHeight > 0) {
+        const float below = (2 * spot - 1) * halfHeight;
+        ahead = distance * below / (std::sin(down) + below * std::cos(down));
+    }
+    Vec3 position = focus + FlatForward() * ahead - forward * distance;
     // A wall between the player and the camera would hide the player: come in in front of it, along the
     // line from the player to where the camera would stand.
     if (target) {

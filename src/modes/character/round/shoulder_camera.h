@@ -24,9 +24,13 @@ public:
     /// down more steeply so that the top of it shows floor rather than sky (`Tilt`).
     float distance = 9;
     float pitch = 55;
-    /// The point looked at: so high above the target's feet and so far ahead of it.
+    /// The point looked at: so high above the target's feet and so far ahead of it. Through a camera on a
+    /// window, it lies rather as far ahead as puts the target's point at `spot`, whatever the window's shape.
     float lookHeight = 1;
     float lookAhead = 2.6f;
+    /// The share of the window's height, from the top, at which the point `lookHeight` above the target's
+    /// feet shows: low in the middle, above the thumbs' controls, with the room ahead of it in view.
+    float spot = 0.72f;
     /// Seconds in which the heading and the point looked at close most of the way (about two thirds).
     float turnEase = 0.35f;
     float followEase = 0.08f;
@@ -54,6 +58,7 @@ private:
     void Place(float blend);
 
     float yaw = 0;
+    /// The point `lookHeight` above the target's feet, eased.
     Vec3 focus{0};
     bool placed = false;
     /// The glide: from where, with what turn, and how far along (1: done).
