@@ -28,7 +28,8 @@ std::string Median(std::vector<float> shares) {
     return fmt::format("{:.2f}", shares[shares.size() / 2]);
 }
 
-int Curve(int stage, int seeds, const std::vector<int>& asked, const std::vector<std::string>& players) {
+int Curve(int stage, int seeds, const std::vector<int>& asked, const std::vector<std::string>& players,
+          bool each) {
     std::vector<int> levels;
     for (const int level : ArenaLevels())
         if (asked.empty() || std::ranges::count(asked, level) > 0) levels.push_back(level);
@@ -74,6 +75,7 @@ int Curve(int stage, int seeds, const std::vector<int>& asked, const std::vector
                 float share = 0;
                 std::sscanf(result->text.c_str(), "%d %f", &won, &share);
                 ++tally.played;
+                if (each) fmt::print("Level{} {} seed {}: {}\n", level, style.name, seed, result->text);
                 tally.won += won;
                 if (won) tally.shares.push_back(share);
             }
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> players;
     app.add_option("--player", players, "only these players: beginner, careful, idle");
     app.add_option("levels", levels, "only these arenas, by level number");
+    bool each = false;
+    app.add_flag("--each", each, "prints every round: won (1 or 0) and the share of the clock it took");
     CLI11_PARSE(app, argc, argv);
-    return rounds::Curve(stage, seeds, levels, players);
+    return rounds::Curve(stage, seeds, levels, players, each);
 }

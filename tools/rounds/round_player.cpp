@@ -34,6 +34,8 @@ constexpr float kSightReach = 9;
 /// Walls at least this high hide what is behind them from a camera over the player's shoulder; the room's
 /// own walls (1.2 m) are seen over, a wardrobe's (1.9 m) are not.
 constexpr float kTallWall = 1.3f;
+/// Metres within which a careful player standing out the clock goes for a hunter.
+constexpr float kTakeOn = 6;
 /// Metres from a closet's way in at which a searcher counts it as looked into.
 constexpr float kLookedInto = 1.4f;
 
@@ -93,7 +95,9 @@ public:
 
         // A hunter close enough to strike is met head on: the player's own blow is its answer.
         if (const Seen* hunter = NearestSeen(at, false); hunter && (survive || style.careful)) {
-            const float reach = hunter->reach + (style.careful ? 1.5f : 0.5f);
+            // A careful player standing out the clock takes on what comes within a few strides.
+            const float reach = survive && style.careful ? std::max(hunter->reach + 1.5f, kTakeOn)
+                                                         : hunter->reach + (style.careful ? 1.5f : 0.5f);
             if (Flat(hunter->at, at) < reach || !style.careful) return Toward(at, hunter->at);
         }
         if (const Seen* target = NearestSeen(at, true)) return Toward(at, target->at);
@@ -141,9 +145,8 @@ private:
                 continue;
             }
             const Vec3 there = character->object.Position();
-            // The role card shows the whole room, and a careful player keeps track of everyone from there
-            // on, as the compass's marks let it; a beginner knows only what the screen shows it.
-            if (now > 0 && !style.careful && !Sees(round, camera, screen, at, there)) continue;
+            // The role card shows the whole room; from then on a player knows what the screen shows it.
+            if (now > 0 && !Sees(round, camera, screen, at, there)) continue;
             seen[character] = {there, now, ArenaLayout::IsHunted(character->GetRole()),
                                arena.ConeOf(*character).ViewDistance()};
         }
@@ -188,10 +191,9 @@ private:
                 break;
             }
         }
-        // A beginner walks over the kill zones as over the floor; a careful player goes round them, and over
-        // one only where there is no way round.
-        Vec3 next = style.careful ? route.NextStep(at, goal) : plain.NextStep(at, goal);
-        if (style.careful && next == goal && !route.IsStraight(at, goal)) next = plain.NextStep(at, goal);
+        // Round the kill zones, and over one only where there is no way round.
+        Vec3 next = route.NextStep(at, goal);
+        if (next == goal && !route.IsStraight(at, goal)) next = plain.NextStep(at, goal);
         Vec3 way = next - at;
         way.y = 0;
         return glm::length(way) > 1e-3f ? glm::normalize(way) : Vec3(0);

@@ -22,8 +22,17 @@ constexpr float kHunterTouch = 0.3f;
 constexpr float kRunHeight = 0.5f;
 /// Degrees from where the player faces at which a hunter stands to strike it from the side.
 constexpr float kFlankDegrees = 110;
+/// From these wits on, a faced hunter circles outside the player's reach rather than dart in; how far round
+/// it steps at a time, in degrees, and how far outside the reach it keeps, in metres.
+constexpr float kWaryWits = 0.5f;
+constexpr float kCircleDegrees = 50;
+constexpr float kWaryMargin = 1.2f;
 /// Metres beyond the player's reach that the hunted keep from it when they run past.
 constexpr float kPassingMargin = 1.5f;
+/// Metres a second above which the player is heard running.
+constexpr float kRunningSpeed = 1.5f;
+/// Seconds that one of the hunted holds to a way out once chosen, unless the player comes across it.
+constexpr float kEscapeSeconds = 2.5f;
 
 float Flat(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -138,6 +147,7 @@ void RoundFigures::Flee(Character& figure, Mind& mind, float now) {
     }
     if (best >= 0) {
         mind.closet = best;
+        mind.escaping = false;
         const ArenaLayout::Closet& closet = closets[best];
         // A closet too small for the mesh to reach into is hidden in at its door.
         if (!agent.SetDestination(closet.at))
@@ -145,8 +155,9 @@ void RoundFigures::Flee(Character& figure, Mind& mind, float now) {
         return;
     }
     mind.closet = -1;
-    // No closet to be had: the open floor farthest from the player, out of its sight and its cone. Far from
-    // the player, where it stands will do.
+    // No closet to be had: the open floor farthest from the player, out of its sight and its cone, near at
+    // hand or across a doorway, held to for a while once chosen. Far from the player, where it stands will
+    // do.
     const FieldOfView& cone = arena.ConeOf(arena.Player());
     const auto score = [&](Vec3 point) {
         return Flat(point, player) + (IsOpen(player, point) ? 0.0f : 3.0f) -
@@ -156,19 +167,35 @@ void RoundFigures::Flee(Character& figure, Mind& mind, float now) {
     const bool inCloset = std::ranges::any_of(closets, [&](const ArenaLayout::Closet& closet) {
         return Flat(closet.at, at) < ArenaLayout::kClosetSize * 0.75f;
     });
+    if (mind.escaping && now < mind.escapeUntil && Flat(at, mind.escape) > 0.8f &&
+        !PassesPlayer(at, mind.escape))
+        return;
     float bestRun = inCloset ? -std::numeric_limits<float>::max() : score(at) + 0.5f;
     Vec3 goal = at;
     if (!inCloset && near > FleeDistance() * 2 && bestRun > near + 2) return;
+    const auto consider = [&](Vec3 point) {
+        if (const float value = score(point); value > bestRun) {
+            bestRun = value;
+            goal = point;
+        }
+    };
     for (int step = 0; step < 16; ++step) {
         for (const float length : {3.0f, 1.6f}) {
             const Vec3 point = at + Turned(Vec3(0, 0, 1), static_cast<float>(step) * 22.5f) * length;
-            if (!IsOpen(at, point)) continue;
-            if (const float value = score(point); value > bestRun) {
-                bestRun = value;
-                goal = point;
-            }
+            if (IsOpen(at, point)) consider(point);
         }
     }
+    // Through a doorway, to the far side of it from the player.
+    for (const ArenaLayout::Door& door : layout.doors) {
+        const Vec3 across = door.alongX ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+        for (const float side : {-1.5f, 1.5f}) {
+            const Vec3 point = door.at + across * side;
+            if (Flat(point, at) < 10 && Navigation::SamplePosition(point, 0.3f)) consider(point);
+        }
+    }
+    mind.escaping = goal != at;
+    mind.escape = goal;
+    mind.escapeUntil = now + kEscapeSeconds;
     agent.SetDestination(goal);
 }
 
@@ -194,7 +221,13 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
     const std::vector<Ref<Character>>& seen = cone.Characters();
     const bool sees =
         std::any_of(seen.begin(), seen.end(), [&](const Ref<Character>& c) { return c.Get() == &player; });
-    if (sees || Flat(at, target) <= figure.HearingRadius()) {
+    // A running player is heard twice as far off as one who stands or creeps.
+    const NavAgent* steps = player.StoredNavMeshAgent();
+    const bool running = steps && glm::length(steps->Velocity()) > kRunningSpeed;
+    const float hearing = figure.HearingRadius() * (running ? 2.0f : 1.0f);
+    if (sees || Flat(at, target) <= hearing) {
+        // Meeting the player after losing it, it acts on it at once.
+        if (now - mind.knownAt >= kMemory) mind.nextThink = now;
         mind.lastKnown = target;
         mind.knownAt = now;
         mind.lastKnownVisited = false;
@@ -219,7 +252,11 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
                 goal = target + from * std::max(reach * 0.8f, playerReach + 0.5f);
             } else if (faced) {
                 const float side = glm::cross(facing, from).y >= 0 ? 1.0f : -1.0f;
-                goal = target + Turned(facing, side * kFlankDegrees) * std::max(reach * 0.7f, 1.0f);
+                // A wary hunter keeps out of the player's reach while it is faced, circling towards the
+                // player's back; the others dart round to the side at once.
+                goal = layout.wits >= kWaryWits
+                           ? target + Turned(from, side * kCircleDegrees) * (playerReach + kWaryMargin)
+                           : target + Turned(facing, side * kFlankDegrees) * std::max(reach * 0.7f, 1.0f);
             } else {
                 goal = target + from * std::min(Flat(at, target), std::max(reach * 0.6f, 0.9f));
             }

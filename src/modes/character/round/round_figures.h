@@ -59,6 +59,10 @@ private:
         float nextStrike = 0;
         /// The closet that one of the hunted has chosen, so that the others hide elsewhere; -1 for none.
         int closet = -1;
+        /// One of the hunted's way out, when it has no closet to make for, and until when it holds to it.
+        Vec3 escape{0};
+        float escapeUntil = 0;
+        bool escaping = false;
         /// A hunter's: where it last met the player, and when; where it searches now.
         Vec3 lastKnown{0};
         float knownAt = -1000;
