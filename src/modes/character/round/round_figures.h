@@ -40,7 +40,7 @@ public:
     static float HuntedPace(float wits) { return 0.6f + 0.38f * wits; }
     /// Seconds between a hunter's blows, and from its coming within reach to its first blow.
     static float HunterCooldown(float wits) { return 2.0f - 0.8f * wits; }
-    static float WindUp(float wits) { return 1.3f - wits; }
+    static float WindUp(float wits) { return 0.8f - 0.5f * wits; }
 
     RoundFigures(CharacterArena& arena, const ArenaLayout& layout);
 
