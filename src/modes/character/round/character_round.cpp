@@ -63,6 +63,8 @@ namespace {
 constexpr float kHeadStart = 2;
 /// Degrees that the player turns for each pixel that the trigger finger is dragged across, standing.
 constexpr float kAimPerPixel = 0.5f;
+/// The most that a hunter's pace may be of the player's.
+constexpr float kMostHunterPace = 1.15f;
 /// Seconds between the player's blows.
 constexpr float kPlayerCooldown = 0.45f;
 /// Metres between the middles of the player and a figure that its blow reaches without the cone.
@@ -121,12 +123,14 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     for (const ArenaLayout::Figure& figure : layout.figures) {
         Character& spawned = arena.Spawn(figure.role, figure.at, 180);
         NavAgent& agent = spawned.NavMeshAgent();
+        const float playerPace = arena.Player().NavMeshAgent().Speed();
         if (!ArenaLayout::IsHunted(figure.role)) {
-            agent.SetSpeed(agent.Speed() * layout.hunterPace);
+            // However far the stage, a hunter can be outrun for a while: it gains a little, not a lot.
+            agent.SetSpeed(std::min(agent.Speed() * layout.hunterPace, playerPace * kMostHunterPace));
         } else {
             // The hunted run at the arena's share of the player's pace, whatever the stage: every one of
             // them can be caught, by a chase that is the longer the nearer that share comes to the player's.
-            agent.SetSpeed(arena.Player().NavMeshAgent().Speed() * RoundFigures::HuntedPace(layout.wits));
+            agent.SetSpeed(playerPace * RoundFigures::HuntedPace(layout.wits));
         }
     }
     for (const ArenaLayout::Door& door : layout.doors) ArenaDoor::Build(root, door, arena);

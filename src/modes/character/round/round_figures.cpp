@@ -244,12 +244,13 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
             if (glm::length(from) == 0) from = Level(figure.object.Rotation() * Vec3(0, 0, -1));
             const Vec3 facing = Level(player.object.Rotation() * Vec3(0, 0, 1));
             // Faced from within the player's reach, it steps round to the player's side rather than walk into
-            // the blow; a hunter that reaches farther than the player stands off at its own reach.
+            // the blow; a hunter that reaches farther than the player comes only as near as its own reach.
             const bool faced =
                 Flat(at, target) < playerReach + 1.5f && playerCone.IsInRangeIgnoreDistance(at, 0.4f);
             Vec3 goal;
             if (reach > playerReach + 1) {
-                goal = target + from * std::max(reach * 0.8f, playerReach + 0.5f);
+                // It comes no nearer than it need, but does not back away either.
+                goal = target + from * std::min(Flat(at, target), reach * 0.8f);
             } else if (faced) {
                 const float side = glm::cross(facing, from).y >= 0 ? 1.0f : -1.0f;
                 // A wary hunter keeps out of the player's reach while it is faced, circling towards the
