@@ -14,9 +14,8 @@ struct Style {
     std::string_view name;
     /// Whether it touches the screen at all once the role card has gone.
     bool plays = true;
-    /// A careful player remembers where it saw each figure, searches the closets one by one, keeps off the
-    /// kill zones by a wider margin and turns on a hunter that comes near; a beginner runs at what it sees
-    /// and otherwise wanders.
+    /// A careful player remembers where it saw each figure for longer, looks into the closets one by one and
+    /// turns on a hunter that comes near; a beginner runs at what it sees and otherwise wanders.
     bool careful = false;
     float actSeconds = 0.3f;
     float aimErrorDegrees = 12;

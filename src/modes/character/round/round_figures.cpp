@@ -285,7 +285,8 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
     if (close && !mind.inReach) mind.nextStrike = std::max(mind.nextStrike, now + WindUp(layout.wits));
     mind.inReach = close;
     agent.SetUpdateRotation(!close);
-    if (close && figure.CanMove()) figure.object.SetRotation(LookAlong(Level(target - at)));
+    if (const Vec3 toward = Level(target - at); close && figure.CanMove() && glm::length(toward) > 0)
+        figure.object.SetRotation(LookAlong(toward));
     if (now < mind.nextStrike) return;
     // Pressed against the player its cone's rays start inside the player's body and never meet it, so a
     // hunter that close strikes as surely as one that sees the player.
