@@ -142,7 +142,7 @@ TEST_F(ArenaSolveTest, ARoundToSurviveIsWonOnceEveryHunterIsDown) {
     Wait(0.2);
     const Json end = Do("arena");
     EXPECT_EQ(end["result"].String(""), "Win");
-    EXPECT_GT(end["timeLeft"].Double(), 30);
+    EXPECT_GT(end["timeLeft"].Double(), CharacterRound::Instance()->Layout().seconds / 2);
     EXPECT_EQ(ArenaList::Won(), survive + 1);
 }
 

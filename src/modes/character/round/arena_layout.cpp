@@ -196,7 +196,7 @@ bool ArenaLayout::IsHunted(Role role) {
 }
 
 ArenaLayout ParseArenaLayout(const Json& file) {
-    file.AllowOnly({"mode", "title", "size", "time", "goal", "hunterPace", "player", "walls", "doors",
+    file.AllowOnly({"mode", "title", "size", "time", "goal", "hunterPace", "wits", "player", "walls", "doors",
                     "closets", "traps", "killZones", "figures", "props"});
     ArenaLayout layout;
     layout.title = file["title"].String("");
@@ -212,6 +212,8 @@ ArenaLayout ParseArenaLayout(const Json& file) {
     layout.goal = goal == "survive" ? ArenaLayout::Goal::Survive : ArenaLayout::Goal::CatchAll;
     layout.hunterPace = file["hunterPace"].Float(1);
     if (layout.hunterPace < 1 || layout.hunterPace > 1.5) file["hunterPace"].Fail("must be 1 to 1.5");
+    layout.wits = file["wits"].Float(0.5f);
+    if (layout.wits < 0 || layout.wits > 1) file["wits"].Fail("must be 0 to 1");
 
     const Json& player = file["player"];
     player.AllowOnly({"role", "at", "viewDistance"});

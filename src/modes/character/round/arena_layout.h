@@ -71,6 +71,10 @@ struct ArenaLayout {
     Goal goal = Goal::CatchAll;
     /// How much faster than the stage's `aiSpeed` the hunters run here: 1 to 1.5.
     float hunterPace = 1;
+    /// How shrewdly the figures play, 0 to 1 (0.5 when left out): the higher, the quicker the hunted run
+    /// (from 0.6 to 0.98 of the player's pace) and the sooner they leave a closet that the player nears, and
+    /// the sooner and more often the hunters strike once they are in reach (`RoundFigures`).
+    float wits = 0.5f;
     /// `"player": {"viewDistance": 2.5}`: the player's cone here, in place of its role's (0: the role's).
     float playerViewDistance = 0;
     std::vector<Closet> closets;

@@ -40,6 +40,7 @@
 #include "modes/character/round/arena_warm_up.h"
 #include "modes/character/round/closet_watch.h"
 #include "modes/character/round/role_card.h"
+#include "modes/character/round/round_figures.h"
 #include "modes/character/round/round_hud.h"
 #include "modes/character/round/round_ranking.h"
 #include "modes/character/round/round_sounds.h"
@@ -58,19 +59,14 @@
 namespace game {
 namespace {
 
-/// Seconds between a hunter's blows, and between a figure's choices of where to go.
-constexpr float kHunterCooldown = 1.2f;
-constexpr float kThinkInterval = 0.4f;
 /// Seconds after the role card before the hunters set off, so that the player can look round first.
 constexpr float kHeadStart = 2;
 /// Degrees that the player turns for each pixel that the trigger finger is dragged across, standing.
 constexpr float kAimPerPixel = 0.5f;
+/// The most that a hunter's pace may be of the player's.
+constexpr float kMostHunterPace = 1.15f;
 /// Seconds between the player's blows.
 constexpr float kPlayerCooldown = 0.45f;
-/// Metres from the player at which the hunted leave their hiding place.
-constexpr float kFleeDistance = 4.5f;
-/// Metres, before a hunter's growth, within which it strikes the player without seeing it.
-constexpr float kHunterTouch = 0.3f;
 /// Metres between the middles of the player and a figure that its blow reaches without the cone.
 constexpr float kPlayerTouch = 0.8f;
 
@@ -88,19 +84,6 @@ character::Trap& MakeMine(Object& mine) {
     model.SetLocalPosition({0, 0.06f, 0});
     mine.CreateChild("outline").SetActive(false);
     return trap;
-}
-
-/// Per figure: when it next chooses, and when it may strike again.
-struct Mind {
-    float nextThink = 0;
-    float nextStrike = 0;
-    /// The closet that one of the hunted has chosen, so that the others hide elsewhere; -1 for none.
-    int closet = -1;
-};
-
-std::unordered_map<const Character*, Mind>& Minds() {
-    static std::unordered_map<const Character*, Mind> minds;
-    return minds;
 }
 
 float Flat(Vec3 a, Vec3 b) {
@@ -140,11 +123,14 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     for (const ArenaLayout::Figure& figure : layout.figures) {
         Character& spawned = arena.Spawn(figure.role, figure.at, 180);
         NavAgent& agent = spawned.NavMeshAgent();
+        const float playerPace = arena.Player().NavMeshAgent().Speed();
         if (!ArenaLayout::IsHunted(figure.role)) {
-            agent.SetSpeed(agent.Speed() * layout.hunterPace);
-        } else if (const RoleEntry* entry = RoleTable::Find(figure.role)) {
-            // The quick among the hunted keep their pace where the stage's is slower.
-            agent.SetSpeed(std::max(agent.Speed(), entry->data->Speed()));
+            // However far the stage, a hunter can be outrun for a while: it gains a little, not a lot.
+            agent.SetSpeed(std::min(agent.Speed() * layout.hunterPace, playerPace * kMostHunterPace));
+        } else {
+            // The hunted run at the arena's share of the player's pace, whatever the stage: every one of
+            // them can be caught, by a chase that is the longer the nearer that share comes to the player's.
+            agent.SetSpeed(playerPace * RoundFigures::HuntedPace(layout.wits));
         }
     }
     for (const ArenaLayout::Door& door : layout.doors) ArenaDoor::Build(root, door, arena);
@@ -176,7 +162,8 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         trap.outline = trap.object.Find("outline");
         trap.radius = kTrapReach;
         trap.explosionFX = &character::MineBlast::Pooled();
-        trap.SetOwner(&arena.Player());
+        // Nobody's until the player steps on it (see CheckTraps).
+        trap.SetOwner(nullptr);
         round.traps.push_back(&trap.object);
     }
 
@@ -257,7 +244,6 @@ void CharacterRound::OnDestroy() {
         if (GameManager* manager = GameManager::Instance(); manager && manager->IsPause()) manager->Resume();
     }
     if (praise) praise->GetOwner().RemoveAction(*praise);
-    Minds().clear();
 }
 
 void CharacterRound::ShowRole() {
@@ -298,13 +284,12 @@ void CharacterRound::Begin() {
         if (ArenaCameraFit* fit = shoulder->object.Get<ArenaCameraFit>()) fit->SetEnabled(false);
         shoulder->SetEnabled(true);
     }
-    const float now = static_cast<float>(Time::Elapsed());
+    figures = std::make_unique<RoundFigures>(*arena, layout);
+    figures->Begin(static_cast<float>(Time::Elapsed()), kHeadStart);
     for (const auto& figure : arena->Figures()) {
         Character* character = figure.character.Get();
         if (!character) continue;
         if (character->IsPlayer()) continue;
-        if (!ArenaLayout::IsHunted(character->GetRole()))
-            Minds()[character] = {now + kHeadStart, now + kHeadStart};
         // Hunters show the fan they strike with; the hunted have none.
         character->SetCanKill(!ArenaLayout::IsHunted(character->GetRole()));
         character->OnDoRole.Add(this, [this, character] { ActByRole(*character); });
@@ -393,6 +378,7 @@ void CharacterRound::OnUpdate() {
     HoldForToast();
     if (!IsPlaying()) return;
     SteerPlayer();
+    figures->KeepApart();
     CheckTraps();
     if (layout.goal == ArenaLayout::Goal::CatchAll && TargetsLeft() == 0) {
         Finish(true);
@@ -452,94 +438,20 @@ void CharacterRound::StrikePressed(Character& player) {
 
 void CharacterRound::ActByRole(Character& figure) {
     if (!IsPlaying()) return;
-    if (ArenaLayout::IsHunted(figure.GetRole())) {
-        Flee(figure);
-    } else {
-        Hunt(figure);
-    }
-}
-
-void CharacterRound::Flee(Character& figure) {
-    Mind& mind = Minds()[&figure];
-    const float now = static_cast<float>(Time::Elapsed());
-    if (now < mind.nextThink) return;
-    mind.nextThink = now + kThinkInterval;
-    const Vec3 hunter = arena->Player().object.Position();
-    const Vec3 at = figure.object.Position();
-    // The closet farthest from the player, unless the player is at the door of the one it is in.
-    // One to a closet while there are closets enough, so that no blow takes several at once.
-    const auto taken = [&](int closet) {
-        return std::ranges::any_of(Minds(), [&](const auto& other) {
-            return other.first != &figure && other.second.closet == closet && other.first->IsAlive();
-        });
-    };
-    Vec3 best = at;
-    Vec3 doorway(0);
-    float bestDistance = -1;
-    // A closet once chosen is kept until the player comes near, rather than changed for one across the room.
-    const int kept = Flat(hunter, at) >= kFleeDistance ? mind.closet : -1;
-    mind.closet = -1;
-    if (kept >= 0 && kept < static_cast<int>(layout.closets.size())) {
-        const ArenaLayout::Closet& closet = layout.closets[kept];
-        bestDistance = Flat(closet.at, hunter);
-        best = closet.at;
-        doorway = closet.open * ArenaLayout::kClosetSize;
-        mind.closet = kept;
-    }
-    for (int pass = 0; pass < 2 && bestDistance < 0; ++pass) {
-        for (int index = 0; index < static_cast<int>(layout.closets.size()); ++index) {
-            const ArenaLayout::Closet& closet = layout.closets[index];
-            const float distance = Flat(closet.at, hunter);
-            const bool isHere = Flat(closet.at, at) < ArenaLayout::kClosetSize;
-            if (isHere && Flat(hunter, at) < kFleeDistance) continue;
-            if (pass == 0 && taken(index)) continue;
-            if (distance > bestDistance) {
-                bestDistance = distance;
-                best = closet.at;
-                doorway = closet.open * ArenaLayout::kClosetSize;
-                mind.closet = index;
-            }
-        }
-    }
-    if (bestDistance < 0) {
-        const Vec3 away = at - hunter;
-        best =
-            at + (glm::length(away) > 1e-3f ? glm::normalize(Vec3(away.x, 0, away.z)) : Vec3(1, 0, 0)) * 3.0f;
-        best.x = std::clamp(best.x, -layout.shape.width / 2 + 0.6f, layout.shape.width / 2 - 0.6f);
-        best.z = std::clamp(best.z, -layout.shape.depth / 2 + 0.6f, layout.shape.depth / 2 - 0.6f);
-    }
-    if (!figure.CanMove()) return;
-    NavAgent& agent = figure.NavMeshAgent();
-    // A closet too small for the mesh to reach into is hidden in at its door.
-    if (!agent.SetDestination(best) && bestDistance >= 0) agent.SetDestination(best + doorway);
-}
-
-void CharacterRound::Hunt(Character& figure) {
-    PlayerWithHealth& player = arena->Player();
-    if (!player.IsAlive()) return;
-    Mind& mind = Minds()[&figure];
-    const float now = static_cast<float>(Time::Elapsed());
-    if (now >= mind.nextThink) {
-        mind.nextThink = now + kThinkInterval;
-        if (figure.CanMove()) figure.NavMeshAgent().SetDestination(player.object.Position());
-    }
-    if (now < mind.nextStrike) return;
-    // Pressed against the player its cone's rays start inside the player's body and never meet it, so a
-    // hunter that close strikes as surely as one that sees the player.
-    const bool touching =
-        Flat(figure.object.Position(), player.object.Position()) <= kHunterTouch * figure.ScaleRatio();
-    const std::vector<Ref<Character>>& seen = arena->ConeOf(figure).Characters();
-    const bool sees =
-        std::any_of(seen.begin(), seen.end(), [&](const Ref<Character>& c) { return c.Get() == &player; });
-    if (!touching && !sees) return;
-    mind.nextStrike = now + kHunterCooldown;
-    if (Animator* animator = figure.AliveAnimator()) animator->SetTrigger(EnumName(CharacterAction::Attack));
-    figure.Kill(player);
+    const float elapsed = layout.seconds > 0 ? 1 - TimeLeft() / layout.seconds : 1;
+    figures->Act(figure, static_cast<float>(Time::Elapsed()), elapsed);
 }
 
 void CharacterRound::CheckTraps() {
+    const PlayerWithHealth& player = arena->Player();
     for (Ref<Object>& mine : traps) {
         if (!mine || !mine->IsActiveInTree()) continue;
+        character::Trap* armed = mine->Get<character::Trap>();
+        // A mine is the player's once the player has stepped on it, and only then catches anyone, in the
+        // player's name: a mine the player never touched kills nobody.
+        if (armed && !armed->Owner() && Flat(player.object.Position(), mine->Position()) <= kTrapReach)
+            armed->SetOwner(&arena->Player());
+        if (!armed || !armed->Owner()) continue;
         for (const auto& figure : arena->Figures()) {
             Character* character = figure.character.Get();
             if (!character || character->IsPlayer() || !character->IsAlive()) continue;

@@ -21,18 +21,19 @@ class ControlsHint;
 class LevelManager;
 class QuestTimer;
 class RoleCard;
+class RoundFigures;
 class RoundHud;
 class ShoulderCamera;
 class UiLeaderBoardEndgame;
 
 /// A round of the character mode: the player, who hunts, against the clock and the other hunters. The
-/// arena's figures act by their role each frame (`Character::OnDoRole`): the hunted flee to the closets,
-/// the hunters chase the player and strike what their cone holds. The round is won when every hunted
-/// figure is down before the quest timer runs out (in a round to survive, when the time ends or every
-/// hunter is down with the player standing), and lost when the player's hits are spent or the time ends; the
-/// result goes once through the level's `LevelManager`. It opens on the role card (the game's state
-/// SHOW_ROLE), and nothing moves or counts down until the card has gone; it ends on the round's leaderboard,
-/// which pays the player's place.
+/// arena's figures act by their role each frame (`Character::OnDoRole`, through `RoundFigures`): the hunted
+/// hide in the closets, the hunters search for the player and strike what their cone holds. The round is won
+/// when every hunted figure is down before the quest timer runs out (in a round to survive, when the time
+/// ends or every hunter is down with the player standing), and lost when the player's hits are spent or the
+/// time ends; the result goes once through the level's `LevelManager`. It opens on the role card (the game's
+/// state SHOW_ROLE), and nothing moves or counts down until the card has gone; it ends on the round's
+/// leaderboard, which pays the player's place.
 class CharacterRound : public Component {
 public:
     /// How much a kill grows the killer, and the most it grows to.
@@ -76,8 +77,6 @@ private:
     void SteerPlayer();
     void StrikePressed(Character& player);
     void ActByRole(Character& figure);
-    void Flee(Character& figure);
-    void Hunt(Character& figure);
     void CheckTraps();
     void OnKill(Character& killer, Character& victim);
     void Finish(bool won);
@@ -97,6 +96,8 @@ private:
     Ref<RoundHud> hud;
     Ref<UiLeaderBoardEndgame> endBoard;
     std::unique_ptr<CongratulationAction> praise;
+    /// What the figures do, from the start of play.
+    std::unique_ptr<RoundFigures> figures;
     int kills = 0;
     bool roleShown = false;
     bool begun = false;

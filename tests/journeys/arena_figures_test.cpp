@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/navigation/nav_agent.h"
+#include "modes/character/arena/character_arena.h"
+#include "modes/character/character/player_with_health.h"
+#include "modes/character/cone/field_of_view.h"
+#include "modes/character/round/arena_list.h"
+#include "modes/character/round/character_round.h"
+#include "modes/character/round/role_card.h"
+#include "modes/character/round/round_figures.h"
+#include "modes/character/traps/trap.h"
+#include "platform/storage/preferences.h"
+#include "support/journey.h"
+
+namespace game {
+namespace {
+
+/// What the figures of a real round do, from its role card on.
+class ArenaFiguresTest : public JourneyTest {
+protected:
+    /// Into the arena at this place of the list, past its role card by a tap.
+    void Play(int place) {
+        platform::Preferences::SetInt(ArenaList::kWonKey, place);
+        StartInLobby(31);
+        Tap("btnArena");
+        WaitUntil([] {
+            return CharacterRound::Instance() && CharacterRound::Instance()->Card().IsShown() && !IsLoading();
+        });
+        Do("touch 5 began 270 480");
+        Do("touch 5 ended 270 480");
+        WaitUntil([] { return CharacterRound::Instance()->HasBegun() && State() == GameState::IN_GAME; }, 1);
+    }
+    static CharacterRound& Round() { return *CharacterRound::Instance(); }
+    static PlayerWithHealth& Player() { return Round().Arena().Player(); }
+    /// The standing figures of one side, hunted or hunting.
+    static std::vector<Character*> Figures(bool hunted) {
+        std::vector<Character*> found;
+        for (const auto& figure : Round().Arena().Figures()) {
+            Character* character = figure.character.Get();
+            if (character && !character->IsPlayer() && character->IsAlive() &&
+                ArenaLayout::IsHunted(character->GetRole()) == hunted)
+                found.push_back(character);
+        }
+        return found;
+    }
+    static void Hold(Character& figure, Vec3 at) {
+        figure.SetCanMove(false);
+        figure.object.SetPosition(at);
+    }
+};
+
+float Flat(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+class ArenaIdleTest : public ArenaFiguresTest, public testing::WithParamInterface<ArenaLayout::Goal> {};
+
+// Nobody wins by leaving the screen alone: not by the clock in a round to catch, nor by standing it out in a
+// round to survive, where the hunters search the room until they find the player.
+TEST_P(ArenaIdleTest, APlayerWhoDoesNothingLoses) {
+    const std::vector<int>& levels = ArenaList::Get().levels;
+    const auto place = std::ranges::find_if(levels, [](int level) {
+        return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal == GetParam();
+    });
+    ASSERT_NE(place, levels.end());
+    Play(static_cast<int>(place - levels.begin()));
+    WaitUntil([this] { return !Do("arena")["result"].IsNull(); }, Round().Layout().seconds + 5);
+    EXPECT_EQ(Do("arena")["result"].String(), "Lose") << "Level" << *place;
+    EXPECT_EQ(Round().Kills(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Goals, ArenaIdleTest,
+                         testing::Values(ArenaLayout::Goal::CatchAll, ArenaLayout::Goal::Survive));
+
+// A mine is the player's only once the player has stepped on it: one it never touched lets a hunter by, and
+// the first figure on one it has touched falls in the player's name.
+TEST_F(ArenaFiguresTest, AMineKillsInThePlayersNameOnlyOnceThePlayerHasSteppedOnIt) {
+    Play(0);
+    ASSERT_FALSE(Round().Layout().traps.empty());
+    const Vec3 mine = Round().Layout().traps.front();
+    Player().SetCanDie(false);
+    Hold(Player(), mine + Vec3(0, 0, -4));
+    Character& hunter = *Figures(false).front();
+    Hold(hunter, mine);
+    Wait(0.5);
+    EXPECT_TRUE(hunter.IsAlive()) << "a mine that nobody set went off";
+    Hold(hunter, mine + Vec3(3, 0, 0));
+    Hold(Player(), mine);
+    Wait(0.2);
+    Hold(Player(), mine + Vec3(0, 0, -4));
+    Wait(0.2);
+    EXPECT_TRUE(hunter.IsAlive());
+    Hold(hunter, mine);
+    Wait(0.2);
+    EXPECT_FALSE(hunter.IsAlive());
+    EXPECT_EQ(Round().Kills(), 1);
+}
+
+// A runner behind a player who stands between it and every closet does not run past the player for them:
+// it keeps out of the player's reach and cone.
+TEST_F(ArenaFiguresTest, TheHuntedDoNotRunPastThePlayerIntoItsCone) {
+    Play(0);
+    Player().SetCanDie(false);
+    for (Character* hunter : Figures(false)) hunter->SetCanMove(false);
+    const std::vector<Character*> hunted = Figures(true);
+    ASSERT_GE(hunted.size(), 2u);
+    // Every closet of the first arena lies north of the middle.
+    Hold(Player(), {0, 0, 0});
+    Player().object.SetRotation(LookAlong({0, 0, 1}));
+    Hold(*hunted[0], {0, 0, -4.5f});
+    hunted[0]->SetCanMove(true);
+    for (size_t index = 1; index < hunted.size(); ++index)
+        Hold(*hunted[index], {-5 + 1.2f * index, 0, -6.5f});
+    const FieldOfView& cone = Round().Arena().ConeOf(Player());
+    float nearest = 1e9f;
+    for (int step = 0; step < 40; ++step) {
+        Wait(0.1);
+        const Vec3 at = hunted[0]->object.Position();
+        nearest = std::min(nearest, Flat(at, Player().object.Position()));
+        ASSERT_FALSE(cone.IsInRange(at, 0.3f)) << "in the cone after " << (step + 1) * 0.1 << " s";
+    }
+    EXPECT_GT(nearest, cone.ViewDistance());
+    EXPECT_TRUE(hunted[0]->IsAlive());
+}
+
+// Figures keep apart from one another and from the player: a hunter does not stand inside the player.
+TEST_F(ArenaFiguresTest, FiguresDoNotStandInsideOneAnother) {
+    Play(0);
+    Player().SetCanDie(false);
+    Hold(Player(), {0, 0, -2});
+    Character& hunter = *Figures(false).front();
+    Character& runner = *Figures(true).front();
+    Hold(hunter, {0.1f, 0, -2});
+    Hold(runner, {0.1f, 0, -2.1f});
+    Wait(0.3);
+    const Vec3 player = Player().object.Position();
+    EXPECT_GE(Flat(hunter.object.Position(), player), RoundFigures::kKeepApart - 0.05f);
+    EXPECT_GE(Flat(runner.object.Position(), player), RoundFigures::kKeepApart - 0.05f);
+    EXPECT_GE(Flat(runner.object.Position(), hunter.object.Position()), RoundFigures::kKeepApart - 0.05f);
+}
+
+} // namespace
+} // namespace game
