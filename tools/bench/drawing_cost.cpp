@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 namespace bench {
@@ -34,21 +35,43 @@ double ResidentMiB() {
     return residentPages * getpagesize() / (1 << 20);
 }
 
-double MeasureFrameMs(const std::function<void()>& drawFrame, double* threadMs) {
-    std::vector<double> times(300);
-    std::vector<double> processor(times.size());
-    for (size_t i = 0; i < times.size(); ++i) {
-        const double start = WallMs();
-        const double startThread = ThreadMs();
-        drawFrame();
-        glFinish();
-        times[i] = WallMs() - start;
-        processor[i] = ThreadMs() - startThread;
-    }
+namespace {
+
+/// Of each frame, until GL has finished it: the wall time and the calling thread's processor time.
+std::pair<double, double> TimeFrame(const std::function<void()>& drawFrame) {
+    const double start = WallMs();
+    const double startThread = ThreadMs();
+    drawFrame();
+    glFinish();
+    return {WallMs() - start, ThreadMs() - startThread};
+}
+
+double Median(std::vector<double>& times) {
     std::ranges::sort(times);
-    std::ranges::sort(processor);
-    if (threadMs) *threadMs = processor[processor.size() / 2];
     return times[times.size() / 2];
+}
+
+constexpr size_t kFrames = 300;
+
+} // namespace
+
+double MeasureFrameMs(const std::function<void()>& drawFrame, double* threadMs) {
+    std::vector<double> times(kFrames);
+    std::vector<double> processor(times.size());
+    for (size_t i = 0; i < times.size(); ++i) std::tie(times[i], processor[i]) = TimeFrame(drawFrame);
+    if (threadMs) *threadMs = Median(processor);
+    return Median(times);
+}
+
+std::pair<double, double> MeasureFrameMsInTurns(const std::function<void()>& drawOne,
+                                                const std::function<void()>& drawOther) {
+    std::vector<double> one(kFrames);
+    std::vector<double> other(kFrames);
+    for (size_t i = 0; i < kFrames; ++i) {
+        one[i] = TimeFrame(drawOne).first;
+        other[i] = TimeFrame(drawOther).first;
+    }
+    return {Median(one), Median(other)};
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 // What the floor and the game are both measured with.
 namespace bench {
@@ -14,5 +15,8 @@ double ResidentMiB();
 /// The median, in milliseconds, of a few hundred calls of `drawFrame`, each until GL has finished it; and,
 /// if asked, the median of the calling thread's processor time in them, which a busy machine moves less.
 double MeasureFrameMs(const std::function<void()>& drawFrame, double* threadMs = nullptr);
+/// The same for two ways of drawing a frame, taken in turns so that the machine's load weighs on both alike.
+std::pair<double, double> MeasureFrameMsInTurns(const std::function<void()>& drawOne,
+                                                const std::function<void()>& drawOther);
 
 } // namespace bench
