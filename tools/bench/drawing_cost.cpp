@@ -63,15 +63,17 @@ double MeasureFrameMs(const std::function<void()>& drawFrame, double* threadMs) 
     return Median(times);
 }
 
-std::pair<double, double> MeasureFrameMsInTurns(const std::function<void()>& drawOne,
-                                                const std::function<void()>& drawOther) {
-    std::vector<double> one(kFrames);
-    std::vector<double> other(kFrames);
+std::pair<FrameCost, FrameCost> MeasureInTurns(const std::function<void()>& drawOne,
+                                               const std::function<void()>& drawOther) {
+    std::vector<double> times[2], processor[2];
     for (size_t i = 0; i < kFrames; ++i) {
-        one[i] = TimeFrame(drawOne).first;
-        other[i] = TimeFrame(drawOther).first;
+        for (const int way : {0, 1}) {
+            const double start = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+            times[way].push_back(TimeFrame(way == 0 ? drawOne : drawOther).first);
+            processor[way].push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - start);
+        }
     }
-    return {Median(one), Median(other)};
+    return {{Median(times[0]), Median(processor[0])}, {Median(times[1]), Median(processor[1])}};
 }
 
 } // namespace bench

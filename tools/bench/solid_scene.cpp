@@ -91,7 +91,7 @@ Json DrawPanningTown() {
             display.Update();
         };
         // What smoothing the edges costs, from frames with and without it in turns.
-        const auto [smoothMs, roughMs] = MeasureFrameMsInTurns(drawFrame, [&] {
+        const auto [smooth, rough] = MeasureInTurns(drawFrame, [&] {
             display.SetSmoothEdges(false);
             drawFrame();
             display.SetSmoothEdges(true);
@@ -99,7 +99,8 @@ Json DrawPanningTown() {
         const double frameMs = MeasureFrameMs(drawFrame, &cpuMs);
         return Json::Object()
             .Set("frameMs", frameMs)
-            .Set("smoothingMs", smoothMs - roughMs)
+            .Set("smoothingMs", smooth.wallMs - rough.wallMs)
+            .Set("smoothingProcessorMs", smooth.processMs - rough.processMs)
             .Set("cpuMs", cpuMs)
             .Set("drawCalls", display.DrawCalls())
             .Set("triangles", display.Triangles());

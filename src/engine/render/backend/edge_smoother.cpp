@@ -16,8 +16,10 @@ void main() {
 
 // Each pixel and its four neighbours: where the two across one axis differ from it more than the two
 // across the other, an edge runs along that other axis, and the pixel takes up to 0.4 of the neighbour
-// across it that differs most, so that a step of the edge becomes a ramp two pixels wide. A line one pixel
-// thin, whose neighbours on both sides differ alike, takes less, so that it is not washed out. Plain areas,
+// across it that differs most, so that a step of the edge becomes a ramp two pixels wide. Where the edge
+// runs straight along a row or a column (its neighbours along it are alike), it has no step to smooth and
+// takes about a third of that; a line one pixel thin, whose neighbours on both sides differ alike, takes
+// less as well, so that poles and posts are not washed out. Plain areas,
 // whose neighbours differ little in brightness (Rec. 601 luma, 0..1; shading within a face changes it by
 // well under 0.01 a pixel), are copied as they are. Texels are fetched, not filtered: a software renderer
 // filters much more slowly than it fetches.
@@ -42,7 +44,9 @@ void main() {
     float b = acrossRows ? ls : lw;
     vec4 across = acrossRows ? (abs(ln) >= abs(ls) ? n : s) : (abs(le) >= abs(lw) ? e : w);
     float thin = max(a * b, 0.0) / max(max(a * a, b * b), 1e-6);
-    float share = 0.4 * smoothstep(0.008, 0.05, max(abs(a), abs(b))) * (1.0 - 0.6 * thin);
+    float along = acrossRows ? max(abs(le), abs(lw)) : max(abs(ln), abs(ls));
+    float share = 0.4 * smoothstep(0.008, 0.05, max(abs(a), abs(b))) * (1.0 - 0.6 * thin) *
+                  mix(0.35, 1.0, smoothstep(0.008, 0.05, along));
     result = mix(c, across, share);
 })";
 
