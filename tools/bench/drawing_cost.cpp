@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 namespace bench {
@@ -34,21 +35,45 @@ double ResidentMiB() {
     return residentPages * getpagesize() / (1 << 20);
 }
 
-double MeasureFrameMs(const std::function<void()>& drawFrame, double* threadMs) {
-    std::vector<double> times(300);
-    std::vector<double> processor(times.size());
-    for (size_t i = 0; i < times.size(); ++i) {
-        const double start = WallMs();
-        const double startThread = ThreadMs();
-        drawFrame();
-        glFinish();
-        times[i] = WallMs() - start;
-        processor[i] = ThreadMs() - startThread;
-    }
+namespace {
+
+/// Of each frame, until GL has finished it: the wall time and the calling thread's processor time.
+std::pair<double, double> TimeFrame(const std::function<void()>& drawFrame) {
+    const double start = WallMs();
+    const double startThread = ThreadMs();
+    drawFrame();
+    glFinish();
+    return {WallMs() - start, ThreadMs() - startThread};
+}
+
+double Median(std::vector<double>& times) {
     std::ranges::sort(times);
-    std::ranges::sort(processor);
-    if (threadMs) *threadMs = processor[processor.size() / 2];
     return times[times.size() / 2];
+}
+
+constexpr size_t kFrames = 300;
+
+} // namespace
+
+double MeasureFrameMs(const std::function<void()>& drawFrame, double* threadMs) {
+    std::vector<double> times(kFrames);
+    std::vector<double> processor(times.size());
+    for (size_t i = 0; i < times.size(); ++i) std::tie(times[i], processor[i]) = TimeFrame(drawFrame);
+    if (threadMs) *threadMs = Median(processor);
+    return Median(times);
+}
+
+std::pair<FrameCost, FrameCost> MeasureInTurns(const std::function<void()>& drawOne,
+                                               const std::function<void()>& drawOther) {
+    std::vector<double> times[2], processor[2];
+    for (size_t i = 0; i < kFrames; ++i) {
+        for (const int way : {0, 1}) {
+            const double start = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+            times[way].push_back(TimeFrame(way == 0 ? drawOne : drawOther).first);
+            processor[way].push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - start);
+        }
+    }
+    return {{Median(times[0]), Median(processor[0])}, {Median(times[1]), Median(processor[1])}};
 }
 
 } // namespace bench

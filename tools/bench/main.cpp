@@ -61,8 +61,10 @@ void Draw() {
     const Json town = DrawPanningTown();
     const float ms = town["frameMs"].Float();
     Row(fmt::format("a drawn frame: 3D town, {:.1f}k triangles", town["triangles"].Int() / 1000.0),
-        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls, {:.1f} ms main", ms / townFloorMs, ms,
-                    townFloorMs, town["drawCalls"].Int(), town["cpuMs"].Float()),
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls, {:.1f} ms main; smoothing {:.1f} ms "
+                    "({:.1f} ms of processor)",
+                    ms / townFloorMs, ms, townFloorMs, town["drawCalls"].Int(), town["cpuMs"].Float(),
+                    town["smoothingMs"].Float(), town["smoothingProcessorMs"].Float()),
         "3 x", ms <= 3 * townFloorMs);
 }
 

@@ -85,15 +85,22 @@ Json DrawPanningTown() {
         Town town;
         int frame = 0;
         double cpuMs = 0;
-        const double frameMs = MeasureFrameMs(
-            [&] {
-                town.Pan(frame++);
-                RunFrame(1.0f / 60);
-                display.Update();
-            },
-            &cpuMs);
+        const auto drawFrame = [&] {
+            town.Pan(frame++);
+            RunFrame(1.0f / 60);
+            display.Update();
+        };
+        // What smoothing the edges costs, from frames with and without it in turns.
+        const auto [smooth, rough] = MeasureInTurns(drawFrame, [&] {
+            display.SetSmoothEdges(false);
+            drawFrame();
+            display.SetSmoothEdges(true);
+        });
+        const double frameMs = MeasureFrameMs(drawFrame, &cpuMs);
         return Json::Object()
             .Set("frameMs", frameMs)
+            .Set("smoothingMs", smooth.wallMs - rough.wallMs)
+            .Set("smoothingProcessorMs", smooth.processMs - rough.processMs)
             .Set("cpuMs", cpuMs)
             .Set("drawCalls", display.DrawCalls())
             .Set("triangles", display.Triangles());

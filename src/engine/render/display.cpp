@@ -54,6 +54,10 @@ std::optional<int> Display::SaveScreenshot(const std::string& path) {
     return DrawCalls();
 }
 
+void Display::SetSmoothEdges(bool smooth) {
+    painter->SetSmoothEdges(smooth);
+}
+
 int Display::DrawCalls() const {
     return painter->DrawCalls();
 }

@@ -35,6 +35,9 @@ public:
     /// the file could not be written and gives nothing.
     std::optional<int> SaveScreenshot(const std::string& path);
 
+    /// Whether a 3D camera's world has its edges smoothed; it has unless told otherwise.
+    void SetSmoothEdges(bool smooth);
+
     /// Of the frame last drawn.
     int DrawCalls() const;
     int Triangles() const;

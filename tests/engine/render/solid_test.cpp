@@ -390,5 +390,69 @@ TEST_F(SolidDrawing, ASmallTownLooksLikeABrightToyDiorama) {
     EXPECT_GT(pixelAt({-1, 0, 0.6f}).g, 180);
 }
 
+/// How many pixels are neither of the two colours, give or take rounding.
+int Between(const Bitmap& picture, Bounds2 area, glm::ivec3 one, glm::ivec3 other) {
+    int count = 0;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y) {
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
+            const Bitmap::Pixel p = picture.At(x, y);
+            const auto near = [&](glm::ivec3 c) {
+                return std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) <= 6;
+            };
+            count += !near(one) && !near(other);
+        }
+    }
+    return count;
+}
+
+TEST_F(SolidDrawing, TheWorldsEdgesAreSmoothedAndNothingElse) {
+    // A white pane turned a little on black, so that its edges step across the pixels, under a badge of
+    // the interface; and the same badge alone, with no world.
+    const auto record = [&](bool world) {
+        if (world) RecordFrame(list);
+        if (!world) list.Clear();
+        list.SetTransform(Affine2{.y = {0, -1}, .origin = {100, 170}});
+        list.AddRoundedRect({{-30, -10}, {30, 10}}, {.tint = Color::Hex(0xF08020), .radius = 4});
+    };
+    MakeCamera().orthographicSize = 5;
+    camera->orthographic = true;
+    Put(Quad({6, 4}), Material::Unlit(kWhite), {0, 0.5f, 10}, {0, 0, 10});
+    const Bounds2 world{{10, 10}, {190, 150}};
+    const Bounds2 badge{{60, 150}, {140, 190}};
+    for (const bool hasWorld : {true, false}) {
+        SCOPED_TRACE(hasWorld ? "a world" : "no world");
+        Bitmap shown[2];
+        int calls[2];
+        for (const bool smooth : {false, true}) {
+            painter->SetSmoothEdges(smooth);
+            record(hasWorld);
+            shown[smooth] = painter->DrawToBitmap(list, kScreen);
+            calls[smooth] = painter->DrawCalls();
+        }
+        // The interface is drawn as it was, pixel for pixel, and only the world costs a pass more.
+        for (int y = static_cast<int>(badge.min.y); y < static_cast<int>(badge.max.y); ++y) {
+            for (int x = static_cast<int>(badge.min.x); x < static_cast<int>(badge.max.x); ++x) {
+                const Bitmap::Pixel a = shown[0].At(x, y), b = shown[1].At(x, y);
+                ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y;
+            }
+        }
+        EXPECT_EQ(calls[1], calls[0] + hasWorld);
+        if (!hasWorld) continue;
+
+        // Unsmoothed, the pane's edges are hard; smoothed, the pixels along them are blends, a pixel
+        // just inside an edge among them, while the inside and the outside keep their colours.
+        constexpr glm::ivec3 kInside{255, 255, 255}, kOutside{0, 0, 0};
+        EXPECT_LT(Between(shown[0], world, kInside, kOutside), 5);
+        EXPECT_GT(Between(shown[1], world, kInside, kOutside), 200);
+        int x = 100;
+        while (shown[0].At(x + 1, 80).r == 255) ++x; // the last white pixel before the pane's right side
+        EXPECT_GT(shown[1].At(x, 80).r, 60);
+        EXPECT_LT(shown[1].At(x, 80).r, 230);
+        picture = std::move(shown[1]);
+        ExpectColor(At(100, 80), kInside, 0);
+        ExpectColor(At(20, 20), kOutside, 0);
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -26,6 +26,14 @@ bool Geometry::UsesDepth() const {
            std::ranges::any_of(batches, [](const Batch& batch) { return batch.depth != Depth::Ignored; });
 }
 
+size_t Geometry::DepthEnd() const {
+    size_t end = resident.empty() ? 0 : std::min(resident.back().batch, batches.size());
+    for (size_t i = end; i < batches.size(); ++i) {
+        if (batches[i].depth != Depth::Ignored) end = i + 1;
+    }
+    return end;
+}
+
 void Geometry::Clip(Mark since, const HalfPlane& keep) {
     const auto depth = [&](const Vertex& vertex) {
         return glm::dot(vertex.position - keep.point, keep.normal);
@@ -63,6 +71,7 @@ void Geometry::Clear() {
     indices.clear();
     batches.clear();
     resident.clear();
+    background.reset();
 }
 
 } // namespace engine

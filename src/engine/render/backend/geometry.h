@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -83,10 +84,16 @@ struct Geometry {
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<Resident> resident;
+    /// The plain opaque colour that fills the screen behind everything, if there is one; it is cleared to
+    /// rather than drawn, which costs a software renderer much less.
+    std::optional<Vec4> background;
 
     /// For the triangles that follow.
     void Use(unsigned texture, bool blended = true, Depth depth = Depth::Ignored);
     bool UsesDepth() const;
+    /// The first batch after everything drawn in depth and the meshes the GPU keeps, which are a 3D
+    /// camera's world; zero if there is none.
+    size_t DepthEnd() const;
     uint32_t NextVertex() const { return static_cast<uint32_t>(vertices.size()); }
 
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
@@ -108,6 +115,7 @@ struct Geometry {
     void HideAllSoFar() {
         batches.clear();
         resident.clear();
+        background.reset();
     }
     void Clear();
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/log.h"
+#include "engine/render/backend/shader.h"
 
 namespace engine {
 namespace {
@@ -52,27 +52,8 @@ void main() {
     result = color;
 })";
 
-void Attach(GLuint program, GLenum stage, const char* source) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
 GLuint Link(const char* fragmentShader) {
-    const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, kVertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, fragmentShader);
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char reason[512] = "";
-        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
-        platform::LogError("The graphics driver refused a shader: {}", reason);
-    }
-    return program;
+    return LinkProgram(kVertexShader, fragmentShader);
 }
 
 void DescribeAttribute(GLuint location, GLint floats, size_t offset) {
@@ -174,11 +155,36 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
     const auto [width, height] = viewport.size;
     const Geometry& geometry = Tessellate(list, Vec2(width, height));
 
-    glViewport(viewport.left, viewport.window.height - viewport.top - height, width, height);
-    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
+    const int bottom = viewport.window.height - viewport.top - height;
+    glViewport(viewport.left, bottom, width, height);
     const bool depth = geometry.UsesDepth();
-    if (depth) glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    // A 3D camera's world is drawn into the smoother's picture, and the rest over it once it is smoothed.
+    const bool smooth = depth && smoothEdges;
+    const Vec4 inside = geometry.background.value_or(Vec4(kBarColor.r, kBarColor.g, kBarColor.b, 1));
+    const bool bars = viewport.size != viewport.window;
+    if (bars) {
+        glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    GLint target = 0;
+    bool wholeWorld = false;
+    if (smooth) {
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        if (!smoother) smoother = std::make_unique<EdgeSmoother>();
+        // A redraw of part of the screen reads the world round that part, which a new picture lacks.
+        wholeWorld = glIsEnabled(GL_SCISSOR_TEST) && !smoother->Holds(viewport.size);
+        if (wholeWorld) glDisable(GL_SCISSOR_TEST);
+        smoother->Begin(viewport.size, inside);
+    } else {
+        if (bars) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport.left, bottom, width, height);
+        }
+        if (depth) glDepthMask(GL_TRUE);
+        glClearColor(inside.r, inside.g, inside.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+        if (bars) glDisable(GL_SCISSOR_TEST);
+    }
     Upload(GL_ARRAY_BUFFER, geometry.vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
     for (const GLuint program : {texturedProgram, plainProgram}) {
@@ -201,8 +207,17 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     };
-    for (size_t i = 0; i < geometry.batches.size(); ++i) {
+    const size_t smoothEnd = smooth ? geometry.DepthEnd() : geometry.batches.size() + 1;
+    for (size_t i = 0; i <= geometry.batches.size(); ++i) {
         drawResident(i);
+        if (i == smoothEnd) {
+            UseDepth(Geometry::Depth::Ignored);
+            if (wholeWorld) glEnable(GL_SCISSOR_TEST);
+            smoother->End(target, viewport.left, bottom);
+            ++drawCalls;
+            glBindVertexArray(vertexArray);
+        }
+        if (i == geometry.batches.size()) break;
         const Geometry::Batch& batch = geometry.batches[i];
         const size_t end =
             i + 1 < geometry.batches.size() ? geometry.batches[i + 1].firstIndex : geometry.indices.size();
@@ -215,7 +230,6 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
         ++drawCalls;
     }
-    drawResident(geometry.batches.size());
     if (solids) {
         drawCalls += solids->DrawCalls();
         triangles += solids->Triangles();
@@ -244,11 +258,13 @@ void Painter::Redraw(const DrawList& list, const platform::Viewport& viewport, c
     }
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    // The copy has depth only once a 3D camera's frame needs it.
-    const bool needsDepth = std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) {
-        const auto* mesh = std::get_if<DrawList::MeshShape>(&command.shape);
-        return mesh && mesh->solid;
-    });
+    // The copy has depth only once a 3D camera's frame needs it, and only if its edges are not smoothed,
+    // as the smoother has a depth buffer of its own.
+    const bool needsDepth =
+        !smoothEdges && std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) {
+            const auto* mesh = std::get_if<DrawList::MeshShape>(&command.shape);
+            return mesh && mesh->solid;
+        });
     if (!frame || frame->size != viewport.size || (needsDepth && !frame->depth)) {
         frame = std::make_unique<Frame>(viewport.size, needsDepth);
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/backend/edge_smoother.h"
 #include "engine/render/backend/solid_pass.h"
 #include "engine/render/backend/tessellator.h"
 #include "platform/window.h"
@@ -26,6 +27,8 @@ public:
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
     int Triangles() const { return triangles; }
+    /// Whether a 3D camera's world has its edges smoothed (`EdgeSmoother`); it has unless told otherwise.
+    void SetSmoothEdges(bool smooth) { smoothEdges = smooth; }
     /// What the GPU keeps of 3D cameras' meshes; made when a 3D camera's frame first needs it.
     const SolidPass& Solids();
 
@@ -37,6 +40,8 @@ private:
     TextureCache textures;
     Tessellator tessellator{textures};
     std::unique_ptr<SolidPass> solids;
+    std::unique_ptr<EdgeSmoother> smoother;
+    bool smoothEdges = true;
     unsigned texturedProgram;
     unsigned plainProgram;
     unsigned vertexArray = 0;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/render/backend/shader.h"
 #include "engine/render/backend/solid_tessellator.h"
 #include "engine/render/mesh.h"
 #include "engine/render/paint.h"
-#include "platform/log.h"
 
 namespace engine {
 namespace {
@@ -68,13 +68,6 @@ void main() {
     result = color;
 })";
 
-GLuint Compile(GLenum stage, const char* source) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
 void Uniform(GLuint program, const char* name, const Mat4& m) {
     glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, &m[0][0]);
 }
@@ -99,21 +92,7 @@ bool IsOffScreen(const Geometry::Resident& draw, Vec2 screen) {
 
 } // namespace
 
-SolidPass::SolidPass() : program(glCreateProgram()) {
-    for (const GLuint shader :
-         {Compile(GL_VERTEX_SHADER, kVertexShader), Compile(GL_FRAGMENT_SHADER, kFragmentShader)}) {
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char reason[512] = "";
-        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
-        platform::LogError("The graphics driver refused a shader: {}", reason);
-    }
-}
+SolidPass::SolidPass() : program(LinkProgram(kVertexShader, kFragmentShader)) {}
 
 SolidPass::~SolidPass() {
     glDeleteProgram(program);

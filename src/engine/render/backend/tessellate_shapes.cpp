@@ -62,6 +62,10 @@ void Tessellator::AddRoundedRect(const DrawList::RoundedRectShape& shape) {
     if (!large && AddSlicedRect(shape, radius)) return;
 
     if (opaque) geometry.HideAllSoFar();
+    if (opaque && paint.tint.top == paint.tint.bottom) {
+        geometry.background = VertexColor(paint.tint.top);
+        return;
+    }
     geometry.Use(large ? 0 : textures.White().texture, !opaque);
     AddRingedRect(shape, radius, backdrop);
 }
