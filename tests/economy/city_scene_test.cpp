@@ -312,27 +312,39 @@ TEST_F(CitySceneTest, EachBuildingBurstsAsItStandsAndAFinishedTownIsCelebratedBe
     EXPECT_FALSE(Do("city")["busy"].Bool());
 }
 
-TEST_F(CitySceneTest, ATownLeftDuringItsCelebrationStillOffersTheNextOne) {
+TEST_F(CitySceneTest, ATownLeftDuringItsCelebrationStillOffersTheNextOneUnlessItIsEnteredAlready) {
     Preferences::SetInt(CityMapSave::kTutorialKey, 1);
-    const CityBuilderMap& first = CityMaps::Get().maps[0];
-    std::vector<int> paid;
-    for (const CityPlotData& plot : first.plots) paid.push_back(plot.cost);
-    paid[0] = 0;
-    CityMapSave::WritePaid(first, paid);
     StartInLobby(20);
     Profile::AddGold(1000, "test");
-    EnterMap(0);
-    Wait(0.2);
-    Hold(0, 0, 3);
-    Lift(0, 0);
-    ASSERT_TRUE(Plot(0)["finished"].Bool());
-    ASSERT_TRUE(CityBuilderManager::Instance()->UIControl->celebration->IsActiveInTree());
-    Tap("BuildingUIControl/backButton");
-    WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
-    WaitForLobby();
-    WaitForScreen("MapUnlockAnnouncement");
-    EXPECT_EQ(Screens().MapUnlockAnnouncement->mapIndex, 1);
-    EXPECT_TRUE(Screens().MapSelectUI->Model().elements[1].unlocked);
+    const CityBuilderMap& first = CityMaps::Get().maps[0];
+    for (const bool intoTheNext : {false, true}) {
+        std::vector<int> paid;
+        for (const CityPlotData& plot : first.plots) paid.push_back(plot.cost);
+        paid[0] = 0;
+        CityMapSave::WritePaid(first, paid);
+        Preferences::DeleteKey(CityMaps::Get().maps[1].saveName());
+        EnterMap(0);
+        Wait(0.2);
+        Hold(0, 0, 3);
+        Lift(0, 0);
+        ASSERT_TRUE(Plot(0)["finished"].Bool());
+        ASSERT_TRUE(CityBuilderManager::Instance()->UIControl->celebration->IsActiveInTree());
+        if (!intoTheNext) {
+            Tap("BuildingUIControl/backButton");
+            WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
+            WaitForLobby();
+            WaitForScreen("MapUnlockAnnouncement");
+            EXPECT_EQ(Screens().MapUnlockAnnouncement->mapIndex, 1);
+            EXPECT_TRUE(Screens().MapSelectUI->Model().elements[1].unlocked);
+            Tap("MapUnlockAnnouncement/closeBtn");
+            WaitForScreenGone("MapUnlockAnnouncement");
+            continue;
+        }
+        EnterMap(1);
+        Wait(CityTutorial::kStartDelay + kTownCelebrationSeconds);
+        EXPECT_FALSE(Screens().MapUnlockAnnouncement->IsShow()) << "the town offered is the one entered";
+        EXPECT_EQ(Do("city")["map"].Int(), 1);
+    }
 }
 
 TEST_F(CitySceneTest, AFinishedMapOpensTheNextAndLeavingBringsTheLobbyBackWithItsCamera) {

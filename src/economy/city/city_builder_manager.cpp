@@ -73,9 +73,11 @@ void CityBuilderManager::OnDestroy() {
     if (IsShuttingDown()) return;
     ShowMenuUI(true);
     CityBuilderMapManager::SuspendGameCamera(false);
-    // A town left during its celebration still offers the next one, as it would have at its end.
-    if (unannounced && GameManager::Instance() && GameManager::Instance()->UiController())
-        BuildingUIControl::AnnounceUnlock(*std::exchange(unannounced, std::nullopt));
+    // A town left during its celebration still offers the next one, as it would have at its end, unless
+    // that is the town being entered.
+    const bool entering = unannounced == CityMaps::Get().currentMapIndex;
+    if (unannounced && !entering && GameManager::Instance() && GameManager::Instance()->UiController())
+        BuildingUIControl::AnnounceUnlock(*unannounced);
 }
 
 void CityBuilderManager::PayFrame(float deltaTime) {
