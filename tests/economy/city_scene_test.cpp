@@ -15,6 +15,7 @@
 #include "economy/city/city_maps.h"
 #include "economy/city/city_scenery.h"
 #include "economy/city/city_warm_up.h"
+#include "economy/city/map_select_ui.h"
 #include "economy/city/map_unlock_announcement.h"
 #include "engine/animation/ambient.h"
 #include "engine/animation/animator.h"
@@ -309,6 +310,41 @@ TEST_F(CitySceneTest, EachBuildingBurstsAsItStandsAndAFinishedTownIsCelebratedBe
     WaitForScreen("MapUnlockAnnouncement", kTownCelebrationSeconds + 0.5);
     EXPECT_FALSE(banner());
     EXPECT_FALSE(Do("city")["busy"].Bool());
+}
+
+TEST_F(CitySceneTest, ATownLeftDuringItsCelebrationStillOffersTheNextOneUnlessItIsEnteredAlready) {
+    Preferences::SetInt(CityMapSave::kTutorialKey, 1);
+    StartInLobby(20);
+    Profile::AddGold(1000, "test");
+    const CityBuilderMap& first = CityMaps::Get().maps[0];
+    for (const bool intoTheNext : {false, true}) {
+        std::vector<int> paid;
+        for (const CityPlotData& plot : first.plots) paid.push_back(plot.cost);
+        paid[0] = 0;
+        CityMapSave::WritePaid(first, paid);
+        Preferences::DeleteKey(CityMaps::Get().maps[1].saveName());
+        EnterMap(0);
+        Wait(0.2);
+        Hold(0, 0, 3);
+        Lift(0, 0);
+        ASSERT_TRUE(Plot(0)["finished"].Bool());
+        ASSERT_TRUE(CityBuilderManager::Instance()->UIControl->celebration->IsActiveInTree());
+        if (!intoTheNext) {
+            Tap("BuildingUIControl/backButton");
+            WaitUntil([] { return CityBuilderManager::Instance() == nullptr; });
+            WaitForLobby();
+            WaitForScreen("MapUnlockAnnouncement");
+            EXPECT_EQ(Screens().MapUnlockAnnouncement->mapIndex, 1);
+            EXPECT_TRUE(Screens().MapSelectUI->Model().elements[1].unlocked);
+            Tap("MapUnlockAnnouncement/closeBtn");
+            WaitForScreenGone("MapUnlockAnnouncement");
+            continue;
+        }
+        EnterMap(1);
+        Wait(CityTutorial::kStartDelay + kTownCelebrationSeconds);
+        EXPECT_FALSE(Screens().MapUnlockAnnouncement->IsShow()) << "the town offered is the one entered";
+        EXPECT_EQ(Do("city")["map"].Int(), 1);
+    }
 }
 
 TEST_F(CitySceneTest, AFinishedMapOpensTheNextAndLeavingBringsTheLobbyBackWithItsCamera) {

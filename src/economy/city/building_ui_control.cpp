@@ -106,11 +106,11 @@ void BuildingUIControl::EndCelebration() {
     celebration->SetActive(false);
 }
 
-MapSelectUI& BuildingUIControl::mapSelection() const {
+MapSelectUI& BuildingUIControl::mapSelection() {
     return *Screens().MapSelectUI;
 }
 
-MapUnlockAnnouncement& BuildingUIControl::mapUnlockAnnouncement() const {
+MapUnlockAnnouncement& BuildingUIControl::mapUnlockAnnouncement() {
     return *Screens().MapUnlockAnnouncement;
 }
 

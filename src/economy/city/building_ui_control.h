@@ -48,14 +48,15 @@ public:
     /// The back button's: CityNavigation's ReturnToMenu.
     void ReturnToMenu();
     void OpenMapSelection();
-    /// A map that finishing this one opened: its card in the selector opens, and the notice offers it.
-    void AnnounceUnlock(int index);
+    /// A map that finishing this one opened: its card in the selector opens, and the notice offers it. Both
+    /// are the router's, so this holds after the map's interface has gone too.
+    static void AnnounceUnlock(int index);
     /// The town's last building stands: paper over the view and a banner that says so, until EndCelebration.
     void Celebrate();
     void EndCelebration();
 
-    MapSelectUI& mapSelection() const;
-    MapUnlockAnnouncement& mapUnlockAnnouncement() const;
+    static MapSelectUI& mapSelection();
+    static MapUnlockAnnouncement& mapUnlockAnnouncement();
 
     Ref<MapInfoUI> mapInfo;
     Ref<CityBuilderTutorial> tutorial;

@@ -73,6 +73,11 @@ void CityBuilderManager::OnDestroy() {
     if (IsShuttingDown()) return;
     ShowMenuUI(true);
     CityBuilderMapManager::SuspendGameCamera(false);
+    // A town left during its celebration still offers the next one, as it would have at its end, unless
+    // that is the town being entered.
+    const bool entering = unannounced == CityMaps::Get().currentMapIndex;
+    if (unannounced && !entering && GameManager::Instance() && GameManager::Instance()->UiController())
+        BuildingUIControl::AnnounceUnlock(*unannounced);
 }
 
 void CityBuilderManager::PayFrame(float deltaTime) {
@@ -106,6 +111,7 @@ void CityBuilderManager::PayFrame(float deltaTime) {
 }
 
 Routine CityBuilderManager::CelebrateTown(std::optional<int> unlocked) {
+    unannounced = unlocked;
     if (cityBuilderCamera && cityBuilderCamera->cam) {
         cityBuilderCamera->LockCamera(true);
         cityBuilderCamera->TweenCamera(cityBuilderCamera->rig.settings.defaultPos, kTownViewSeconds)
@@ -116,7 +122,7 @@ Routine CityBuilderManager::CelebrateTown(std::optional<int> unlocked) {
     if (cityBuilderCamera) cityBuilderCamera->LockCamera(false);
     if (!UIControl) co_return;
     UIControl->EndCelebration();
-    if (unlocked) UIControl->AnnounceUnlock(*unlocked);
+    if (unannounced) UIControl->AnnounceUnlock(*std::exchange(unannounced, std::nullopt));
 }
 
 void CityBuilderManager::UpdateProgressDisplay() {

@@ -79,6 +79,8 @@ private:
     void StartTutorial();
 
     std::string saveKey;
+    /// The map that finishing this one opened, until the celebration's end announces it.
+    std::optional<int> unannounced;
     /// The plots hold what the save says only from the first frame on.
     bool hasReadSave = false;
 };
