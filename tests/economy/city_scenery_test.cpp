@@ -11,7 +11,9 @@ namespace game {
 namespace {
 
 TEST(CityScenery, TintedCopiesAreSharedByTheBasesNameAndColour) {
+    EXPECT_FALSE(ExtraMaterialManager::HaveInstance()) << "nothing has asked for the cache yet";
     ExtraMaterialManager& cache = ExtraMaterialManager::Instance();
+    EXPECT_TRUE(ExtraMaterialManager::HaveInstance());
     const Material brick = Material::Lit(Color::Hex(0xC31937));
     const Material other = Material::Lit(Color::Hex(0x2052D1));
     const Material& blue = cache.GetColorMat("wall", brick, Color::Hex(0x2052D1));

@@ -150,9 +150,18 @@ void RandomizeColor::OnEnable() {
     }
 }
 
+namespace {
+bool materialManagerMade = false;
+} // namespace
+
 ExtraMaterialManager& ExtraMaterialManager::Instance() {
     static ExtraMaterialManager instance;
+    materialManagerMade = true;
     return instance;
+}
+
+bool ExtraMaterialManager::HaveInstance() {
+    return materialManagerMade;
 }
 
 const engine::Material& ExtraMaterialManager::GetColorMat(const std::string& baseName,

@@ -86,6 +86,8 @@ private:
 class ExtraMaterialManager {
 public:
     static ExtraMaterialManager& Instance();
+    /// Whether `Instance` has been asked for yet in this run.
+    static bool HaveInstance();
 
     /// With "_BaseColor" set. Copies are found by `baseName`, so two bases of one name share them.
     const engine::Material& GetColorMat(const std::string& baseName, const engine::Material& base,
