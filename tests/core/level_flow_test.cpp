@@ -135,6 +135,59 @@ TEST_F(LevelFlow, PastTheLastStageTheLoopIsPlayedAndOldStarsStay) {
     EXPECT_EQ(StageData::GetCurrentStageIndex(), campaign.IndexStagesLoop[1]);
 }
 
+struct StarStory {
+    bool isProfileFirst;
+    int stars;
+    int replayStars;
+};
+
+class StarTotal : public FlowTest, public testing::WithParamInterface<StarStory> {
+protected:
+    static int SumOfPages() {
+        int sum = 0;
+        for (int level = 1; level < StageData::DisplayStage(); ++level)
+            sum += ProfileHelper::GetLevelScore(level);
+        return sum;
+    }
+
+    void Win(int stars) {
+        WinStage([stars] { Statistic::SetField(Statistic::StarInStage, stars); });
+    }
+};
+
+// A returning player has ten levels won and no stars stored: the estimate is 27, from the ten.
+TEST_P(StarTotal, IsTheSumOfThePagesForAReturningPlayer) {
+    const StarStory story = GetParam();
+    StartAt(11);
+    StageData::SetCurrentStageIndex(10);
+    if (story.isProfileFirst) {
+        EXPECT_EQ(ProfileHelper::GetOverallScore(), 27);
+    }
+
+    Win(story.stars);
+    EXPECT_EQ(ProfileHelper::GetLevelScore(11), story.stars);
+    EXPECT_EQ(ProfileHelper::GetOverallScore(), 27 + story.stars);
+    EXPECT_EQ(SumOfPages(), ProfileHelper::GetOverallScore());
+
+    int best = story.stars;
+    for (const int replayStars : {story.replayStars, 3, 1}) {
+        SCOPED_TRACE(replayStars);
+        Manager().SetIsReplay(true);
+        Manager().SetCurrentStage(Statistic::GetField(Statistic::ReplayLevelIndex) + 1);
+        Manager().LoadStage(true);
+        WaitForLevel();
+        Win(replayStars);
+        best = std::max(best, replayStars);
+        EXPECT_EQ(ProfileHelper::GetLevelScore(11), best);
+        EXPECT_EQ(SumOfPages(), ProfileHelper::GetOverallScore());
+    }
+    EXPECT_EQ(ProfileHelper::GetOverallScore(), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelFlow, StarTotal,
+                         testing::Values(StarStory{false, 2, 1}, StarStory{false, 3, 2},
+                                         StarStory{true, 2, 3}, StarStory{true, 1, 2}));
+
 TEST_F(LevelFlow, OfOverlappingLoadsTheLatestWins) {
     StartAt(3);
     const size_t scenes = LoadedScenes().size();

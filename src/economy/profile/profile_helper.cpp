@@ -110,8 +110,7 @@ Event<>& ProfileHelper::OnIdentityChanged() {
 }
 
 int ProfileHelper::GetOverallScore() {
-    if (Preferences::GetInt(kOverallKey, -1) < 0)
-        SetOverallScore(std::max(0, 3 * StageData::DisplayStage() - 6));
+    if (Preferences::GetInt(kOverallKey, -1) < 0) InitLevelScore();
     return Preferences::GetInt(kOverallKey);
 }
 
@@ -142,8 +141,15 @@ void ProfileHelper::SetLevelScore(int level, int stars) {
 }
 
 void ProfileHelper::InitLevelScore() {
+    // The total and the pages are made up together, from the same count of levels, so that the total is what
+    // the pages add up to.
     const int completed = StageData::DisplayStage() - 1;
-    const int total = GetOverallScore();
+    int total = Preferences::GetInt(kOverallKey, -1);
+    if (total < 0) {
+        // Three stars for every completed level, less three.
+        total = std::max(0, 3 * completed - 3);
+        SetOverallScore(total);
+    }
     for (int first = 1; first <= completed + 1; first += StarPage::kLevels) {
         StarPage page(first);
         if (page.IsReadable()) continue;
