@@ -186,7 +186,11 @@ TEST_P(StarTotal, IsTheSumOfThePagesForAReturningPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(LevelFlow, StarTotal,
                          testing::Values(StarStory{false, 2, 1}, StarStory{false, 3, 2},
-                                         StarStory{true, 2, 3}, StarStory{true, 1, 2}));
+                                         StarStory{true, 2, 3}, StarStory{true, 1, 2}),
+                         [](const testing::TestParamInfo<StarStory>& info) {
+                             return fmt::format("{}{}Then{}", info.param.isProfileFirst ? "ProfileFirst" : "",
+                                                info.param.stars, info.param.replayStars);
+                         });
 
 TEST_F(LevelFlow, OfOverlappingLoadsTheLatestWins) {
     StartAt(3);
