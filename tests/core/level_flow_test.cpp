@@ -139,6 +139,11 @@ struct StarStory {
     bool isProfileFirst;
     int stars;
     int replayStars;
+
+    friend void PrintTo(const StarStory& story, std::ostream* out) {
+        *out << (story.isProfileFirst ? "profile first, " : "") << story.stars << " then "
+             << story.replayStars;
+    }
 };
 
 class StarTotal : public FlowTest, public testing::WithParamInterface<StarStory> {
