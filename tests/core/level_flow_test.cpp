@@ -22,7 +22,9 @@ TEST_F(LevelFlow, AStageOfTwoLevelsIsOneLevelToThePlayer) {
     EXPECT_EQ(Manager().DataLevel().displayLevel, 7);
 
     Manager().StartCurrentLevel();
-    Do("skip 40");
+    // The wall clock's hours away from the game are not played.
+    Do("skip 3600");
+    Wait(20);
     Report(LevelResult::Win);
     Report(LevelResult::Lose);
     EXPECT_EQ(State(), GameState::MID_GAME);
@@ -41,7 +43,7 @@ TEST_F(LevelFlow, AStageOfTwoLevelsIsOneLevelToThePlayer) {
     EXPECT_EQ(PlayerDataManager::GetStreakPlayerPlayGame(), 1);
     const Json events = TakeParams();
     EXPECT_EQ(events["level_win"]["level"].String(), "7");
-    EXPECT_NEAR(events["level_win"]["time_play"].Double(), 43, 1.5);
+    EXPECT_NEAR(events["level_win"]["time_play"].Double(), 20, 0.1);
     EXPECT_NEAR(events["first_winrate"]["first_winrate"].Double(), 1.0 / 3, 1e-6);
     EXPECT_TRUE(events.Has("level_complete_7"));
 }
