@@ -227,6 +227,31 @@ TEST_F(LevelFlow, AFailedLoadOffersARetry) {
     EXPECT_EQ(State(), GameState::LOBBY);
 }
 
+TEST_F(LevelFlow, AFailedLoadLeadsHomeByEscape) {
+    expectsErrors = true;
+    StartAt(17);
+    SetSceneCatalogue([](Scene& scene) {
+        if (scene.Key() == "Level4") throw ContentError("the disk hiccuped");
+        BuildCatalogueScene(scene);
+    });
+    Manager().SetIsAutoStart(true);
+    Manager().LoadStage(Stage{{4}}, true);
+    Manager().SetGameMode(GameMode::Special);
+    WaitForScreen("PopupLoadFailed");
+    WaitUntil([] { return !IsLoading(); });
+    EXPECT_TRUE(Sees("btnRetry"));
+    EXPECT_TRUE(Sees("btnHome"));
+
+    Do("key Escape");
+    WaitForLevel();
+    WaitUntil([] { return !IsLoading(); });
+    EXPECT_FALSE(IsScreenShown("PopupLoadFailed"));
+    EXPECT_EQ(State(), GameState::LOBBY);
+    EXPECT_EQ(Manager().GameMode(), GameMode::Campain);
+    EXPECT_EQ(Manager().CurrentLevel(), Manager().StageOf(17).Levels[0]);
+    EXPECT_TRUE(IsScreenShown("UiMainLobby"));
+}
+
 TEST_F(LevelFlow, InterstitialsKeepTheirDistance) {
     Do("remote capping_time_tier_2 100");
     StartAt(5);
