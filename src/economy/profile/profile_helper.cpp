@@ -35,7 +35,8 @@ public:
     }
 
     void Reset() {
-        if (!digits.empty()) LogWarning("Ignoring the unreadable stars {}: \"{}\"", key, digits);
+        if (!digits.empty())
+            platform::WarnCorrected(key, platform::Quoted(digits), "stars made up from the total");
         digits.assign(kLevels / 2, '0');
     }
 
