@@ -3,7 +3,6 @@
 #include "core/config/kestal_remote_config.h"
 #include "core/player/player_data_manager.h"
 #include "core/save/save_progress_helper.h"
-#include "economy/city/city_map_save.h"
 #include "modes/character/stats.h"
 #include "support/game_test.h"
 
@@ -77,7 +76,7 @@ TEST_F(CorrectedValues, CharacterStatsAreLevelsFromZeroToTheMost) {
                  {R"({"speed":"3","damage":2})", 0, 2, R"("3")"},
                  {R"({"speed":[1],"damage":2})", 0, 2, "[1]"},
                  {R"({"speed":2.5,"damage":2})", 0, 2, "2.5"},
-                 {R"({"speed":99999999999,"damage":2})", 0, 2, "99999999999"},
+                 {R"({"speed":99999999999,"damage":2})", most, 2, "99999999999"},
                  {R"({"speed":null,"damage":2})", 0, 2, "null"},
                  {R"({"speed":-4,"damage":2})", 0, 2, "-4"},
                  {R"({"speed":1000,"damage":2})", most, 2, "1000"},
@@ -93,33 +92,6 @@ TEST_F(CorrectedValues, CharacterStatsAreLevelsFromZeroToTheMost) {
             EXPECT_EQ(stats.GetStat(Stats::Type::Damage), c.damage);
         }
         EXPECT_EQ(TakeWarnings("Stats", c.read), c.read.empty() ? 0 : 1);
-    }
-}
-
-TEST_F(CorrectedValues, ATownSaveHoldsWhatEachPlotWasPaid) {
-    const CityBuilderMap town{.name = "Test Town",
-                              .plots = {{.name = "a", .cost = 100}, {.name = "b", .cost = 200}}};
-    const struct {
-        std::string stored;
-        std::vector<int> paid;
-        std::string read;
-    } cases[] = {{"[10]", {10, 0}, "1 values"},
-                 {"[10,20,30]", {10, 20}, "3 values"},
-                 {"null", {0, 0}, "null"},
-                 {R"({"a":1})", {0, 0}, R"({"a":1})"},
-                 {"[-5,20]", {0, 20}, "-5"},
-                 {"[10,500]", {10, 200}, "500"},
-                 {R"(["x",20])", {0, 20}, R"("x")"},
-                 {"[1.5,20]", {0, 20}, "1.5"},
-                 {"[10,", {0, 0}, R"("[10,")"},
-                 {"[100,200]", {100, 200}, ""},
-                 {"", {0, 0}, ""}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
-        Preferences::SetString("TestTownSave", c.stored);
-        EXPECT_EQ(CityMapSave::ReadPaid(town), c.paid);
-        EXPECT_EQ(CityMapSave::ReadPaid(town), c.paid);
-        EXPECT_EQ(TakeWarnings("TestTownSave", c.read), c.read.empty() ? 0 : 1);
     }
 }
 

@@ -34,12 +34,12 @@ void SetSavedRecord(std::string_view key, const Json& record) {
 }
 
 int SavedIntIn(const Json& value, std::string_view place, int fallback, int least, int most) {
-    if (!value.IsInteger() || !std::in_range<int>(value.Int64())) {
+    if (!value.IsInteger()) {
         platform::WarnCorrected(place, Shown(value), std::to_string(fallback));
         return fallback;
     }
-    const int read = static_cast<int>(value.Int64());
-    const int held = std::clamp(read, least, most);
+    const int64_t read = value.Int64();
+    const int held = static_cast<int>(std::clamp<int64_t>(read, least, most));
     if (held != read) platform::WarnCorrected(place, Shown(value), std::to_string(held));
     return held;
 }

@@ -28,9 +28,8 @@ Json GetSavedRecord(std::string_view key);
 void SetSavedRecord(std::string_view key, const Json& record);
 
 /// A whole number that a saved record holds, held to least..most. One that is no whole number (null, a
-/// text, a list, a fraction, or beyond an int) reads as `fallback`, and one outside the bounds as the bound
-/// it passes, each with the one warning that names `place` and what it held. Callers leave out members that
-/// are absent.
+/// text, a list, a fraction) reads as `fallback`, and one outside the bounds as the bound it passes, each
+/// with the one warning that names `place` and what it held. Callers leave out members that are absent.
 int SavedIntIn(const Json& value, std::string_view place, int fallback, int least, int most);
 /// What a saved JSON value holds, as a warning shows it.
 std::string Shown(const Json& value);
