@@ -6,6 +6,7 @@
 #include "core/scene/player_controller.h"
 #include "core/scene/prefab_storage.h"
 #include "core/util/notification_manager.h"
+#include "economy/city/city_map_table.h"
 #include "economy/piggy_bank/piggy_data_controller.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
@@ -57,6 +58,9 @@ GameManager& AddManagers(Scene& scene) {
     game.dailyRewardManager = DailyRewardManager::Instance();
     game.weeklyQuestManager = WeeklyQuestManager::Instance();
     StageTable stages = StageTable::Load();
+    // The lobby's own level builds the town button from it: a broken table stops the start here, naming the
+    // file and the place, rather than the lobby's level at every load.
+    CityMapTable::Maps();
     game.stageData = std::move(stages.campaigns);
     game.stageDataSpecial = std::move(stages.special);
     return game;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <set>
 
 #include "platform/log.h"
 
@@ -149,10 +148,7 @@ std::optional<DateTime> DateTime::ParseUtc(std::string_view text) {
 std::optional<DateTime> DateTime::ParseRecord(std::string_view text, std::string_view key) {
     const auto date = Parse(text);
     if (date || text.empty()) return date;
-    // Some dates are asked for in every frame.
-    static std::set<std::string> reported;
-    const auto [complaint, isNew] = reported.insert(fmt::format("{}: \"{}\"", key, text));
-    if (isNew) LogWarning("Ignoring the unreadable date {}", *complaint);
+    WarnCorrected(key, Quoted(text), "no date");
     return std::nullopt;
 }
 

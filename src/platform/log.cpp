@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <set>
 
 namespace platform {
 namespace {
@@ -55,6 +56,20 @@ void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
     }
     constexpr std::array kNames = {"debug", "info", "warning", "error"};
     std::fprintf(stderr, "%s: %s\n", kNames[static_cast<size_t>(level)], line.c_str());
+}
+
+void WarnCorrected(std::string_view place, std::string_view read, std::string_view counted) {
+    static std::set<std::string, std::less<>> reported;
+    if (!reported.insert(fmt::format("{}: {}", place, read)).second) return;
+    WriteLog(LogLevel::Warning, "Correcting {}: it reads {} and counts as {}",
+             fmt::make_format_args(place, read, counted));
+}
+
+std::string Quoted(std::string_view text) {
+    constexpr size_t kLongest = 60;
+    return text.size() <= kLongest
+               ? fmt::format("\"{}\"", text)
+               : fmt::format("\"{}...\" ({} bytes)", text.substr(0, kLongest), text.size());
 }
 
 } // namespace platform

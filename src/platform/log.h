@@ -21,6 +21,13 @@ std::string StripLogTags(std::string_view text);
 
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args);
 
+/// The one warning for a stored or fetched value that the game reads otherwise than it says: `place` names
+/// the key (and the member), `read` what it holds, `counted` what the game takes instead. Some values are
+/// asked for in every frame, so each place and reading is reported once a run.
+void WarnCorrected(std::string_view place, std::string_view read, std::string_view counted);
+/// A text as a warning shows what was read: in quotes, and cut short when long.
+std::string Quoted(std::string_view text);
+
 template <class... Args>
 void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
     WriteLog(LogLevel::Debug, format, fmt::make_format_args(args...));

@@ -22,7 +22,9 @@ TEST_F(LevelFlow, AStageOfTwoLevelsIsOneLevelToThePlayer) {
     EXPECT_EQ(Manager().DataLevel().displayLevel, 7);
 
     Manager().StartCurrentLevel();
-    Do("skip 40");
+    // The wall clock's hours away from the game are not played.
+    Do("skip 3600");
+    Wait(20);
     Report(LevelResult::Win);
     Report(LevelResult::Lose);
     EXPECT_EQ(State(), GameState::MID_GAME);
@@ -41,7 +43,7 @@ TEST_F(LevelFlow, AStageOfTwoLevelsIsOneLevelToThePlayer) {
     EXPECT_EQ(PlayerDataManager::GetStreakPlayerPlayGame(), 1);
     const Json events = TakeParams();
     EXPECT_EQ(events["level_win"]["level"].String(), "7");
-    EXPECT_NEAR(events["level_win"]["time_play"].Double(), 43, 1.5);
+    EXPECT_NEAR(events["level_win"]["time_play"].Double(), 20, 0.1);
     EXPECT_NEAR(events["first_winrate"]["first_winrate"].Double(), 1.0 / 3, 1e-6);
     EXPECT_TRUE(events.Has("level_complete_7"));
 }
@@ -135,6 +137,68 @@ TEST_F(LevelFlow, PastTheLastStageTheLoopIsPlayedAndOldStarsStay) {
     EXPECT_EQ(StageData::GetCurrentStageIndex(), campaign.IndexStagesLoop[1]);
 }
 
+struct StarStory {
+    bool isProfileFirst;
+    int stars;
+    int replayStars;
+
+    friend void PrintTo(const StarStory& story, std::ostream* out) {
+        *out << (story.isProfileFirst ? "profile first, " : "") << story.stars << " then "
+             << story.replayStars;
+    }
+};
+
+class StarTotal : public FlowTest, public testing::WithParamInterface<StarStory> {
+protected:
+    static int SumOfPages() {
+        int sum = 0;
+        for (int level = 1; level < StageData::DisplayStage(); ++level)
+            sum += ProfileHelper::GetLevelScore(level);
+        return sum;
+    }
+
+    void Win(int stars) {
+        WinStage([stars] { Statistic::SetField(Statistic::StarInStage, stars); });
+    }
+};
+
+// A returning player has ten levels won and no stars stored: the estimate is 27, from the ten.
+TEST_P(StarTotal, IsTheSumOfThePagesForAReturningPlayer) {
+    const StarStory story = GetParam();
+    StartAt(11);
+    StageData::SetCurrentStageIndex(10);
+    if (story.isProfileFirst) {
+        EXPECT_EQ(ProfileHelper::GetOverallScore(), 27);
+    }
+
+    Win(story.stars);
+    EXPECT_EQ(ProfileHelper::GetLevelScore(11), story.stars);
+    EXPECT_EQ(ProfileHelper::GetOverallScore(), 27 + story.stars);
+    EXPECT_EQ(SumOfPages(), ProfileHelper::GetOverallScore());
+
+    int best = story.stars;
+    for (const int replayStars : {story.replayStars, 3, 1}) {
+        SCOPED_TRACE(replayStars);
+        Manager().SetIsReplay(true);
+        Manager().SetCurrentStage(Statistic::GetField(Statistic::ReplayLevelIndex) + 1);
+        Manager().LoadStage(true);
+        WaitForLevel();
+        Win(replayStars);
+        best = std::max(best, replayStars);
+        EXPECT_EQ(ProfileHelper::GetLevelScore(11), best);
+        EXPECT_EQ(SumOfPages(), ProfileHelper::GetOverallScore());
+    }
+    EXPECT_EQ(ProfileHelper::GetOverallScore(), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelFlow, StarTotal,
+                         testing::Values(StarStory{false, 2, 1}, StarStory{false, 3, 2},
+                                         StarStory{true, 2, 3}, StarStory{true, 1, 2}),
+                         [](const testing::TestParamInfo<StarStory>& info) {
+                             return fmt::format("{}{}Then{}", info.param.isProfileFirst ? "ProfileFirst" : "",
+                                                info.param.stars, info.param.replayStars);
+                         });
+
 TEST_F(LevelFlow, OfOverlappingLoadsTheLatestWins) {
     StartAt(3);
     const size_t scenes = LoadedScenes().size();
@@ -161,6 +225,31 @@ TEST_F(LevelFlow, AFailedLoadOffersARetry) {
     WaitForLevel();
     EXPECT_FALSE(IsScreenShown("PopupLoadFailed"));
     EXPECT_EQ(State(), GameState::LOBBY);
+}
+
+TEST_F(LevelFlow, AFailedLoadLeadsHomeByEscape) {
+    expectsErrors = true;
+    StartAt(17);
+    SetSceneCatalogue([](Scene& scene) {
+        if (scene.Key() == "Level4") throw ContentError("the disk hiccuped");
+        BuildCatalogueScene(scene);
+    });
+    Manager().SetIsAutoStart(true);
+    Manager().LoadStage(Stage{{4}}, true);
+    Manager().SetGameMode(GameMode::Special);
+    WaitForScreen("PopupLoadFailed");
+    WaitUntil([] { return !IsLoading(); });
+    EXPECT_TRUE(Sees("btnRetry"));
+    EXPECT_TRUE(Sees("btnHome"));
+
+    Do("key Escape");
+    WaitForLevel();
+    WaitUntil([] { return !IsLoading(); });
+    EXPECT_FALSE(IsScreenShown("PopupLoadFailed"));
+    EXPECT_EQ(State(), GameState::LOBBY);
+    EXPECT_EQ(Manager().GameMode(), GameMode::Campain);
+    EXPECT_EQ(Manager().CurrentLevel(), Manager().StageOf(17).Levels[0]);
+    EXPECT_TRUE(IsScreenShown("UiMainLobby"));
 }
 
 TEST_F(LevelFlow, InterstitialsKeepTheirDistance) {

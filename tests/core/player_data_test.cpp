@@ -16,7 +16,7 @@ namespace {
 
 using Wallet = FlowTest;
 
-TEST_F(Wallet, ReportsEveryChangeGoesBelowZeroAndNeverOverflows) {
+TEST_F(Wallet, ReportsEveryChangeAndNeitherGoesBelowZeroNorOverflows) {
     StartAt(2);
     std::vector<TypeItem> shown;
     PlayerDataManager::Instance()->actionUITop.Add(WholeRun(), [&](TypeItem item) { shown.push_back(item); });
@@ -26,13 +26,16 @@ TEST_F(Wallet, ReportsEveryChangeGoesBelowZeroAndNeverOverflows) {
 
     const Json events = TakeParams();
     EXPECT_EQ(events["spend"]["volume"].Double(), 200);
-    EXPECT_EQ(events["spend"]["total"].Double(), -50);
+    EXPECT_EQ(events["spend"]["total"].Double(), 0);
     EXPECT_EQ(events["earn"]["currency"].String(), "Semi_Token");
     EXPECT_THAT(shown, testing::ElementsAre(TypeItem::Coin, TypeItem::Coin, TypeItem::Semi_Token));
 
+    Profile::AddGold(INT_MAX, "test");
+    Profile::AddGold(INT_MAX, "test");
+    EXPECT_EQ(Profile::GetGold(), INT_MAX);
     Profile::AddGold(INT_MIN, "test");
+    EXPECT_EQ(Profile::GetGold(), 0);
     Profile::AddSemiToken(INT_MAX, "test");
-    EXPECT_EQ(Profile::GetGold(), INT_MIN);
     EXPECT_EQ(Preferences::GetInt("KEY"), INT_MAX);
 }
 

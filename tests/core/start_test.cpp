@@ -2,6 +2,7 @@
 
 #include "core/player/player_data_manager.h"
 #include "core/wallet/profile.h"
+#include "engine/assets/content.h"
 #include "platform/storage/files.h"
 #include "support/flow_fixture.h"
 
@@ -22,6 +23,26 @@ TEST_F(Smoke, AFirstLaunchGoesStraightIntoLevelOne) {
     EXPECT_EQ(Preferences::GetInt("FirstTime"), 1);
     EXPECT_THAT(TakeEvents("analytics"), testing::Contains("level_start"));
     Game().Quit();
+}
+
+TEST_F(Smoke, ABrokenTownTableStopsTheStartNamingThePlace) {
+    const platform::TempFolder content;
+    std::filesystem::copy(engine::ContentPath(""), content.Path(), std::filesystem::copy_options::recursive);
+    const std::string table = content.Path() + "/tables/city_maps.json";
+    std::string text = *platform::ReadWholeFile(table, SIZE_MAX);
+    text.replace(text.find(R"("cost": 200)"), 11, R"("cost": 0)");
+    std::ofstream(table) << text;
+
+    expectsErrors = true;
+    const std::string usual = engine::SetContentFolder(content.Path());
+    try {
+        Start();
+        ADD_FAILURE() << "the game started";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("tables/city_maps.json"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("maps[0].plots[0].cost"));
+    }
+    engine::SetContentFolder(usual);
 }
 
 TEST_F(StartUp, ARunKilledDuringALevelCostsExactlyOneLife) {

@@ -75,7 +75,7 @@ TEST(Statistic, TheShortestLifetimeHidesTheOthers) {
     EXPECT_EQ(Statistic::GetField("key"), 3);
     Statistic::ResetInScene();
     EXPECT_EQ(Statistic::GetField("key"), 5);
-    EXPECT_EQ(Statistic::SecondsSinceStageStart(), 0);
+    EXPECT_EQ(Statistic::SecondsInPlay(), 0);
 }
 
 TEST(Helper, WritesTimes) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/player/player_data_manager.h"
 #include "core/save/saved_values.h"
 #include "core/wallet/profile.h"
 #include "economy/city/city_map_save.h"
@@ -94,7 +95,7 @@ TEST(CityMapSave, IsAnIndentedListReadBackAsWritten) {
     EXPECT_EQ(CityMapSave::ReadPaid(town), (std::vector<int>{7, 8}));
 }
 
-TEST(CityMapSave, ASpoiledSaveIsReadWithinTheCostsAndAnUnreadableOneIsLogged) {
+TEST(CityMapSave, ASpoiledSaveIsReadWithinTheCostsWithOneWarningForEachCorrection) {
     const CityBuilderMap& town = TwoTowns()[0];
     std::vector<std::string> warnings;
     platform::SetLogSink([&](platform::LogLevel level, std::string_view line) {
@@ -103,26 +104,36 @@ TEST(CityMapSave, ASpoiledSaveIsReadWithinTheCostsAndAnUnreadableOneIsLogged) {
     struct Case {
         const char* text;
         std::vector<int> paid;
-        bool logged;
+        /// One a corrected value, each naming the save.
+        int warnings;
     };
     for (const Case& test : {
-             Case{"", {0, 0}, false},
-             {"[]", {0, 0}, false},
-             {"[30]", {30, 0}, false},
-             {"[1, 2, 3, 4]", {1, 2}, false},
-             {"[-5, 61]", {0, 60}, false},
-             {"[3000000000, -3000000000]", {100, 0}, false},
-             {"[1.5, 4]", {0, 4}, true},
-             {R"(["7", null])", {0, 0}, true},
-             {"[5,", {0, 0}, true},
-             {"garbage", {0, 0}, true},
-             {R"({"paid": [5, 5]})", {0, 0}, true},
-             {"12", {0, 0}, true},
+             Case{"", {0, 0}, 0},
+             {"[0, 60]", {0, 60}, 0},
+             {"[]", {0, 0}, 1},
+             {"[30]", {30, 0}, 1},
+             {"[1, 2, 3, 4]", {1, 2}, 1},
+             {"[-5, 61]", {0, 60}, 2},
+             {"[3000000000, -3000000000]", {100, 0}, 2},
+             {"[1.5, 4]", {0, 4}, 1},
+             {R"(["7", null])", {0, 0}, 2},
+             {"[5,", {0, 0}, 1},
+             {"garbage", {0, 0}, 1},
+             {R"({"paid": [5, 5]})", {0, 0}, 1},
+             {"12", {0, 0}, 1},
+             {"null", {0, 0}, 1},
          }) {
         warnings.clear();
         Preferences::SetString(town.saveName(), test.text);
+        // Read twice, as the town reads it.
         EXPECT_EQ(CityMapSave::ReadPaid(town), test.paid) << test.text;
-        EXPECT_EQ(!warnings.empty(), test.logged) << test.text;
+        EXPECT_EQ(CityMapSave::ReadPaid(town), test.paid) << test.text;
+        EXPECT_EQ(
+            std::ranges::count_if(
+                warnings, [](const std::string& line) { return line.find("TestTownSave") != line.npos; }),
+            test.warnings)
+            << test.text;
+        EXPECT_EQ(std::ssize(warnings), test.warnings) << test.text;
     }
     // A key of another type still unlocks the map, and reads as never entered.
     Preferences::SetInt(TwoTowns()[1].saveName(), 3);
@@ -184,10 +195,11 @@ TEST(CityPayment, TheWalletLimitsARunAndABalanceBelowZeroPaysNothingBack) {
     EXPECT_TRUE(last.ranDry);
     EXPECT_EQ(PaidInSave(state.map), 30);
 
-    SetGold(-20);
+    // A balance stored below zero reads as nothing.
+    PlayerDataManager::SetGold(-20);
     Hold(state, 0);
     EXPECT_EQ(state.buildingPlots[0].paid, 30);
-    EXPECT_EQ(Profile::GetGold(), -20);
+    EXPECT_EQ(Profile::GetGold(), 0);
 }
 
 TEST(CityPayment, TheWalletAndThePlotAreWrittenInTheSameFrameAndAnIdleFrameWritesNothing) {

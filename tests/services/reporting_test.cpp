@@ -51,7 +51,6 @@ TEST_F(Reporting, EventsAreDroppedUntilTheServiceIsReadyAndThenReachTheDataFolde
     EXPECT_THAT(TakeEvents("analytics"), IsEmpty());
 
     StartAt(6);
-    Statistic::SetFieldsString(Statistic::Timeplay, Clock::Now().ToString());
     Statistic::SetFieldsString(Statistic::ScrewSequence, "1,2");
     Statistic::SetField(Statistic::EndGame, static_cast<int>(ReasonLose::BOMB));
     Statistic::SetField(Statistic::NumberMove, 7);

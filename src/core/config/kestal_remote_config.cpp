@@ -57,6 +57,15 @@ std::optional<bool> ReadBool(Text text) {
     return std::nullopt;
 }
 
+/// What a fetched value reads as, or the default with a warning when it does not read as the asked type.
+template <class Value>
+Value OrDefault(std::string_view key, const Text& text, std::optional<Value> read, Value fallback) {
+    if (text && !read)
+        platform::WarnCorrected(fmt::format("remote value {}", key), platform::Quoted(*text),
+                                fmt::format("{}", fallback));
+    return read.value_or(fallback);
+}
+
 void LoadCachedConfig() {
     const std::string text = platform::Preferences::GetString("CONFIG_CACHED");
     if (text.empty()) return;
@@ -127,15 +136,18 @@ void KestalRemoteConfig::FetchData(std::function<void()> onComplete) {
 }
 
 int KestalRemoteConfig::GetIntConfig(std::string_view key, int fallback) {
-    return ReadNumber<int>(Active(key)).value_or(fallback);
+    const Text text = Active(key);
+    return OrDefault(key, text, ReadNumber<int>(text), fallback);
 }
 
 float KestalRemoteConfig::GetFloatConfig(std::string_view key, float fallback) {
-    return ReadNumber<float>(Active(key)).value_or(fallback);
+    const Text text = Active(key);
+    return OrDefault(key, text, ReadNumber<float>(text), fallback);
 }
 
 bool KestalRemoteConfig::GetBoolConfig(std::string_view key, bool fallback) {
-    return ReadBool(Active(key)).value_or(fallback);
+    const Text text = Active(key);
+    return OrDefault(key, text, ReadBool(text), fallback);
 }
 
 std::string KestalRemoteConfig::GetStringConfig(std::string_view key, std::string_view fallback) {
@@ -150,11 +162,13 @@ void KestalRemoteConfig::OnLoadConfig(platform::TextMap data) {
 }
 
 int KestalRemoteConfig::CachedIntConfig(std::string_view key, int fallback) {
-    return ReadNumber<int>(Cached(key)).value_or(fallback);
+    const Text text = Cached(key);
+    return OrDefault(key, text, ReadNumber<int>(text), fallback);
 }
 
 float KestalRemoteConfig::CachedFloatConfig(std::string_view key, float fallback) {
-    return ReadNumber<float>(Cached(key)).value_or(fallback);
+    const Text text = Cached(key);
+    return OrDefault(key, text, ReadNumber<float>(text), fallback);
 }
 
 bool KestalRemoteConfig::CachedBoolConfig(std::string_view key, bool fallback) {

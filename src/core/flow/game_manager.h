@@ -79,6 +79,8 @@ public:
     void LoadScene(std::string key);
     /// Asks again for the level or scene that failed to load.
     void RetryLoad();
+    /// Gives up the level or scene that failed to load, and loads the campaign's level under the lobby.
+    void GoHomeFromFailedLoad();
     void OnLevelFinishedLoading(LevelManager& levelManager);
     /// Points the stored stage index at a displayed level that the player has reached.
     void SetCurrentStage(int displayStage);

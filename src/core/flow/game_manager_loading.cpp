@@ -87,6 +87,13 @@ void GameManager::RetryLoad() {
     LoadScene(sceneKey);
 }
 
+void GameManager::GoHomeFromFailedLoad() {
+    // Nothing was played, so nothing is charged or reported beyond what LoadStage settles.
+    isAutoStart = false;
+    if (isReplay) QuitReplay();
+    LoadStage(true);
+}
+
 void GameManager::SwapScene(std::string key) {
     isLevelLoading = true;
     SoundManager::Instance()->StopSound(SoundManager::GameSound::BGM);

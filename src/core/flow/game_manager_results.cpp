@@ -57,6 +57,8 @@ void GameManager::EndCurrentLevel() {
     } else {
         Statistic::SetField(Statistic::ReplayLevelIndex, StageData::GetCurrentStageIndex(),
                             Statistic::Mode::Global);
+        // Stars that were never stored are made up from the levels won before this one.
+        ProfileHelper::InitLevelScore();
         if (isReplay) {
             Analytics::LogReplayWin(StageData::GetCurrentStageIndex() + 1);
         } else {
@@ -122,12 +124,13 @@ void GameManager::IncreaseStage() {
 
 void GameManager::SetStars() {
     const int stars = Statistic::GetField(Statistic::StarInStage);
-    const int gained = isReplay ? stars - Statistic::GetField(Statistic::Star) : stars;
-    if (isReplay && gained <= 0) return;
-
     // Past the end of the list the stage index names an old level, whose stars must stay as they are.
     const int level =
         isReplay ? Statistic::GetField(Statistic::ReplayLevelIndex) + 1 : StageData::DisplayStage() - 1;
+    // A replay adds what it improves on the level's stored stars, so that the total stays their sum.
+    const int gained = isReplay ? stars - ProfileHelper::GetLevelScore(level) : stars;
+    if (isReplay && gained <= 0) return;
+
     ProfileHelper::SetLevelScore(level, stars);
     Statistic::SetField(Statistic::Star, gained, Statistic::Mode::Global);
     ProfileHelper::SetOverallScore(SaturatingAdd(ProfileHelper::GetOverallScore(), gained));

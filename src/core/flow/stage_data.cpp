@@ -59,7 +59,7 @@ int StageData::PositionOf(int displayedLevel) const {
 }
 
 int StageData::DisplayStage() {
-    return std::clamp(GetMirroredInt(kDisplayStage, 1), 1, kHighestLevel);
+    return GetMirroredInt(kDisplayStage, 1, 1, kHighestLevel);
 }
 
 void StageData::SetDisplayStage(int level) {
@@ -67,7 +67,7 @@ void StageData::SetDisplayStage(int level) {
 }
 
 int StageData::GetCurrentStageIndex() {
-    return std::clamp(GetMirroredInt(kStageIndex, 0), 0, kHighestLevel);
+    return GetMirroredInt(kStageIndex, 0, 0, kHighestLevel);
 }
 
 void StageData::SetCurrentStageIndex(int index) {

@@ -53,7 +53,7 @@ int PlayerDataManager::GetMaxLevelReached() {
 }
 
 Stats PlayerDataManager::GetStats() {
-    return Stats::FromJson(GetSavedRecord(Helper::Stats));
+    return Stats::FromJson(GetSavedRecord(Helper::Stats), Helper::Stats);
 }
 
 void PlayerDataManager::SetStats(const Stats& stats) {
@@ -61,7 +61,8 @@ void PlayerDataManager::SetStats(const Stats& stats) {
 }
 
 int PlayerDataManager::GetGold() {
-    return GetMirroredInt(Helper::GOLD, 0);
+    // A wallet is never in debt.
+    return GetMirroredInt(Helper::GOLD, 0, 0);
 }
 
 void PlayerDataManager::SetGold(int count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,10 @@ struct MirroredKey {
     std::string_view backup;
 };
 
-int GetMirroredInt(MirroredKey key, int fallback);
+/// The backup's value, else the preference's, else `fallback`, held to least..most. A value of another type
+/// in either store is passed over, and one outside the bounds reads as the bound it passes, each with the one
+/// warning that names the key and what it held.
+int GetMirroredInt(MirroredKey key, int fallback, int least = INT_MIN, int most = INT_MAX);
 void SetMirroredInt(MirroredKey key, int value);
 
 /// Empty when neither store has it.

@@ -27,6 +27,13 @@ std::optional<DateTime> GetSavedWaitEnd(std::string_view key, DateTime now, Time
 Json GetSavedRecord(std::string_view key);
 void SetSavedRecord(std::string_view key, const Json& record);
 
+/// A whole number that a saved record holds, held to least..most. One that is no whole number (null, a
+/// text, a list, a fraction) reads as `fallback`, and one outside the bounds as the bound it passes, each
+/// with the one warning that names `place` and what it held. Callers leave out members that are absent.
+int SavedIntIn(const Json& value, std::string_view place, int fallback, int least, int most);
+/// What a saved JSON value holds, as a warning shows it.
+std::string Shown(const Json& value);
+
 /// A date that is a member of a record, in the stored form or in ISO 8601.
 std::optional<DateTime> DateOf(const Json& member);
 

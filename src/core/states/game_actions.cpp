@@ -108,6 +108,7 @@ std::string IngameAction::LevelLabel() const {
 
 void IngameAction::OnUpdate() {
     if (gameManager.IsPause() || Screens().IsLessonShown()) return;
+    if (gameManager.IsBoardInView()) Statistic::CountSecondsInPlay(Time::Delta());
     EventBroker::Instance()->EmitUpdateIngameState();
 }
 

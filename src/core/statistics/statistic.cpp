@@ -12,6 +12,7 @@ using Scope = std::map<std::string, int, std::less<>>;
 
 std::array<Scope, 3> scopes; // by Mode, which is also the order of lookup
 std::map<std::string, std::string, std::less<>> texts;
+double secondsInPlay = 0;
 
 Scope& ScopeOf(Statistic::Mode mode) {
     return scopes[static_cast<size_t>(mode)];
@@ -22,18 +23,19 @@ Scope& ScopeOf(Statistic::Mode mode) {
 void Statistic::Init() {
     scopes = {};
     texts.clear();
+    secondsInPlay = 0;
     IsShowAOA = true;
 }
 
 void Statistic::ResetAll() {
     LogDebug("Clear statistic");
     ScopeOf(Mode::InStage).clear();
-    texts.erase(Timeplay);
+    secondsInPlay = 0;
 }
 
 void Statistic::ResetInScene() {
     ScopeOf(Mode::InScene).clear();
-    std::erase_if(texts, [](const auto& entry) { return entry.first != Timeplay; });
+    texts.clear();
 }
 
 int Statistic::GetField(std::string_view key) {
@@ -60,9 +62,16 @@ void Statistic::SetFieldsString(std::string_view key, std::string value) {
     texts[std::string(key)] = std::move(value);
 }
 
-double Statistic::SecondsSinceStageStart() {
-    const auto start = DateTime::Parse(GetFieldsString(Timeplay));
-    return start ? (Clock::Now() - *start).TotalSeconds() : 0;
+double Statistic::SecondsInPlay() {
+    return secondsInPlay;
+}
+
+void Statistic::CountSecondsInPlay(double seconds) {
+    secondsInPlay += seconds;
+}
+
+void Statistic::StartCountingSecondsInPlay() {
+    secondsInPlay = 0;
 }
 
 } // namespace game

@@ -16,7 +16,7 @@ public:
     static void Init();
     /// Empties the stage's scope, and no other.
     static void ResetAll();
-    /// Empties the scene's scope and the texts, except for Timeplay, which lasts as long as the stage.
+    /// Empties the scene's scope and the texts.
     static void ResetInScene();
 
     /// From the first scope that holds the key, in the order stage, scene, run; 0 when none does.
@@ -27,8 +27,13 @@ public:
     static std::string GetFieldsString(std::string_view key);
     static void SetFieldsString(std::string_view key, std::string value);
 
-    /// Wall-clock seconds since Timeplay; 0 before the stage is started.
-    static double SecondsSinceStageStart();
+    /// Seconds in which the board was in play since the stage's first level started, counted as the level's
+    /// clock counts them: not while the game is paused or the board is covered. 0 before the stage starts.
+    static double SecondsInPlay();
+    /// Called on every frame of play in which the board is in view.
+    static void CountSecondsInPlay(double seconds);
+    /// At the start of the stage's first level, and of every retry of it.
+    static void StartCountingSecondsInPlay();
 
     /// Cleared while an ad or a purchase has the screen.
     static inline bool IsShowAOA = true;
@@ -59,7 +64,6 @@ public:
     static constexpr const char* battle_pass_reach_milestone = "battle_pass_reach_milestone";
     static constexpr const char* NumberMove = "number_move";
     static constexpr const char* ScrewSequence = "screw_sequence"; // text
-    static constexpr const char* Timeplay = "time_play";           // text: when the stage was started
 };
 
 } // namespace game

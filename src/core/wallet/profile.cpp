@@ -22,7 +22,8 @@ constexpr Currency kToken{Data::GetToken, Data::SetToken, TypeItem::Token, "toke
 constexpr Currency kSemiToken{Data::GetKey, Data::SetKey, TypeItem::Semi_Token, "semi token", "Semi_Token"};
 
 void Change(const Currency& currency, int change, std::string_view source) {
-    currency.set(SaturatingAdd(currency.get(), change));
+    // A spend beyond the balance leaves nothing rather than a debt: a wallet is never negative.
+    currency.set(std::max(SaturatingAdd(currency.get(), change), 0));
     if (Data::Instantiated()) Data::Instance()->actionUITop.Raise(currency.item);
 
     const int64_t volume = std::abs(int64_t{change});

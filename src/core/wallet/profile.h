@@ -7,7 +7,7 @@
 namespace game {
 
 /// The wallet: every change of a currency goes through it, naming its source for analytics. A negative change
-/// spends. The wallet refuses nothing and can go below 0, so test the balance first.
+/// spends. The wallet refuses nothing, and a spend beyond the balance leaves 0, so test the balance first.
 class Profile {
 public:
     static void AddGold(int goldBonus, std::string_view analytic);

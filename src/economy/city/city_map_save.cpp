@@ -23,19 +23,22 @@ bool CityMapSave::IsEntered(const CityBuilderMap& map) {
 std::vector<int> CityMapSave::ReadPaid(const CityBuilderMap& map) {
     const std::string key = map.saveName();
     std::vector<int> paid(map.plots.size(), 0);
+    const std::string text = Preferences::GetString(key);
+    if (text.empty()) return paid;
     const Json saved = GetSavedRecord(key);
-    if (saved.IsNull()) return paid;
     if (!saved.IsArray()) {
-        LogWarning("The save {} is no list of gold paid; nothing counts as paid", key);
+        // Text that is no JSON at all has been reported as it was read.
+        if (Json::TryParse(text)) platform::WarnCorrected(key, Shown(saved), "nothing paid");
         return paid;
     }
-    bool spoiled = false;
-    for (size_t i = 0; i < paid.size() && i < static_cast<size_t>(saved.Size()); ++i) {
-        const Json value = saved[static_cast<int>(i)];
-        spoiled |= !value.IsInteger();
-        paid[i] = static_cast<int>(std::clamp<int64_t>(value.Int64Or(0), 0, map.plots[i].cost));
+    if (saved.Size() != std::ssize(paid)) {
+        platform::WarnCorrected(key, fmt::format("{} values", saved.Size()),
+                                fmt::format("one for each of the {} plots, a missing one 0", paid.size()));
     }
-    if (spoiled) LogWarning("The save {} holds values that are not whole numbers; they count as 0", key);
+    for (size_t i = 0; i < paid.size() && i < static_cast<size_t>(saved.Size()); ++i) {
+        paid[i] =
+            SavedIntIn(saved[static_cast<int>(i)], fmt::format("{}[{}]", key, i), 0, 0, map.plots[i].cost);
+    }
     return paid;
 }
 

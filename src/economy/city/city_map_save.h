@@ -21,7 +21,7 @@ public:
     static bool IsEntered(const CityBuilderMap& map);
 
     /// One value a plot. A value that is missing or not a whole number counts as 0, and each is held to
-    /// 0..cost; a save that cannot be read is logged and counts as nothing paid.
+    /// 0..cost; a save that is no list counts as nothing paid. Each correction is logged once.
     static std::vector<int> ReadPaid(const CityBuilderMap& map);
     /// Indented, one value a line, as the save has always been written.
     static void WritePaid(const CityBuilderMap& map, const std::vector<int>& paid);

@@ -35,7 +35,8 @@ public:
     }
 
     void Reset() {
-        if (!digits.empty()) LogWarning("Ignoring the unreadable stars {}: \"{}\"", key, digits);
+        if (!digits.empty())
+            platform::WarnCorrected(key, platform::Quoted(digits), "stars made up from the total");
         digits.assign(kLevels / 2, '0');
     }
 
@@ -110,8 +111,7 @@ Event<>& ProfileHelper::OnIdentityChanged() {
 }
 
 int ProfileHelper::GetOverallScore() {
-    if (Preferences::GetInt(kOverallKey, -1) < 0)
-        SetOverallScore(std::max(0, 3 * StageData::DisplayStage() - 6));
+    if (Preferences::GetInt(kOverallKey, -1) < 0) InitLevelScore();
     return Preferences::GetInt(kOverallKey);
 }
 
@@ -142,8 +142,15 @@ void ProfileHelper::SetLevelScore(int level, int stars) {
 }
 
 void ProfileHelper::InitLevelScore() {
+    // The total and the pages are made up together, from the same count of levels, so that the total is what
+    // the pages add up to.
     const int completed = StageData::DisplayStage() - 1;
-    const int total = GetOverallScore();
+    int total = Preferences::GetInt(kOverallKey, -1);
+    if (total < 0) {
+        // Three stars for every completed level, less three.
+        total = std::max(0, 3 * completed - 3);
+        SetOverallScore(total);
+    }
     for (int first = 1; first <= completed + 1; first += StarPage::kLevels) {
         StarPage page(first);
         if (page.IsReadable()) continue;

@@ -35,7 +35,9 @@ public:
     /// 0 to 3. A level that is not completed reads 0 and cannot be written.
     static int GetLevelScore(int level);
     static void SetLevelScore(int level, int stars);
-    /// Makes up the stars of completed levels that have none stored, from the total.
+    /// Makes up what is missing of the total and of the pages up to the next level's, from the levels
+    /// completed now: a missing total from their number, the stars of a missing page from the total. Run it
+    /// before the level count moves on, so that a win is not counted in the estimate as well as added to it.
     static void InitLevelScore();
 };
 

@@ -80,8 +80,8 @@ std::optional<Json> Json::TryParse(std::string_view text) {
 Json Json::ParseRecord(std::string_view text, std::string_view key) {
     try {
         return text.empty() ? Json() : Parse(text, key);
-    } catch (const ContentError& error) {
-        platform::LogWarning("Ignoring the unreadable record {}", error.what());
+    } catch (const ContentError&) {
+        platform::WarnCorrected(key, platform::Quoted(text), "no record");
         return {};
     }
 }

@@ -408,7 +408,17 @@ private:
         }
     }
 
-    btDefaultCollisionConfiguration configuration;
+    /// Bullet's pools of contact manifolds and pair algorithms hold 4,096 of each by default, 4.4 MiB made
+    /// and touched when the world starts, while a round's few dozen bodies touch in a few hundred pairs at
+    /// most. What the pools lack Bullet takes from the heap.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

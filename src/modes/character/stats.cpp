@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player/player_data_manager.h"
+#include "core/save/saved_values.h"
 #include "core/util/saturate.h"
 #include "engine/assets/json.h"
 
@@ -52,14 +53,17 @@ void Stats::Save() const {
     PlayerDataManager::SetStats(*this);
 }
 
-Stats Stats::FromJson(const Json& json) {
+Stats Stats::FromJson(const Json& json, std::string_view key) {
     Stats stats;
+    if (!json.IsNull() && !json.IsObject()) {
+        platform::WarnCorrected(key, Shown(json), "level 0 in every stat");
+        return stats;
+    }
     for (const StatInfo& info : kStats) {
-        const int stored = json[info.key].IntOr(0);
-        stats.*info.level = std::clamp(stored, 0, kMostLevel);
-        if (stored != stats.*info.level)
-            LogWarning("The stored {} level {} is out of bounds; it reads as {}", info.key, stored,
-                       stats.*info.level);
+        // A stat that the save is older than starts at level 0.
+        if (json.Has(info.key))
+            stats.*info.level =
+                SavedIntIn(json[info.key], fmt::format("{}.{}", key, info.key), 0, 0, kMostLevel);
     }
     return stats;
 }

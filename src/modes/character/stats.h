@@ -31,8 +31,9 @@ public:
     void Upgrade(Type type);
     void Save() const;
 
-    /// Logs a level out of bounds, and takes the nearer bound.
-    static Stats FromJson(const Json& json);
+    /// The record saved under `key`. A level out of bounds reads as the nearer bound, and one that is no
+    /// whole number, or a record that is no object, as level 0, each with a warning.
+    static Stats FromJson(const Json& json, std::string_view key);
     Json ToJson() const;
 };
 

@@ -11,9 +11,13 @@ PopupLoadFailed::PopupLoadFailed() {
     Panel& board = BuildPopup("OOPS!", {860, 1000});
     AddChild<Image>(board, "robot", "characters/robot_sad").At(0, 170).Sized(400, 400);
     AddBody(board, "txtReason", "This level could not be loaded.").At(0, -120).Wide(720);
+    // Retry fails again while the file stays unreadable, so the way home stands beside it.
+    backButton = btnHome = AddChild<SlabButton>(board, "btnHome", "Home", palette::kWarning, "glyphs/home")
+                               .At(-195, -320)
+                               .Sized(350, 150);
     btnRetry = AddChild<SlabButton>(board, "btnRetry", "Retry", palette::kConfirm, "glyphs/retry")
-                   .At(0, -320)
-                   .Sized(500, 150);
+                   .At(195, -320)
+                   .Sized(350, 150);
 }
 
 void PopupLoadFailed::Open() {
@@ -26,6 +30,11 @@ void PopupLoadFailed::OnCreate() {
         SoundManager::Instance()->PlaySoundButton();
         Show(false);
         GameManager::Instance()->RetryLoad();
+    });
+    btnHome->onClick.Add(this, [this] {
+        SoundManager::Instance()->PlaySoundButton();
+        Show(false);
+        GameManager::Instance()->GoHomeFromFailedLoad();
     });
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Says that a level could not be loaded, and offers to try again.
+/// Says that a level could not be loaded, and offers to try again or to go back to the lobby.
 class PopupLoadFailed : public UICanvas {
 public:
     PopupLoadFailed();
@@ -14,6 +14,7 @@ private:
     void OnCreate() override;
 
     Ref<Button> btnRetry;
+    Ref<Button> btnHome;
 };
 
 } // namespace game

@@ -46,7 +46,7 @@ bool IsSpecialLevel() {
 /// The level's clock keeps the count, and the tutorial has no clock.
 int SecondsTaken() {
     const int counted = Statistic::GetField(Statistic::Time);
-    return counted > 0 ? counted : static_cast<int>(Statistic::SecondsSinceStageStart());
+    return counted > 0 ? counted : static_cast<int>(Statistic::SecondsInPlay());
 }
 
 } // namespace

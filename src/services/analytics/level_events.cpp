@@ -32,7 +32,7 @@ struct PlayRecord {
         return fmt::format("add hole: {}, break off: {}, add block: {}", addHole, breakOff, addBlock);
     }
 
-    double seconds = Statistic::SecondsSinceStageStart();
+    double seconds = Statistic::SecondsInPlay();
     std::string sequence = Statistic::GetFieldsString(Statistic::ScrewSequence);
     int moves = Statistic::GetField(Statistic::NumberMove);
     int reason = Statistic::GetField(Statistic::EndGame);

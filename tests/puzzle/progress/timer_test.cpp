@@ -34,6 +34,21 @@ TEST_F(TimerTest, TimeRunsOutAndAReviveLeavesAMinute) {
     EXPECT_EQ(Statistic::GetField(Statistic::Time), 70);
 }
 
+// A retry starts under the loading cover, which the clock waits for, and a pause stops both.
+TEST_F(TimerTest, TimePlayedIsTheClocksTimeInPlay) {
+    Play();
+    Report(LevelResult::Lose);
+    Manager().ReplayLevel();
+    WaitUntil([] { return State() == GameState::IN_GAME; });
+    Wait(10);
+    Tap("PauseButton");
+    Wait(5);
+    Tap("btnClose");
+    WaitUntil([] { return State() == GameState::END_GAME; }, 70);
+
+    EXPECT_NEAR(TakeParams()["level_lose"]["time_play"].Double(), 60 - TimeLeft(), 0.02);
+}
+
 TEST_F(TimerTest, AReviveDuringTheLastFlyOutWins) {
     Do("remote config_level_time_easy 600");
     Play();

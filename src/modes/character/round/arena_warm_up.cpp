@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "modes/character/arena/arena_room.h"
 #include "modes/character/roles/role_data.h"
+#include "platform/memory.h"
 
 namespace game {
 namespace {
@@ -76,6 +77,7 @@ void ArenaWarmUp::Run() {
 }
 
 Routine ArenaWarmUp::Work() {
+    bool madeAny = false;
     while (true) {
         co_await NextFrame();
         if (pendingStart) {
@@ -92,7 +94,14 @@ Routine ArenaWarmUp::Work() {
             }
             continue;
         }
-        if (!IsIdle() || !MakePiece(false)) break;
+        if (!IsIdle()) break;
+        if (!MakePiece(false)) {
+            // The pieces' scratch (the room's voxels, the models' text) is kept by the allocator for
+            // reuse, and no level load comes to hand it back while the lobby waits.
+            if (madeAny) platform::ReturnFreedMemory();
+            break;
+        }
+        madeAny = true;
     }
     working = false;
 }
