@@ -47,6 +47,7 @@ void LevelManager::StartLevel() {
 void LevelManager::LogEventStartLevel() {
     const std::string mode = EnumName(GameManager::Instance()->GameMode());
     Analytics::LogEventLevelStart(StageData::DisplayStage(), mode);
+    Statistic::SetFieldsString(Statistic::Timeplay, Clock::Now().ToString());
     Statistic::StartCountingSecondsInPlay();
 }
 

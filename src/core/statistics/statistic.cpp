@@ -30,12 +30,13 @@ void Statistic::Init() {
 void Statistic::ResetAll() {
     LogDebug("Clear statistic");
     ScopeOf(Mode::InStage).clear();
+    texts.erase(Timeplay);
     secondsInPlay = 0;
 }
 
 void Statistic::ResetInScene() {
     ScopeOf(Mode::InScene).clear();
-    texts.clear();
+    std::erase_if(texts, [](const auto& entry) { return entry.first != Timeplay; });
 }
 
 int Statistic::GetField(std::string_view key) {

@@ -16,7 +16,7 @@ public:
     static void Init();
     /// Empties the stage's scope, and no other.
     static void ResetAll();
-    /// Empties the scene's scope and the texts.
+    /// Empties the scene's scope and the texts, except for Timeplay, which lasts as long as the stage.
     static void ResetInScene();
 
     /// From the first scope that holds the key, in the order stage, scene, run; 0 when none does.
@@ -64,6 +64,9 @@ public:
     static constexpr const char* battle_pass_reach_milestone = "battle_pass_reach_milestone";
     static constexpr const char* NumberMove = "number_move";
     static constexpr const char* ScrewSequence = "screw_sequence"; // text
+    /// Text: the local date and time at which the stage's first level started. The analytics report
+    /// `SecondsInPlay` rather than the time since then, which also counts pauses and the loading cover.
+    static constexpr const char* Timeplay = "time_play";
 };
 
 } // namespace game
