@@ -468,8 +468,7 @@ void CharacterRound::OnKill(Character& killer, Character& victim) {
     if (killer.IsPlayer() && !victim.IsPlayer()) ++kills;
     // Every figure grows by its kills, and its cone reaches further with it.
     if (victim.IsPlayer()) return;
-    killer.SetScaleRatio(std::min(killer.ScaleRatio() + kGrowthPerKill, kMostGrowth));
-    if (Object* body = killer.aliveCharacter.Get()) body->SetLocalScale(Vec3(killer.ScaleRatio()));
+    arena->Grow(killer, std::min(killer.ScaleRatio() + kGrowthPerKill, kMostGrowth));
 }
 
 void CharacterRound::ShowResult() {
