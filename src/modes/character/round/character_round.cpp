@@ -380,10 +380,11 @@ void CharacterRound::OnUpdate() {
     SteerPlayer();
     figures->KeepApart();
     CheckTraps();
-    if (layout.goal == ArenaLayout::Goal::CatchAll && TargetsLeft() == 0) {
-        Finish(true);
-    } else if (!arena->Player().IsAlive()) {
+    // A fallen player has lost, whatever else fell in the same frame: no win over an empty health bar.
+    if (!arena->Player().IsAlive()) {
         Finish(false);
+    } else if (layout.goal == ArenaLayout::Goal::CatchAll && TargetsLeft() == 0) {
+        Finish(true);
     } else if (layout.goal == ArenaLayout::Goal::Survive && HuntersLeft() == 0) {
         // Nothing is left to stand against: the rest of the time would be spent waiting for the clock.
         Finish(true);
