@@ -16,6 +16,7 @@
 #include "modes/character/hud/kill_counter.h"
 #include "modes/character/hud/leaderboard_rows.h"
 #include "modes/character/hud/ui_leader_board_ingame.h"
+#include "modes/character/round/arena_layout.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/arena_prize.h"
 #include "modes/character/round/character_round.h"
@@ -211,6 +212,31 @@ TEST_F(ArenaJourneyTest, ARoundWhoseTargetsAreNotCaughtIsLostWhenTheTimeEnds) {
     WaitUntil([] { return CharacterRound::Instance() && Round().Card().IsShown() && !IsLoading(); });
     Play();
     EXPECT_FALSE(ArenaPrize::IsPaid()) << "a new round";
+}
+
+// A player who falls in the frame that its last target falls, by a mine it set or a blow, has lost: no
+// round ends "YOU WIN!" over an empty health bar.
+TEST_F(ArenaJourneyTest, APlayerWhoFallsAsItsLastTargetFallsLoses) {
+    StartInLobby(31);
+    EnterArena();
+    Play();
+    PlayerWithHealth& player = Round().Arena().Player();
+    Character* last = nullptr;
+    for (const auto& figure : Round().Arena().Figures()) {
+        Character* other = figure.character.Get();
+        if (other->IsPlayer() || !ArenaLayout::IsHunted(other->GetRole())) continue;
+        if (last) player.Kill(*last);
+        last = other;
+    }
+    ASSERT_TRUE(last);
+    Wait(0.1);
+    ASSERT_TRUE(Arena()["result"].IsNull());
+    // Both between two of the round's frames.
+    player.Kill(*last);
+    while (player.IsAlive()) player.Die(nullptr);
+    WaitUntil([this] { return !Arena()["result"].IsNull(); }, 1);
+    EXPECT_EQ(Arena()["result"].String(), "Lose");
+    EXPECT_EQ(ArenaList::Won(), 0);
 }
 
 // Each catching arena, lost on time by a player who only holds the trigger, and once more on retry.

@@ -11,6 +11,7 @@
 #include "modes/character/hud/cooldown_sprite.h"
 #include "modes/character/input/controls_hint.h"
 #include "modes/character/input/fps_player_input.h"
+#include "modes/character/round/arena_layout.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
 #include "modes/character/round/role_card.h"
@@ -90,27 +91,41 @@ TEST_F(ArenaStartTest, AFingerOnABoosterHoldsNoTrigger) {
 
 // Seen over the player's shoulder, the point over its head lies against the head itself: the bar stands
 // clear above the top of the hat all the same.
-TEST_F(ArenaStartTest, TheHealthBarStandsClearOfThePlayersHead) {
+TEST_F(ArenaStartTest, TheHealthBarStandsClearOfThePlayersHeadAsThePlayerGrows) {
     StartInLobby(31);
     EnterArena();
     TouchOn("RoleCard/card/txtRole");
     PlayerWithHealth& player = Round().Arena().Player();
     player.SetCanDie(false);
-    Wait(1.5);
-    float top = player.object.Position().y;
-    std::vector<Object*> parts{player.aliveCharacter.Get()};
-    while (!parts.empty()) {
-        Object* part = parts.back();
-        parts.pop_back();
-        for (Object* child : part->Children()) parts.push_back(child);
-        if (const MeshRenderer* renderer = part->Get<MeshRenderer>(); renderer && renderer->mesh)
-            top = std::max(top, Vec3(part->WorldMatrix() * Vec4(renderer->mesh->Max(), 1)).y);
-    }
-    const Camera& camera = *Round().Arena().ViewCamera();
-    const Vec3 at = player.object.Position();
-    const float head = WorldToCanvas(camera, {at.x, top, at.z}).y;
-    const CooldownSprite& bar = *player.HeathBar();
-    EXPECT_GT(bar.rect.CanvasBounds().min.y, head) << "the bar's lower edge above the top of the head";
+    const auto expectBarOverHead = [&](std::string_view when) {
+        Wait(1.5);
+        float top = player.object.Position().y;
+        std::vector<Object*> parts{player.aliveCharacter.Get()};
+        while (!parts.empty()) {
+            Object* part = parts.back();
+            parts.pop_back();
+            for (Object* child : part->Children()) parts.push_back(child);
+            if (const MeshRenderer* renderer = part->Get<MeshRenderer>(); renderer && renderer->mesh)
+                top = std::max(top, Vec3(part->WorldMatrix() * Vec4(renderer->mesh->Max(), 1)).y);
+        }
+        const Camera& camera = *Round().Arena().ViewCamera();
+        const Vec3 at = player.object.Position();
+        const float head = WorldToCanvas(camera, {at.x, top, at.z}).y;
+        const CooldownSprite& bar = *player.HeathBar();
+        EXPECT_GT(bar.rect.CanvasBounds().min.y, head)
+            << "the bar's lower edge above the top of the head " << when;
+    };
+    expectBarOverHead("at the start");
+    // Every kill but the last target's, so that the round goes on with the player grown.
+    std::vector<Character*> others;
+    for (const auto& figure : Round().Arena().Figures())
+        if (!figure.character->IsPlayer()) others.push_back(figure.character.Get());
+    std::ranges::stable_partition(others,
+                                  [](Character* other) { return !ArenaLayout::IsHunted(other->GetRole()); });
+    others.pop_back();
+    for (Character* other : others) player.Kill(*other);
+    ASSERT_GT(player.ScaleRatio(), 1.3f);
+    expectBarOverHead("grown by its kills");
 }
 
 // The first round shows how the thumbs play it until the first touch, and no round after it does.

@@ -32,10 +32,10 @@ CharacterRound& PlayArena(Driver& driver) {
     for (const auto& figure : round.Arena().Figures()) {
         Character& character = *figure.character;
         if (character.IsPlayer() || ArenaLayout::IsHunted(character.GetRole())) continue;
-        character.SetScaleRatio(growth);
+        round.Arena().Grow(character, growth);
         growth += 0.15f;
     }
-    round.Arena().Player().SetScaleRatio(1.15f);
+    round.Arena().Grow(round.Arena().Player(), 1.15f);
     return round;
 }
 

@@ -45,6 +45,11 @@ constexpr float kWallThickness = 0.4f;
 constexpr float kEyeHeight = 1;
 constexpr float kFigureHeight = 1.8f;
 
+/// Metres from a figure's feet to its health bar, a little over the head of a figure of this size factor.
+float BarHeight(float scaleRatio) {
+    return kFigureHeight * scaleRatio + 0.35f;
+}
+
 /// The hats worn by background id, and the pets by pet id, for a scene whose storage has none.
 void StockPrefabs() {
     PrefabStorage* storage = PrefabStorage::Instance();
@@ -250,7 +255,7 @@ Character& CharacterArena::Make(Role role, Vec3 at, float yaw, bool isPlayer) {
         BloodController::Build(splash, Color::Hex(0xE5304F));
         hero.bloodSplashFX = &splash;
         // Over the head, facing the camera whatever it does.
-        CooldownSprite& bar = CooldownSprite::Follow(*hud, root, {0, kFigureHeight + 0.35f, 0});
+        CooldownSprite& bar = CooldownSprite::Follow(*hud, root, {0, BarHeight(1), 0});
         if (bar.Anchor()) bar.Anchor()->camera = camera;
         hero.heathBar = &bar;
         player = &hero;
@@ -316,6 +321,14 @@ FieldOfView& CharacterArena::ConeOf(const Character& character) const {
         if (figure.character.Get() == &character) return *figure.cone;
     }
     throw std::invalid_argument("not a figure of the arena");
+}
+
+void CharacterArena::Grow(Character& character, float scaleRatio) {
+    character.SetScaleRatio(scaleRatio);
+    if (Object* body = character.aliveCharacter.Get()) body->SetLocalScale(Vec3(scaleRatio));
+    if (&character != player) return;
+    if (WorldAnchor* anchor = player->HeathBar() ? player->HeathBar()->Anchor() : nullptr)
+        anchor->offset.y = BarHeight(scaleRatio);
 }
 
 int CharacterArena::Strike(Character& attacker) {

@@ -100,6 +100,9 @@ public:
     /// Every figure the attacker's cone holds is hit; returns how many died.
     int Strike(Character& attacker);
     FieldOfView& ConeOf(const Character& character) const;
+    /// Sets a figure's size factor and draws its body at that size; the player's health bar rises with its
+    /// head.
+    void Grow(Character& character, float scaleRatio);
     const std::vector<Figure>& Figures() const { return figures; }
     const ArenaShape& Shape() const { return shape; }
     Camera* ViewCamera() const;

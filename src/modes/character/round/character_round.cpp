@@ -380,10 +380,11 @@ void CharacterRound::OnUpdate() {
     SteerPlayer();
     figures->KeepApart();
     CheckTraps();
-    if (layout.goal == ArenaLayout::Goal::CatchAll && TargetsLeft() == 0) {
-        Finish(true);
-    } else if (!arena->Player().IsAlive()) {
+    // A fallen player has lost, whatever else fell in the same frame: no win over an empty health bar.
+    if (!arena->Player().IsAlive()) {
         Finish(false);
+    } else if (layout.goal == ArenaLayout::Goal::CatchAll && TargetsLeft() == 0) {
+        Finish(true);
     } else if (layout.goal == ArenaLayout::Goal::Survive && HuntersLeft() == 0) {
         // Nothing is left to stand against: the rest of the time would be spent waiting for the clock.
         Finish(true);
@@ -468,8 +469,7 @@ void CharacterRound::OnKill(Character& killer, Character& victim) {
     if (killer.IsPlayer() && !victim.IsPlayer()) ++kills;
     // Every figure grows by its kills, and its cone reaches further with it.
     if (victim.IsPlayer()) return;
-    killer.SetScaleRatio(std::min(killer.ScaleRatio() + kGrowthPerKill, kMostGrowth));
-    if (Object* body = killer.aliveCharacter.Get()) body->SetLocalScale(Vec3(killer.ScaleRatio()));
+    arena->Grow(killer, std::min(killer.ScaleRatio() + kGrowthPerKill, kMostGrowth));
 }
 
 void CharacterRound::ShowResult() {
