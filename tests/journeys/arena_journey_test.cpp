@@ -16,6 +16,7 @@
 #include "modes/character/hud/kill_counter.h"
 #include "modes/character/hud/leaderboard_rows.h"
 #include "modes/character/hud/ui_leader_board_ingame.h"
+#include "modes/character/input/controls_hint.h"
 #include "modes/character/round/arena_layout.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/arena_prize.h"
@@ -200,9 +201,13 @@ TEST_F(ArenaJourneyTest, ARoundWhoseTargetsAreNotCaughtIsLostWhenTheTimeEnds) {
     EnterArena();
     // Out of the hunters' reach, so that only the clock can end it.
     CharacterRound::Instance()->Arena().Player().SetCanDie(false);
+    WaitUntil([] { return Round().Hint().IsShown(); }, 10);
     WaitUntil([this] { return !Arena()["result"].IsNull(); }, 120);
     const Json end = Arena();
     EXPECT_EQ(end["result"].String(), "Lose");
+    // A first round played without a touch leaves no hint over the board, and shows it again next time.
+    EXPECT_FALSE(Round().Hint().IsShown());
+    EXPECT_EQ(platform::Preferences::GetInt(ControlsHint::kShownKey), 0);
     EXPECT_EQ(end["timeLeft"].Double(), 0);
     EXPECT_GT(end["player"]["health"].Int(), 0);
     // A lost round has its leaderboard too, with no revive, and the same arena comes again.

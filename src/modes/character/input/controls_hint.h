@@ -18,6 +18,8 @@ public:
     /// Shows the hint unless it has been seen through before.
     void ShowOnce();
     bool IsShown() const { return object.IsActive(); }
+    /// Takes the hint away unanswered, so that it still shows on a later round.
+    void PutAway() { object.SetActive(false); }
 
     void OnUpdate() override;
 

@@ -490,6 +490,8 @@ void CharacterRound::Finish(bool won) {
     player.SetCanDie(false);
     if (NavAgent& agent = player.NavMeshAgent(); agent.IsOnNavMesh())
         agent.SetDestination(player.object.Position());
+    // A hint the player never answered is no help over the end board; it shows again next round.
+    controlsHint->PutAway();
     LogInfo("<color=cyan>ARENA: {} after {} kills</color>", won ? "won" : "lost", kills);
     // In the frame of the win, so that the next round is the next arena whatever happens after.
     if (won) ArenaList::AddWin();
