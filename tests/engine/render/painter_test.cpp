@@ -204,7 +204,8 @@ TEST_F(Drawing, AnAtlasEmptiedInPlaceKeepsItsTextureAndFillsAsAFreshOne) {
     Atlas atlas(128);
     const auto fill = [&] {
         std::vector<TextureRegion> regions;
-        while (!atlas.HasOverflowed()) regions.push_back(atlas.Add(Bitmap(30, 20)));
+        // 128 pixels square hold a few dozen; the bound keeps a fault from filling memory.
+        while (!atlas.HasOverflowed() && regions.size() < 1000) regions.push_back(atlas.Add(Bitmap(30, 20)));
         return regions;
     };
     const std::vector<TextureRegion> fresh = fill();
