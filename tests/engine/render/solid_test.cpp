@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frames.h"
+#include "engine/render/backend/lighting.h"
 #include "engine/render/backend/painter.h"
 #include "engine/render/backend/texture.h"
 #include "engine/render/blob_shadow.h"
@@ -198,6 +199,53 @@ TEST_F(SolidDrawing, AFaceTowardsTheSunShowsNearlyItsOwnColour) {
         const Color own = Color::Hex(hex);
         ExpectColor(At(100, 100), glm::ivec3(own.r * 255, own.g * 255, own.b * 255), 12);
         shown.object.DestroyNow();
+    }
+}
+
+TEST_F(SolidDrawing, TheShaderLightsEachVertexAsTheEnginesOwnShadingDoes) {
+    // The light is written twice: in the vertex shader, and in C++ for the meshes that are tessellated
+    // instead (translucent, cut or clipped ones). Panes whose vertices share one normal show the shader's
+    // colour for it, which must be the C++ one.
+    MakeCamera(); // in perspective, which the GPU's pass draws
+    camera->light.towardsSun = glm::normalize(Vec3(-0.4f, 0.7f, -0.6f));
+    camera->light.glint = 0.5f;
+    struct Case {
+        Vec3 normal;
+        uint32_t hex;
+        float gloss;
+    };
+    const Case cases[] = {
+        {{0, 0, -1}, 0xC31937, 0},
+        {{0, 0, -1}, 0xF2F15C, 1},
+        {{-0.4f, 0.7f, -0.6f}, 0x2052D1, 0},
+        {{-0.4f, 0.7f, -0.6f}, 0xFFFFFF, 0},
+        {{-0.2f, 0.4f, -0.9f}, 0x21B67D, 1},
+        {{-0.2f, 0.4f, -0.9f}, 0x92E9ED, 0.5f},
+        {{0, 1, 0}, 0xFF7305, 0.5f},
+        {{0, -1, 0}, 0xFF7305, 0.5f},
+        {{1, 0, 0}, 0x491E83, 0},
+        {{-1, 0, 0}, 0xD87FDA, 1},
+        {{0.6f, -0.6f, -0.5f}, 0xD9A566, 0.5f},
+        {{0.3f, 0.3f, 0.9f}, 0x808080, 1},
+        {{-0.55f, 0.35f, -0.76f}, 0xC31937, 1},
+        {{-0.1f, 0.55f, -0.83f}, 0x2052D1, 1},
+        {{0.1f, -0.9f, -0.4f}, 0xFFFFFF, 1},
+    };
+    std::vector<Vec3> centres;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        MeshPart pane = FlatPolygon(RoundedRectOutline({1.6f, 1.6f}, 0));
+        for (MeshVertex& vertex : pane.vertices) vertex.normal = glm::normalize(cases[i].normal);
+        const Vec3 centre(-4.0f + 2 * static_cast<float>(i % 5), 4.0f - 2 * static_cast<float>(i / 5), 10);
+        Put(MakeMesh({pane}), Material::Lit(Color::Hex(cases[i].hex), cases[i].gloss), centre);
+        centres.push_back(centre);
+    }
+    Draw();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "normal " << c.normal.x << " " << c.normal.y << " " << c.normal.z
+                                        << ", " << Color::Hex(c.hex).ToHex() << ", gloss " << c.gloss);
+        const Color lit = ShadeInWorld(Color::Hex(c.hex), glm::normalize(c.normal), camera->light, c.gloss);
+        ExpectColor(AtWorld(centres[i]), {ToByte(lit.r), ToByte(lit.g), ToByte(lit.b)}, 2);
     }
 }
 
