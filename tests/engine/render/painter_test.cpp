@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/model/solids.h"
 #include "engine/render/backend/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -295,7 +296,7 @@ TEST_F(Drawing, ASmallChangeRedrawnAloneLooksAsTheWholeFrameRedrawn) {
 TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingVisibleChanged) {
     Display display(*window);
     MakeCamera();
-    auto& ball = ActiveScene().Create("ball").Add<MeshRenderer>(MakeMesh({Sphere(10)}));
+    auto& ball = ActiveScene().Create("ball").Add<MeshRenderer>(MakeMesh({solid::Sphere(10, 16)}));
     EXPECT_TRUE(display.Update());
     EXPECT_FALSE(display.Update());
     ball.material.dissolveProperty = "gone";

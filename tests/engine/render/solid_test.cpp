@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frames.h"
+#include "engine/model/solids.h"
 #include "engine/render/backend/lighting.h"
 #include "engine/render/backend/painter.h"
 #include "engine/render/backend/texture.h"
@@ -145,7 +146,7 @@ TEST_F(SolidDrawing, WhatCrossesTheNearPlaneOrACutKeepsThePartInFront) {
     MakeCamera();
     Material rising = Material::Unlit({1, 0, 0});
     rising.SetFloat(Material::kProgress, 0.5f);
-    MeshRenderer& box = Put(MakeMesh({Box(Vec3(2))}), rising, {0, 0, 10});
+    MeshRenderer& box = Put(MakeMesh({solid::Box(Vec3(2))}), rising, {0, 0, 10});
     Draw();
     ExpectColor(AtWorld({0, -0.5f, 9}), {255, 0, 0});
     ExpectColor(AtWorld({0, 0.5f, 9}), {0, 0, 0});
@@ -160,7 +161,7 @@ TEST_F(SolidDrawing, WhatCrossesTheNearPlaneOrACutKeepsThePartInFront) {
 
 TEST_F(SolidDrawing, TheLightStaysInTheWorldAsTheCameraPansAndTurns) {
     MakeCamera();
-    Put(MakeMesh({Box(Vec3(2))}), Material::Lit(Color::Hex(0xC8A070), 0), Vec3(0));
+    Put(MakeMesh({solid::Box(Vec3(2))}), Material::Lit(Color::Hex(0xC8A070), 0), Vec3(0));
     struct Seen {
         Bitmap::Pixel left, top;
     };
@@ -344,9 +345,9 @@ TEST_F(SolidDrawing, ASmallChangeOverADepthDrawnWorldIsRedrawnAloneAsTheWholeWou
 TEST_F(SolidDrawing, AStillSceneIsNotDrawnAgain) {
     Display display(*window);
     MakeCamera({0, 6, -8}, {35, 0, 0});
-    Put(MakeMesh({Box({1, 2, 1})}), Material::Lit(Color::Hex(0x21B67D)), {0, 1, 0})
+    Put(MakeMesh({solid::Box({1, 2, 1})}), Material::Lit(Color::Hex(0x21B67D)), {0, 1, 0})
         .object.Add<BlobShadow>(Vec2(1.6f));
-    Put(MakeMesh({Box({20, 0.2f, 20})}), Material::Lit(Color::Hex(0xD9A566)), {0, -0.1f, 0});
+    Put(MakeMesh({solid::Box({20, 0.2f, 20})}), Material::Lit(Color::Hex(0xD9A566)), {0, -0.1f, 0});
     EXPECT_TRUE(display.Update());
     RunFrames(3);
     EXPECT_FALSE(display.Update());
@@ -420,7 +421,7 @@ TEST_F(SolidDrawing, ASmallTownLooksLikeABrightToyDiorama) {
          {Vec3(-0.8f, 0, 3.5f), Vec3(1.8f, 0, -3.4f), Vec3(-1, 0, -3.6f), Vec3(1.9f, 0, 0.4f)}) {
         Put(MakeMesh({Lathe(std::vector<Vec2>{{0.12f, 0}, {0.12f, 0.8f}}, 8).Tinted(Color::Hex(0x8A5A33))}),
             Material::Lit(kWhite, 0), at + Vec3(0, 0.8f, 0), flat);
-        Put(MakeMesh({Sphere(0.6f).Tinted(Color::Hex(0x21B67D))}), Material::Lit(kWhite, 0.4f),
+        Put(MakeMesh({solid::Sphere(0.6f, 16).Tinted(Color::Hex(0x21B67D))}), Material::Lit(kWhite, 0.4f),
             at + Vec3(0, 1.2f, 0));
         ActiveScene().Create("shadow").SetPosition(at).Add<BlobShadow>(Vec2(1.8f), 0.45f);
     }
