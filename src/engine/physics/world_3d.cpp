@@ -23,12 +23,6 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider3D::Shape& shape) {
     return std::make_unique<btCapsuleShape>(radius, between);
 }
 
-/// Pairs of colliders that do not touch, smaller address first.
-std::set<std::pair<const Collider3D*, const Collider3D*>>& IgnoredPairs() {
-    static auto* const pairs = new std::set<std::pair<const Collider3D*, const Collider3D*>>;
-    return *pairs;
-}
-
 int Depth(const Object& object) {
     int depth = 0;
     for (const Object* above = object.Parent(); above; above = above->Parent()) ++depth;
@@ -56,9 +50,9 @@ btTransform PoseOf(const Object& object) {
     return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToNative(object.Position()));
 }
 
-bool AreIgnoring(const Collider3D* a, const Collider3D* b) {
-    const auto& pairs = IgnoredPairs();
-    return !pairs.empty() && pairs.contains(std::minmax({a, b}));
+std::set<std::pair<const Collider3D*, const Collider3D*>>& IgnoredPairs() {
+    static auto* const pairs = new std::set<std::pair<const Collider3D*, const Collider3D*>>;
+    return *pairs;
 }
 
 namespace detail {
@@ -164,15 +158,13 @@ void World3D::Cut(Link& link) {
     link.native.reset();
 }
 
-void World3D::Refresh(Actor& actor) {
-    if (std::exchange(actor.wasDynamic, actor.IsDynamic()) != actor.IsDynamic()) Withdraw(actor);
-    const uint32_t version = actor.object.TransformVersion();
-    if (std::exchange(actor.seenVersion, version) != version) {
-        actor.native.setCenterOfMassTransform(PoseOf(actor.object));
-        actor.boundsKnown = false;
-    }
-    if (std::exchange(actor.isInWorld, true)) return;
+void World3D::Repose(Actor& actor) {
+    actor.native.setCenterOfMassTransform(PoseOf(actor.object));
+    actor.boundsKnown = false;
+}
 
+void World3D::Insert(Actor& actor) {
+    actor.isInWorld = true;
     // A body without a collider still needs a size to turn with.
     const Collider3D::Shape shape =
         actor.collider ? actor.collider->shape : Collider3D::Shape{Collider3D::Kind::Sphere, Vec3(0.1f), {}};

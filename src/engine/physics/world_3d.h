@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -29,8 +30,14 @@ inline Vec3 FromNative(const btVector3& v) {
 
 btTransform PoseOf(const Object& object);
 
+/// Pairs of colliders that do not touch, smaller address first.
+std::set<std::pair<const Collider3D*, const Collider3D*>>& IgnoredPairs();
+
 /// Whether the two colliders were told not to touch.
-bool AreIgnoring(const Collider3D* a, const Collider3D* b);
+inline bool AreIgnoring(const Collider3D* a, const Collider3D* b) {
+    const auto& pairs = IgnoredPairs();
+    return !pairs.empty() && pairs.contains(std::minmax({a, b}));
+}
 
 namespace detail {
 
@@ -151,7 +158,18 @@ private:
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
     void Withdraw(Actor& actor);
     void Cut(Link& link);
-    void Refresh(Actor& actor);
+    /// Brings the actor up to date with its object and components: on every query, so the usual case of
+    /// nothing to do is inline.
+    void Refresh(Actor& actor) {
+        if (std::exchange(actor.wasDynamic, actor.IsDynamic()) != actor.IsDynamic()) Withdraw(actor);
+        const uint32_t version = actor.object.TransformVersion();
+        if (std::exchange(actor.seenVersion, version) != version) Repose(actor);
+        if (!actor.isInWorld) Insert(actor);
+    }
+    /// Puts the native body where the object now stands.
+    void Repose(Actor& actor);
+    /// Makes the native body's shape and mass anew and puts it in the world.
+    void Insert(Actor& actor);
     void Refresh(Link& link);
     void Limit(Link& link);
     void Step();
