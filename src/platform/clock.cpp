@@ -49,6 +49,10 @@ void Clock::SetManual(DateTime utc) {
     manual = ManualTime{utc.AddSeconds(-elapsed), elapsed};
 }
 
+void Clock::FollowSystem() {
+    manual.reset();
+}
+
 void Clock::Advance(double seconds) {
     if (manual) manual->elapsed += seconds;
 }

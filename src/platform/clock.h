@@ -19,6 +19,8 @@ public:
 
     /// Sets the clock and stops it: from now on only Advance and Skip move it.
     static void SetManual(DateTime utc);
+    /// Hands the clock back to the system, as a program starts.
+    static void FollowSystem();
     /// Lets time pass on the manual clock.
     static void Advance(double seconds);
     /// Moves the manual wall clock alone, forward or back, as the player can in the system's settings.

@@ -230,6 +230,15 @@ void CancelAllInput() {
     state.keysHeld = 0;
 }
 
+void ForgetInput() {
+    state = {};
+    screenSize = {};
+    textEntryActive = false;
+    pointerFinger.reset();
+    mouseIsFinger = false;
+    endsDue.clear();
+}
+
 int FreeFingerId() {
     int id = 0;
     while (Find(id)) ++id;

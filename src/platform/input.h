@@ -111,6 +111,8 @@ bool FeedTouchUp(int fingerId, ScreenPoint position);
 bool FeedTouchCancel(int fingerId);
 /// Cancels every finger and lets go every key.
 void CancelAllInput();
+/// Forgets all input, the pointer's place and the screen's size included, as a program starts.
+void ForgetInput();
 /// The id that a finger coming down now would get: the smallest that no touch of this frame has.
 int FreeFingerId();
 

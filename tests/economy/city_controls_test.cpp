@@ -7,6 +7,8 @@
 #include "economy/city/city_scenery_picks.h"
 #include "economy/city/hold_to_build.h"
 #include "economy/city/map_select_model.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 
 namespace game {
 namespace {
@@ -82,16 +84,19 @@ TEST(CityCameraRig, KeepsTheCameraOverTheTown) {
 }
 
 TEST(CityCameraRig, AFocusPutsTheTargetUnderTheScreenPoint) {
-    const Vec3 camera{0, 10, -10};
-    const Vec3 direction = glm::normalize(Vec3{0.2f, -1, 0.8f});
+    engine::Camera& camera =
+        engine::ActiveScene().Create("camera").SetPosition({0, 10, -10}).Add<engine::Camera>();
+    camera.is3D = true;
+    camera.object.SetRotation(engine::FromEuler({50, 10, 0}));
+    const engine::Vec2 point{200, 300};
     const Vec3 target{3, 1, 4};
-    const std::optional<Vec3> moved = FocusCameraPosition(target, camera, direction, camera);
+    const std::optional<Vec3> moved = FocusCameraPosition(camera, point, target, camera.object.Position());
     ASSERT_TRUE(moved);
-    // The same ray from the new place meets the target's level at the target.
-    const Vec3 hit = *moved + direction * ((moved->y - target.y) / -direction.y);
-    EXPECT_NEAR(glm::distance(hit, target), 0, 1e-4f);
-    EXPECT_FALSE(FocusCameraPosition(target, camera, {0, 1, 0}, camera));
-    EXPECT_FALSE(FocusCameraPosition(target, camera, {1, 0, 0}, camera));
+    // From the new place the target shows under the point.
+    camera.object.SetPosition(*moved);
+    EXPECT_LT(glm::distance(engine::Vec2(camera.WorldToScreen(target)), point), 1e-2f);
+    // A level above the camera is not under any point of a view that looks down.
+    EXPECT_FALSE(FocusCameraPosition(camera, point, {3, 30, 4}, camera.object.Position()));
 }
 
 class HoldToBuildTest : public testing::Test {

@@ -2,8 +2,10 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <string>
@@ -62,12 +64,14 @@ private:
     std::future<std::string> request;
 };
 
-/// Every request ends, at the latest by its time limit.
+/// Every request ends, at the latest by its time limit: a minute is far beyond any of them.
 inline void PumpUntil(const bool& done) {
-    while (!done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done && std::chrono::steady_clock::now() < giveUp) {
         PumpServices();
         std::this_thread::yield();
     }
+    EXPECT_TRUE(done) << "no answer within a minute";
 }
 
 } // namespace platform

@@ -59,6 +59,9 @@ TEST_F(LocalServices, RemoteValuesComeFromTheFileOnceTheCacheHasExpired) {
 }
 
 TEST_F(LocalServices, ABadRemoteAnswerLeavesTheValuesAsTheyWere) {
+    // The service remembers for the rest of the run that it was told to wait; days before the others' clock,
+    // that wait is over before their fetches whichever runs first.
+    Clock::SetManual(DateTime(2026, 3, 1));
     EXPECT_EQ(FetchFrom(LoopbackServer(R"({"lives": "7"})").Url()), LastFetchStatus::Success);
     Clock::Skip(kCacheSeconds);
 

@@ -1,11 +1,12 @@
+#include "seed/fixed_seed.h"
+
 #include "platform/random.h"
 
 namespace {
 
-// The game draws its shared numbers from a fresh seed each run; a test draws the same ones every run, so that
-// a failure comes back when the test is run again.
+// The game draws its shared numbers from a fresh seed each run; a test draws the same ones every run.
 const bool kSeeded = [] {
-    platform::Random::Shared().Seed(0x51ed5eed);
+    platform::Random::Shared().Seed(tests::kSharedSeed);
     return true;
 }();
 

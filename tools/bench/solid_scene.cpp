@@ -1,6 +1,7 @@
 #include "solid_scene.h"
 
 #include "drawing_cost.h"
+#include "engine/model/solids.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -28,8 +29,8 @@ public:
         const Vec3 flat{90, 0, 0}; // a slab's top faces up
         Put(MakeMesh({ExtrudedPolygon(RoundedRectOutline({80, 120}, 3), 1, 0.3f)}), Color::Hex(0x7CCB5E),
             Vec3(0), flat);
-        const MeshPtr tree = MakeMesh({Sphere(0.7f, 16)});
-        const MeshPtr trunk = MakeMesh({Box({0.25f, 1, 0.25f})});
+        const MeshPtr tree = MakeMesh({solid::Sphere(0.7f, 16)});
+        const MeshPtr trunk = MakeMesh({solid::Box({0.25f, 1, 0.25f})});
         for (int row = -14; row <= 14; ++row) {
             for (int column = -6; column <= 6; ++column) {
                 const int kind = (row * 7 + column * 3 + 100) % 8;
@@ -43,7 +44,7 @@ public:
                 const Vec3 size(2.2f + 0.2f * (kind % 3), 1.4f + 0.5f * (kind % 4), 2.2f);
                 Put(Slab(size), Color::Hex(kColors[kind]), at + Vec3(0, size.y, 0), flat)
                     .object.Add<BlobShadow>(Vec2(size.x, size.z) * 1.25f, 0.45f);
-                Put(MakeMesh({Box({size.x * 1.1f, 0.3f, size.z * 1.1f})}),
+                Put(MakeMesh({solid::Box({size.x * 1.1f, 0.3f, size.z * 1.1f})}),
                     Color::Hex(kColors[(kind + 3) % 8]), at + Vec3(0, size.y + 0.15f, 0));
             }
         }

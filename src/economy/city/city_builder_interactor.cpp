@@ -27,9 +27,7 @@ bool IsOnInterface(platform::ScreenPoint position) {
 
 /// Where a screen point's ray meets the ground, metres; none for a ray that runs above the horizon.
 std::optional<Vec3> OnGround(const Camera& camera, Vec2 screen) {
-    const Ray ray = camera.ScreenToRay(screen);
-    if (!(ray.direction.y < 0)) return std::nullopt;
-    return ray.origin + ray.direction * (ray.origin.y / -ray.direction.y);
+    return camera.ScreenToPlane(screen, Vec3(0), {0, 1, 0});
 }
 
 /// How far the ground under the finger moved, metres: window pixels grow downward, and a finger dragged up

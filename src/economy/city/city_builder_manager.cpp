@@ -169,9 +169,8 @@ Tween CityBuilderManager::FocusOnWorld(Vec3 target) {
     const Vec2 point =
         UIControl ? UIControl->tutorial->FocusPoint()
                   : Vec2(static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2);
-    const Ray ray = camera->ScreenToRay(point);
     const Vec3 from = cityBuilderCamera->cam->Position();
-    const std::optional<Vec3> to = FocusCameraPosition(target, ray.origin, ray.direction, from);
+    const std::optional<Vec3> to = FocusCameraPosition(*camera, point, target, from);
     // The plot comes to the focus point's height as far as the bounds let the camera go, and the camera
     // stays across the middle, so that the first view holds the whole width of the town.
     const Vec3 focused = cityBuilderCamera->ClampLimit({from.x, from.y, to.value_or(from).z});

@@ -1,7 +1,11 @@
 #include "economy/city/city_camera_rig.h"
 
+#include "engine/render/camera.h"
+
 namespace game {
 
+using engine::Camera;
+using engine::Vec2;
 using engine::Vec3;
 
 CityCameraRig::CityCameraRig(const Settings& settings) : settings(settings) {
@@ -34,12 +38,11 @@ void CityCameraRig::FocusOn(Vec3 position) {
     busy = true;
 }
 
-std::optional<Vec3> FocusCameraPosition(Vec3 target, Vec3 rayOrigin, Vec3 rayDirection, Vec3 cameraPosition) {
-    // Only a ray that heads toward the plane meets it in front of the camera.
-    const float height = rayOrigin.y - target.y;
-    if (!(rayDirection.y * height < 0)) return std::nullopt;
-    const Vec3 hit = rayOrigin + rayDirection * (height / -rayDirection.y);
-    return cameraPosition + (target - hit);
+std::optional<Vec3> FocusCameraPosition(const Camera& camera, Vec2 screenPoint, Vec3 target,
+                                        Vec3 cameraPosition) {
+    const std::optional<Vec3> under = camera.ScreenToPlane(screenPoint, target, {0, 1, 0});
+    if (!under) return std::nullopt;
+    return cameraPosition + (target - *under);
 }
 
 } // namespace game

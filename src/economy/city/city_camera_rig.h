@@ -4,6 +4,10 @@
 
 #include "engine/math/math.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 /// The limits and moves of the camera over a town. The scene's rig component holds one, applies the positions
@@ -54,10 +58,10 @@ public:
     void LockCamera(bool locked) { busy = locked; }
 };
 
-/// Where the camera goes so that `target` appears under a screen point: the ray from the camera through that
-/// point (origin, direction) meets the level plane through `target` at H, and the camera moves by target − H.
-/// None when the ray does not head toward that plane.
-std::optional<engine::Vec3> FocusCameraPosition(engine::Vec3 target, engine::Vec3 rayOrigin,
-                                                engine::Vec3 rayDirection, engine::Vec3 cameraPosition);
+/// Where the camera goes so that `target` appears under `screenPoint`: the point under it on the level plane
+/// through `target` is H, and the camera, now at `cameraPosition`, moves by target − H. None when that plane
+/// is not under the point.
+std::optional<engine::Vec3> FocusCameraPosition(const engine::Camera& camera, engine::Vec2 screenPoint,
+                                                engine::Vec3 target, engine::Vec3 cameraPosition);
 
 } // namespace game

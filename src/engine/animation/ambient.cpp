@@ -10,6 +10,8 @@ namespace {
 constexpr double kSecondsToSlow = 1;
 
 double lastInputAt = 0; // unscaled s
+/// Whether `lastInputAt` holds a time of this run: the watch begins with the first question.
+bool isWatching = false;
 Vec2 lastPointer{0};
 std::vector<Tween> restingTweens;
 
@@ -25,8 +27,8 @@ void WatchInput() {
 }
 
 double SecondsUntilRest() {
-    [[maybe_unused]] static const bool added =
-        (lastInputAt = Time::UnscaledElapsed(), AddSystem(Phase::Input, WatchInput), true);
+    [[maybe_unused]] static const bool added = (AddSystem(Phase::Input, WatchInput), true);
+    if (!std::exchange(isWatching, true)) lastInputAt = Time::UnscaledElapsed();
     return lastInputAt + Ambient::kSecondsAwake - Time::UnscaledElapsed();
 }
 
@@ -39,6 +41,12 @@ Tween Repeat(Tween tween, LoopMode mode) {
 }
 
 } // namespace
+
+void Ambient::Restart() {
+    isWatching = false;
+    lastPointer = Vec2(0);
+    restingTweens.clear();
+}
 
 bool Ambient::IsResting() {
     return SecondsUntilRest() <= 0;

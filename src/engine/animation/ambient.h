@@ -20,6 +20,11 @@ public:
     static Tween Loop(Tween tween);
     /// The same, with every other pass played backwards. It rests at its start values.
     static Tween Swing(Tween tween);
+
+private:
+    friend void StartFreshRun();
+    /// As the process began: the player has just come, and the pointer is where input starts it.
+    static void Restart();
 };
 
 } // namespace engine

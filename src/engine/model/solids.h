@@ -6,10 +6,11 @@
 
 // Closed shapes for 3D scenes, in metres with y up, centred on the origin. Each is one surface whose
 // triangles run counter-clockwise seen from outside, with normals and white vertices. `segments` go once
-// round a shape's y axis; lighting is worked out for each pixel, so few are enough.
+// round a shape's y axis. A 3D camera lights each vertex and blends the colours between them, so a curve
+// needs segments enough for its light to look smooth, not only its outline.
 namespace engine::solid {
 
-/// Sharp edges: 12 triangles.
+/// Its faces square to the axes, each with vertices of its own; sharp edges: 12 triangles.
 MeshPart Box(Vec3 size);
 /// Edges and corners rounded over `bevel` (less than half the smallest side), in `segments` steps
 /// (even) across each rounded edge. The rounding is what catches the light.

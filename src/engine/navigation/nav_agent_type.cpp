@@ -19,6 +19,10 @@ int NavAgentTypes::Add(NavAgentType type) {
     return Types().emplace_back(std::move(type)).id;
 }
 
+void NavAgentTypes::Restart() {
+    Types().resize(1);
+}
+
 int NavAgentTypes::Count() {
     return static_cast<int>(Types().size());
 }

@@ -31,6 +31,11 @@ public:
     /// The Humanoid for an id that has no type.
     static const NavAgentType& Get(int id);
     static std::optional<int> IdOf(std::string_view name);
+
+private:
+    friend void StartFreshRun();
+    /// Leaves the Humanoid alone.
+    static void Restart();
 };
 
 } // namespace engine

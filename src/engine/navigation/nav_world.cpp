@@ -9,9 +9,19 @@
 
 namespace engine::detail {
 
+namespace {
+
+NavWorld* instance = nullptr;
+
+} // namespace
+
 NavWorld& NavWorld::Get() {
-    static NavWorld* const instance = new NavWorld; // Never freed: components may outlast any static.
+    if (!instance) instance = new NavWorld; // Never freed: components may outlast any static.
     return *instance;
+}
+
+void NavWorld::Restart() {
+    if (instance) instance->meshes = 0;
 }
 
 NavWorld::NavWorld() {

@@ -14,6 +14,9 @@ namespace detail {
 class NavWorld {
 public:
     static NavWorld& Get();
+    /// Starts counting meshes anew, as a new run does, once every surface and agent has gone; without making
+    /// the world if there is none.
+    static void Restart();
 
     void Add(NavMeshSurface& surface);
     void Remove(NavMeshSurface& surface);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_3d_sweep.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/object.h"
@@ -59,7 +58,6 @@ Vec3 Level(Vec3 v) {
 CharacterController3D::CharacterController3D(float radius, float height, Vec3 center)
     : Collider3D({Kind::Capsule, {2 * radius, std::max(height, 2 * radius), 2 * radius}, center}, true) {
     SetSlopeLimit(slopeLimit);
-    gravity = Physics2D::kGravity;
 }
 
 CharacterController3D::~CharacterController3D() {

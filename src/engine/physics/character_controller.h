@@ -78,7 +78,7 @@ private:
     float slopeLimit = 45;
     float walkableNormalY = 0;
     float skinWidth = 0.01f;
-    float gravity = 9.81f;
+    float gravity = Physics3D::kGravity;
     CollisionFlags flags;
     Vec3 velocity{0};
     Vec3 walk{0};

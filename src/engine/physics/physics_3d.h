@@ -149,12 +149,14 @@ struct RaycastHit {
 /// Questions about the enabled 3D colliders on the layers of a mask, where their objects now stand.
 class Physics3D {
 public:
-    /// The first collider that the ray enters, triggers included, or null.
-    static Collider3D* Raycast(const Ray& ray, float distance, LayerMask mask);
+    /// Metres a second squared, downwards: what dynamic bodies fall with, and character controllers unless
+    /// given their own.
+    static constexpr float kGravity = 9.81f;
+
     /// The nearest collider whose surface the ray crosses within `distance`, or nothing. A collider that
     /// the ray starts inside is not met; of two met at the same distance, the one enabled first is.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float distance, LayerMask mask,
-                                             QueryTriggers triggers);
+                                             QueryTriggers triggers = QueryTriggers::Include);
     /// The same for many rays from one point, as a view cone casts, into `hits` (one a direction), more
     /// cheaply than one by one: what lies beyond `distance` of the origin is set aside once.
     static void RaycastFrom(Vec3 origin, std::span<const Vec3> directions, float distance, LayerMask mask,

@@ -81,10 +81,17 @@ Vec3 Camera::ScreenToWorld(Vec2 screen, float distance) const {
     return object.Position() + object.Rotation() * Vec3(offset * (orthographic ? 1 : distance), distance);
 }
 
-Vec3 Camera::ScreenToPlane(Vec2 screen, float z) const {
+std::optional<Vec3> Camera::ScreenToPlane(Vec2 screen, Vec3 point, Vec3 normal) const {
     const Ray ray = ScreenToRay(screen);
-    if (std::abs(ray.direction.z) < 1e-6f) return ray.origin;
-    return ray.origin + ray.direction * ((z - ray.origin.z) / ray.direction.z);
+    const float towards = glm::dot(ray.direction, normal);
+    if (std::abs(towards) < 1e-6f) return std::nullopt;
+    const float distance = glm::dot(point - ray.origin, normal) / towards;
+    if (distance < 0) return std::nullopt;
+    return ray.origin + ray.direction * distance;
+}
+
+Vec3 Camera::ScreenToPlane(Vec2 screen, float z) const {
+    return ScreenToPlane(screen, {0, 0, z}, {0, 0, 1}).value_or(ScreenToRay(screen).origin);
 }
 
 Ray Camera::ScreenToRay(Vec2 screen) const {

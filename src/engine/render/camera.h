@@ -61,7 +61,11 @@ public:
     /// Pixels from the top left, and as z the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 world) const { return View().ToScreen(world); }
     Vec3 ScreenToWorld(Vec2 screen, float distance) const;
-    /// The point under the pixel on the world's plane at `z`.
+    /// The point under the pixel on the plane through `point` square to `normal`, such as the floor of a 3D
+    /// scene at height y (`{0, y, 0}`, `{0, 1, 0}`); nothing where the pixel's ray runs along the plane or
+    /// has it behind.
+    std::optional<Vec3> ScreenToPlane(Vec2 screen, Vec3 point, Vec3 normal) const;
+    /// The same on the world's plane at `z`, as a 2D camera's board lies; where it misses, the ray's origin.
     Vec3 ScreenToPlane(Vec2 screen, float z = 0) const;
     Ray ScreenToRay(Vec2 screen) const;
 

@@ -171,43 +171,4 @@ MeshPart Lathe(std::span<const Vec2> profile, int segments, float creaseDegrees)
     return part;
 }
 
-MeshPart Sphere(float radius, int segments) {
-    const int rings = std::max(segments / 2, 2);
-    std::vector<Vec2> profile{{0, -radius}};
-    for (int i = 1; i < rings; ++i) profile.push_back(radius * Direction(kPi * i / rings - kPi / 2));
-    profile.emplace_back(0, radius);
-    return Lathe(profile, segments, 180);
-}
-
-MeshPart Box(Vec3 size, Color color) {
-    MeshPart part;
-    const Vec3 half = size / 2.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {-1.0f, 1.0f}) {
-            Vec3 normal(0);
-            normal[axis] = side;
-            const int b = (axis + 1) % 3;
-            const int c = (axis + 2) % 3;
-            Vec3 corners[4];
-            const Vec2 loop[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-            for (int i = 0; i < 4; ++i) {
-                corners[i] = normal * half;
-                corners[i][b] = loop[i].x * half[b];
-                corners[i][c] = loop[i].y * half[c];
-            }
-            // Counter-clockwise as seen from outside, which with x right, y up and z away is this way round.
-            if (glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), normal) > 0) {
-                std::swap(corners[1], corners[3]);
-            }
-            const int first = static_cast<int>(part.vertices.size());
-            for (int i = 0; i < 4; ++i) {
-                part.vertices.push_back({corners[i], normal, color, loop[i] * Vec2(0.5f, -0.5f) + 0.5f});
-            }
-            part.indices.insert(part.indices.end(),
-                                {first, first + 1, first + 2, first, first + 2, first + 3});
-        }
-    }
-    return part;
-}
-
 } // namespace engine

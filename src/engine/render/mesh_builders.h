@@ -4,8 +4,11 @@
 
 #include "engine/render/mesh.h"
 
-// Shapes that face the viewer, towards -z. Outlines may be concave and run either way round. Lighting is
-// worked out for each pixel, so few triangles are enough: 20 segments by 3 rings make a smooth screw head.
+// Flat shapes that face the viewer, towards -z, for 2D cameras. Outlines may be concave and run either way
+// round. A 2D camera lights a mesh without a picture for each pixel from its normals (a lit ball looked up by
+// normal), so few triangles are enough: 20 segments by 3 rings make a smooth screw head. Solids for 3D
+// scenes, which are lit at their vertices, are in `engine/model/solids.h`; both kits share one convention: a
+// turned shape turns about y, and the flat kit's Lathe is that shape turned to face the viewer.
 namespace engine {
 
 std::vector<Vec2> CircleOutline(float radius, int segments = 24);
@@ -19,12 +22,10 @@ MeshPart FlatPolygon(std::span<const Vec2> outline, Color color = kWhite);
 MeshPart PolygonBorder(std::span<const Vec2> outline, float width, Color color = kWhite);
 /// From z = 0 back to `depth`, its front edge rounded over `bevel`.
 MeshPart ExtrudedPolygon(std::span<const Vec2> outline, float depth, float bevel = 0);
-/// Turns a profile of (radius, z) points about the z axis. The profile starts at the front and runs
-/// outwards and back; where it turns by more than `creaseDegrees` the edge is sharp.
+/// The solid lathe (`solid::Lathe`) turned to face the viewer: a profile of (radius, z) points turned about
+/// the z axis, which runs away from the viewer. The profile starts at the front and runs outwards and back;
+/// where it turns by more than `creaseDegrees` the edge is sharp. Balls and boxes are the solid kit's.
 MeshPart Lathe(std::span<const Vec2> profile, int segments = 20, float creaseDegrees = 60);
-MeshPart Sphere(float radius, int segments = 16);
-/// Centred on the origin, its faces square to the axes, each with vertices of its own: 12 triangles.
-MeshPart Box(Vec3 size, Color color = kWhite);
 
 /// `v` at unit length, or zero if it has none.
 Vec2 UnitOrZero(Vec2 v);

@@ -173,4 +173,12 @@ void detail::CloseAllScenes() {
     All().requests.clear();
 }
 
+void detail::ForgetAllScenes() {
+    CloseAllScenes();
+    All().loaded.clear();
+    All().active = nullptr;
+    All().byIndex.clear();
+    All().catalogue = nullptr;
+}
+
 } // namespace engine

@@ -92,6 +92,8 @@ T* FindFirst() {
 namespace detail {
 void RunSceneLoads();
 void CloseAllScenes();
+/// Closes every scene and forgets the registered ones, the pending loads and which scene is active.
+void ForgetAllScenes();
 } // namespace detail
 
 } // namespace engine

@@ -73,6 +73,16 @@ void Time::Advance(float seconds) {
     unsteppedSeconds += scaled.delta;
 }
 
+void Time::Restart() {
+    scaled = {};
+    unscaled = {};
+    timeScale = 1;
+    freezes = 0;
+    unsteppedSeconds = 0;
+    frame = 0;
+    targetFrameRate = 60;
+}
+
 bool Time::TakeFixedStep() {
     if (unsteppedSeconds < kFixedStep) return false;
     unsteppedSeconds -= kFixedStep;

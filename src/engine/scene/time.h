@@ -35,6 +35,9 @@ public:
 
 private:
     friend void RunFrame(float seconds);
+    friend void StartFreshRun();
+    /// As the process began: no time gone, scale 1, nothing frozen.
+    static void Restart();
     static void Advance(float seconds);
     static bool TakeFixedStep();
 };

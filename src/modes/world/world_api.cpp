@@ -110,7 +110,8 @@ void WorldAPI::SetupHoles() {
     for (Object* hole : holes) {
         auto* collider = hole->Get<CapsuleCollider3D>();
         if (!collider) collider = &hole->Add<CapsuleCollider3D>(0.1f, 0.5f, Vec3(0, -0.2f, 0));
-        collider->SetEnabled(Physics3D::Raycast({hole->Position(), -kForward}, 10, MaskOf(layers::kBolt)));
+        collider->SetEnabled(
+            Physics3D::Raycast({hole->Position(), -kForward}, 10, MaskOf(layers::kBolt)).has_value());
     }
 }
 

@@ -30,4 +30,8 @@ void PollUntilDone(std::function<bool()> poll) {
     waiting.push_back(std::move(poll));
 }
 
+void ForgetWaitingAnswers() {
+    waiting.clear();
+}
+
 } // namespace platform

@@ -15,4 +15,8 @@ void AnswerLater(std::function<void()> answer);
 /// Runs `poll` in every pump from the next one on, until it returns true.
 void PollUntilDone(std::function<bool()> poll);
 
+/// Drops the answers and polls still waiting, as a program that ends does. A transfer under way finishes on
+/// its own thread and tells no one.
+void ForgetWaitingAnswers();
+
 } // namespace platform

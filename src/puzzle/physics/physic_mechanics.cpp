@@ -56,9 +56,9 @@ void PhysicMechanics::CheckFixedRing(Vec3 point) {
 }
 
 bool PhysicMechanics::Raycast(const Ray& ray, Object*& hitObject, float distance, LayerMask mask) const {
-    const Collider3D* hit = Physics3D::Raycast(ray, distance, mask);
-    hitObject = hit ? &hit->object : nullptr;
-    return hit;
+    const std::optional<RaycastHit> hit = Physics3D::Raycast(ray, distance, mask);
+    hitObject = hit ? &hit->collider->object : nullptr;
+    return hit.has_value();
 }
 
 bool PhysicMechanics::SphereCheck(Vec3 point, Object*& hitObject, float, LayerMask mask) const {

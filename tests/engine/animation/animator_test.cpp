@@ -21,6 +21,8 @@ protected:
         animator.onEvent.Add(chest, [this](const std::string& event) { seen.push_back(event); });
         animator.onComplete.Add(chest, [this](const AnimationClip& clip) { seen.push_back(clip.Name()); });
     }
+    // The listeners hold this fixture, so the chest ends with it.
+    void TearDown() override { ActiveScene().Close(); }
 
     Object& chest = ActiveScene().Create("chest");
     Object& lid = chest.CreateChild("lid");

@@ -299,7 +299,7 @@ std::vector<Vec3> RunOfFiveAgents() {
         agent.SetDestination({8.0f - 3 * i, 0, 7});
         recorder.agents.push_back(&agent);
     }
-    while (recorder.steps.size() < 5 * 400) RunFrames(1);
+    EXPECT_TRUE(RunFramesUntil([&] { return recorder.steps.size() >= 5 * 400; })) << "the steps stopped";
     std::vector<Vec3> steps = recorder.steps;
     steps.resize(5 * 400);
     ground.DestroyNow();
@@ -329,7 +329,7 @@ TEST(Navigation, AMeshMadeOverSeveralFramesKeepsTheDestinationWaiting) {
     EXPECT_TRUE(agent.PathPending());
     EXPECT_FALSE(Navigation::SamplePosition({0, 0, 0}, 1));
 
-    while (!surface.IsBuilt()) RunFrames(1);
+    ASSERT_TRUE(RunFramesUntil([&] { return surface.IsBuilt(); }));
     RunFrames(1);
     EXPECT_TRUE(agent.IsOnNavMesh());
     EXPECT_FALSE(agent.PathPending());
@@ -374,7 +374,7 @@ TEST(Navigation, ASurfaceFinishesAMeshMadeElsewhereAndTheNextWalksOnItAsItIs) {
     Object& first = ActiveScene().Create("Ground");
     auto& surface = first.Add<NavMeshSurface>(mesh);
     EXPECT_EQ(surface.Mesh(), mesh.get());
-    while (!surface.IsBuilt()) RunFrames(1);
+    ASSERT_TRUE(RunFramesUntil([&] { return surface.IsBuilt(); }));
     const int polygons = mesh->PolygonCount();
     first.Destroy();
     RunFrames(1);

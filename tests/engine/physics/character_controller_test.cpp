@@ -160,7 +160,9 @@ TEST(CharacterController3D, TriggersSeeItComeAndGo) {
     EXPECT_EQ(seen, std::vector<std::string>{"in walker"});
     RunSeconds(1.5f);
     EXPECT_EQ(seen, (std::vector<std::string>{"in walker", "out walker"}));
-    EXPECT_EQ(Physics3D::Raycast({{0, 1, 20}, {0, 0, -1}}, 30, kAllLayers), &walker);
+    const std::optional<RaycastHit> hit = Physics3D::Raycast({{0, 1, 20}, {0, 0, -1}}, 30, kAllLayers);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &walker);
 }
 
 } // namespace

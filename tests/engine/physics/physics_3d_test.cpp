@@ -18,9 +18,13 @@ TEST(Physics3D, QueriesFindTheNearestAndSeeMovesAtOnce) {
     Collider3D& near = At({0, 0, 2}, 1).Add<CapsuleCollider3D>(0.1f, 0.5f, Vec3(0, -0.2f, 0));
     const Ray ray{{0, -0.3f, 0}, {0, 0, 1}};
 
-    EXPECT_EQ(Physics3D::Raycast(ray, 10, kAllLayers), &near);
-    EXPECT_EQ(Physics3D::Raycast(ray, 10, MaskOf(0)), &far);
-    EXPECT_EQ(Physics3D::Raycast(ray, 1.5f, kAllLayers), nullptr);
+    const auto firstMet = [&](float distance, LayerMask mask) {
+        const std::optional<RaycastHit> hit = Physics3D::Raycast(ray, distance, mask);
+        return hit ? hit->collider : nullptr;
+    };
+    EXPECT_EQ(firstMet(10, kAllLayers), &near);
+    EXPECT_EQ(firstMet(10, MaskOf(0)), &far);
+    EXPECT_EQ(firstMet(1.5f, kAllLayers), nullptr);
     EXPECT_TRUE(Physics3D::CheckCapsule({0.15f, -0.2f, 0}, {0.15f, -0.2f, 3}, 0.1f, kAllLayers));
 
     near.object.SetPosition({3, 0, 2});

@@ -29,6 +29,42 @@ TEST(Camera, MapsBetweenScreenAndWorldInBothProjections) {
     }
 }
 
+TEST(Camera, PicksThePointUnderAPixelOnAnyPlaneInFrontOfIt) {
+    Camera& camera = MakeCamera();
+    camera.is3D = true;
+    camera.object.SetPosition({2, 9, -12}).SetRotation(FromEuler({35, 15, 0})); // looking down at a floor
+    struct Case {
+        const char* plane;
+        Vec3 point;
+        Vec3 normal;
+        Vec3 seen; // on the plane, in front of the camera
+    };
+    const Case cases[] = {
+        {"the floor", {0, 0, 0}, {0, 1, 0}, {3, 0, 1}},
+        {"a raised floor, its normal down", {0, 1.5f, 0}, {0, -1, 0}, {-1, 1.5f, 4}},
+        {"a wall", {6, 0, 0}, {1, 0, 0}, {6, 2, 3}},
+        {"a slope", {0, 0, 0}, glm::normalize(Vec3(0, 1, -1)), {1, 2, 2}},
+    };
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.plane << (orthographic ? ", orthographic" : ""));
+            const std::optional<Vec3> picked =
+                camera.ScreenToPlane(Vec2(camera.WorldToScreen(c.seen)), c.point, c.normal);
+            ASSERT_TRUE(picked);
+            EXPECT_LT(glm::distance(*picked, c.seen), 1e-3f);
+        }
+    }
+    camera.orthographic = false;
+    // A plane above the camera is behind the rays that look down, and one along the view is never met.
+    const Vec2 middle = Vec2(camera.WorldToScreen({3, 0, 1}));
+    EXPECT_FALSE(camera.ScreenToPlane(middle, {0, 20, 0}, {0, 1, 0}));
+    const Vec3 forward = camera.object.Rotation() * Vec3(0, 0, 1);
+    const Vec3 side = glm::normalize(glm::cross(forward, Vec3(0, 1, 0)));
+    EXPECT_FALSE(camera.ScreenToPlane(Vec2(camera.WorldToScreen(camera.object.Position() + forward * 5.0f)),
+                                      camera.object.Position(), side));
+}
+
 TEST(Camera, DrawsItsLayersInFrontOfItFromFarToNear) {
     MakeCamera().cullingMask = MaskOf(0);
     const auto add = [](float width, float z) -> Renderer& {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/model/solids.h"
 #include "engine/render/backend/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -204,7 +205,8 @@ TEST_F(Drawing, AnAtlasEmptiedInPlaceKeepsItsTextureAndFillsAsAFreshOne) {
     Atlas atlas(128);
     const auto fill = [&] {
         std::vector<TextureRegion> regions;
-        while (!atlas.HasOverflowed()) regions.push_back(atlas.Add(Bitmap(30, 20)));
+        // 128 pixels square hold a few dozen; the bound keeps a fault from filling memory.
+        while (!atlas.HasOverflowed() && regions.size() < 1000) regions.push_back(atlas.Add(Bitmap(30, 20)));
         return regions;
     };
     const std::vector<TextureRegion> fresh = fill();
@@ -294,7 +296,7 @@ TEST_F(Drawing, ASmallChangeRedrawnAloneLooksAsTheWholeFrameRedrawn) {
 TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingVisibleChanged) {
     Display display(*window);
     MakeCamera();
-    auto& ball = ActiveScene().Create("ball").Add<MeshRenderer>(MakeMesh({Sphere(10)}));
+    auto& ball = ActiveScene().Create("ball").Add<MeshRenderer>(MakeMesh({solid::Sphere(10, 16)}));
     EXPECT_TRUE(display.Update());
     EXPECT_FALSE(display.Update());
     ball.material.dissolveProperty = "gone";

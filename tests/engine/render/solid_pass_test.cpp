@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frames.h"
+#include "engine/model/solids.h"
 #include "engine/render/backend/painter.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(SolidPassTest, AMeshIsUploadedOnceAndLetGoOnceNothingElseHoldsIt) {
-    MeshPtr box = MakeMesh({Box(Vec3(1))});
+    MeshPtr box = MakeMesh({solid::Box(Vec3(1))});
     MeshRenderer& left = Put(box, Color::Hex(0xC31937), {-1.5f, 0.5f, 0});
     MeshRenderer& right = Put(box, Color::Hex(0x2052D1), {1.5f, 0.5f, 0});
     for (int frame = 0; frame < 3; ++frame) Draw();
@@ -78,13 +79,13 @@ TEST_F(SolidPassTest, AMeshIsUploadedOnceAndLetGoOnceNothingElseHoldsIt) {
     EXPECT_TRUE(watched.expired());
 
     // A mesh made again where the old one was is uploaded afresh.
-    Put(MakeMesh({Box(Vec3(2))}), kWhite, Vec3(0));
+    Put(MakeMesh({solid::Box(Vec3(2))}), kWhite, Vec3(0));
     Draw();
     EXPECT_EQ(Solids().Buffers().Uploads(), 2);
 }
 
 TEST_F(SolidPassTest, WhatStandsStillIsDrawnFromTheSceneryAsMeshByMeshAndFollowsWhatMoves) {
-    const MeshPtr box = MakeMesh({Box({1, 2, 1})});
+    const MeshPtr box = MakeMesh({solid::Box({1, 2, 1})});
     std::vector<MeshRenderer*> boxes;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
@@ -92,7 +93,7 @@ TEST_F(SolidPassTest, WhatStandsStillIsDrawnFromTheSceneryAsMeshByMeshAndFollows
                                  {column * 2.5f - 3.75f, 1, row * 2.5f - 3.75f}));
         }
     }
-    Put(MakeMesh({Box({14, 0.2f, 14})}), Color::Hex(0xD9A566), {0, -0.1f, 0});
+    Put(MakeMesh({solid::Box({14, 0.2f, 14})}), Color::Hex(0xD9A566), {0, -0.1f, 0});
 
     const Bitmap meshByMesh = Draw(); // nothing has stood still yet
     EXPECT_EQ(Solids().Scenery().Builds(), 0);
@@ -136,7 +137,7 @@ TEST_F(SolidPassTest, TheSceneryShowsWhatIsInViewWhereverTheCameraLooks) {
             const MeshPtr ground = MakeMesh({ExtrudedPolygon(RoundedRectOutline({40, 40}, 4), 0.4f, 0.1f)});
             const MeshPtr house =
                 MakeMesh({ExtrudedPolygon(RoundedRectOutline({1.6f, 1.6f}, 0.3f), 1.5f, 0.1f)});
-            const MeshPtr ball = MakeMesh({Sphere(1.2f, 24)});
+            const MeshPtr ball = MakeMesh({solid::Sphere(1.2f, 24)});
             std::vector<Object*> made{&Put(ground, Color::Hex(0x7CCB5E), {0, -0.4f, 0}).object};
             for (int row = -5; row <= 5; ++row) {
                 for (int column = -5; column <= 5; ++column) {

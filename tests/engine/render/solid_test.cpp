@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/frames.h"
+#include "engine/model/solids.h"
+#include "engine/render/backend/lighting.h"
 #include "engine/render/backend/painter.h"
 #include "engine/render/backend/texture.h"
 #include "engine/render/blob_shadow.h"
@@ -144,7 +146,7 @@ TEST_F(SolidDrawing, WhatCrossesTheNearPlaneOrACutKeepsThePartInFront) {
     MakeCamera();
     Material rising = Material::Unlit({1, 0, 0});
     rising.SetFloat(Material::kProgress, 0.5f);
-    MeshRenderer& box = Put(MakeMesh({Box(Vec3(2))}), rising, {0, 0, 10});
+    MeshRenderer& box = Put(MakeMesh({solid::Box(Vec3(2))}), rising, {0, 0, 10});
     Draw();
     ExpectColor(AtWorld({0, -0.5f, 9}), {255, 0, 0});
     ExpectColor(AtWorld({0, 0.5f, 9}), {0, 0, 0});
@@ -159,7 +161,7 @@ TEST_F(SolidDrawing, WhatCrossesTheNearPlaneOrACutKeepsThePartInFront) {
 
 TEST_F(SolidDrawing, TheLightStaysInTheWorldAsTheCameraPansAndTurns) {
     MakeCamera();
-    Put(MakeMesh({Box(Vec3(2))}), Material::Lit(Color::Hex(0xC8A070), 0), Vec3(0));
+    Put(MakeMesh({solid::Box(Vec3(2))}), Material::Lit(Color::Hex(0xC8A070), 0), Vec3(0));
     struct Seen {
         Bitmap::Pixel left, top;
     };
@@ -198,6 +200,53 @@ TEST_F(SolidDrawing, AFaceTowardsTheSunShowsNearlyItsOwnColour) {
         const Color own = Color::Hex(hex);
         ExpectColor(At(100, 100), glm::ivec3(own.r * 255, own.g * 255, own.b * 255), 12);
         shown.object.DestroyNow();
+    }
+}
+
+TEST_F(SolidDrawing, TheShaderLightsEachVertexAsTheEnginesOwnShadingDoes) {
+    // The light is written twice: in the vertex shader, and in C++ for the meshes that are tessellated
+    // instead (translucent, cut or clipped ones). Panes whose vertices share one normal show the shader's
+    // colour for it, which must be the C++ one.
+    MakeCamera(); // in perspective, which the GPU's pass draws
+    camera->light.towardsSun = glm::normalize(Vec3(-0.4f, 0.7f, -0.6f));
+    camera->light.glint = 0.5f;
+    struct Case {
+        Vec3 normal;
+        uint32_t hex;
+        float gloss;
+    };
+    const Case cases[] = {
+        {{0, 0, -1}, 0xC31937, 0},
+        {{0, 0, -1}, 0xF2F15C, 1},
+        {{-0.4f, 0.7f, -0.6f}, 0x2052D1, 0},
+        {{-0.4f, 0.7f, -0.6f}, 0xFFFFFF, 0},
+        {{-0.2f, 0.4f, -0.9f}, 0x21B67D, 1},
+        {{-0.2f, 0.4f, -0.9f}, 0x92E9ED, 0.5f},
+        {{0, 1, 0}, 0xFF7305, 0.5f},
+        {{0, -1, 0}, 0xFF7305, 0.5f},
+        {{1, 0, 0}, 0x491E83, 0},
+        {{-1, 0, 0}, 0xD87FDA, 1},
+        {{0.6f, -0.6f, -0.5f}, 0xD9A566, 0.5f},
+        {{0.3f, 0.3f, 0.9f}, 0x808080, 1},
+        {{-0.55f, 0.35f, -0.76f}, 0xC31937, 1},
+        {{-0.1f, 0.55f, -0.83f}, 0x2052D1, 1},
+        {{0.1f, -0.9f, -0.4f}, 0xFFFFFF, 1},
+    };
+    std::vector<Vec3> centres;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        MeshPart pane = FlatPolygon(RoundedRectOutline({1.6f, 1.6f}, 0));
+        for (MeshVertex& vertex : pane.vertices) vertex.normal = glm::normalize(cases[i].normal);
+        const Vec3 centre(-4.0f + 2 * static_cast<float>(i % 5), 4.0f - 2 * static_cast<float>(i / 5), 10);
+        Put(MakeMesh({pane}), Material::Lit(Color::Hex(cases[i].hex), cases[i].gloss), centre);
+        centres.push_back(centre);
+    }
+    Draw();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "normal " << c.normal.x << " " << c.normal.y << " " << c.normal.z
+                                        << ", " << Color::Hex(c.hex).ToHex() << ", gloss " << c.gloss);
+        const Color lit = ShadeInWorld(Color::Hex(c.hex), glm::normalize(c.normal), camera->light, c.gloss);
+        ExpectColor(AtWorld(centres[i]), {ToByte(lit.r), ToByte(lit.g), ToByte(lit.b)}, 2);
     }
 }
 
@@ -296,9 +345,9 @@ TEST_F(SolidDrawing, ASmallChangeOverADepthDrawnWorldIsRedrawnAloneAsTheWholeWou
 TEST_F(SolidDrawing, AStillSceneIsNotDrawnAgain) {
     Display display(*window);
     MakeCamera({0, 6, -8}, {35, 0, 0});
-    Put(MakeMesh({Box({1, 2, 1})}), Material::Lit(Color::Hex(0x21B67D)), {0, 1, 0})
+    Put(MakeMesh({solid::Box({1, 2, 1})}), Material::Lit(Color::Hex(0x21B67D)), {0, 1, 0})
         .object.Add<BlobShadow>(Vec2(1.6f));
-    Put(MakeMesh({Box({20, 0.2f, 20})}), Material::Lit(Color::Hex(0xD9A566)), {0, -0.1f, 0});
+    Put(MakeMesh({solid::Box({20, 0.2f, 20})}), Material::Lit(Color::Hex(0xD9A566)), {0, -0.1f, 0});
     EXPECT_TRUE(display.Update());
     RunFrames(3);
     EXPECT_FALSE(display.Update());
@@ -372,7 +421,7 @@ TEST_F(SolidDrawing, ASmallTownLooksLikeABrightToyDiorama) {
          {Vec3(-0.8f, 0, 3.5f), Vec3(1.8f, 0, -3.4f), Vec3(-1, 0, -3.6f), Vec3(1.9f, 0, 0.4f)}) {
         Put(MakeMesh({Lathe(std::vector<Vec2>{{0.12f, 0}, {0.12f, 0.8f}}, 8).Tinted(Color::Hex(0x8A5A33))}),
             Material::Lit(kWhite, 0), at + Vec3(0, 0.8f, 0), flat);
-        Put(MakeMesh({Sphere(0.6f).Tinted(Color::Hex(0x21B67D))}), Material::Lit(kWhite, 0.4f),
+        Put(MakeMesh({solid::Sphere(0.6f, 16).Tinted(Color::Hex(0x21B67D))}), Material::Lit(kWhite, 0.4f),
             at + Vec3(0, 1.2f, 0));
         ActiveScene().Create("shadow").SetPosition(at).Add<BlobShadow>(Vec2(1.8f), 0.45f);
     }

@@ -54,6 +54,7 @@ public:
 };
 
 TEST(Scene, CreatesEverythingBeforeAnyFirstFrame) {
+    TakeTrace(); // what the end of the last test noted
     RegisterScene(0, "Test", [](Scene& scene) {
         scene.Create("last").Add<Probe>(1);
         scene.Create("a").Add<Probe>();
@@ -118,6 +119,7 @@ TEST(Scene, UnloadTakesDetachedObjectsButNotKeptOnes) {
 }
 
 TEST(Scene, AFailedLoadReportsWhyAndLeavesNothing) {
+    TakeTrace(); // what the end of the last test noted
     SetSceneCatalogue([](Scene& scene) {
         scene.Create("half").Add<Probe>();
         throw std::runtime_error("bad plate");
@@ -146,6 +148,7 @@ TEST(Scene, ObjectsAreFoundByTagAcrossScenesWhileActive) {
 }
 
 TEST(Routines, FinishTheirStepWhenTheyEndTheirOwner) {
+    TakeTrace(); // what the end of the last test noted
     for (const bool destroy : {false, true}) {
         Actor& actor = ActiveScene().Create("actor").Add<Actor>();
         actor.StartRoutine(actor.EndItself(destroy));
@@ -162,6 +165,7 @@ TEST(Routines, FinishTheirStepWhenTheyEndTheirOwner) {
 }
 
 TEST(Routines, OnlyUnscaledWaitsGoOnInAPause) {
+    TakeTrace(); // what the end of the last test noted
     Actor& actor = ActiveScene().Create("actor").Add<Actor>();
     Time::SetScale(0);
     actor.StartRoutine(actor.Step(0.5f, TimeMode::Scaled, "scaled"));

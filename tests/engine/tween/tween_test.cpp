@@ -13,6 +13,9 @@ using testing::ElementsAre;
 class TweenTest : public testing::Test {
 protected:
     float X() const { return object.LocalPosition().x; }
+    // The notes' calls hold this fixture, so its tweens end with it.
+    void TearDown() override { ActiveScene().Close(); }
+
     Tween Slide(float to, float seconds) {
         return TweenLocalMoveX(object, to, seconds).SetEase(Ease::Linear);
     }

@@ -13,6 +13,9 @@ namespace engine {
 /// A canvas, and a pointer that moves in its coordinates; each input takes one frame.
 class UiTest : public testing::Test {
 protected:
+    // The buttons' handlers hold this fixture, so they end with it.
+    void TearDown() override { ActiveScene().Close(); }
+
     static void Step() {
         RunFrames(1);
         platform::EndInputFrame();

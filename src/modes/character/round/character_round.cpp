@@ -92,13 +92,15 @@ float Flat(Vec3 a, Vec3 b) {
 
 /// The world direction on the floor that shows on the screen as `screen` (x right, y up).
 Vec3 FloorDirection(const Camera& camera, Vec3 at, Vec2 screen) {
-    const Vec3 origin = camera.WorldToScreen(at);
-    const Vec3 alongX = camera.WorldToScreen(at + Vec3(1, 0, 0)) - origin;
-    const Vec3 alongZ = camera.WorldToScreen(at + Vec3(0, 0, 1)) - origin;
-    // Screen pixels grow downwards; the joystick's y grows upwards.
-    const glm::mat2 toScreen(Vec2(alongX.x, -alongX.y), Vec2(alongZ.x, -alongZ.y));
-    if (std::abs(glm::determinant(toScreen)) < 1e-6f) return Vec3(0);
-    const Vec2 floor = glm::inverse(toScreen) * screen;
+    if (glm::length(screen) < 1e-6f) return Vec3(0);
+    // Screen pixels grow downwards; the joystick's y grows upwards. A step of a few pixels is too short for
+    // the view's perspective to bend.
+    constexpr float kStepPixels = 4;
+    const Vec2 from(camera.WorldToScreen(at));
+    const std::optional<Vec3> to =
+        camera.ScreenToPlane(from + glm::normalize(Vec2(screen.x, -screen.y)) * kStepPixels, at, {0, 1, 0});
+    if (!to) return Vec3(0);
+    const Vec2 floor(to->x - at.x, to->z - at.z);
     if (glm::length(floor) < 1e-6f) return Vec3(0);
     const Vec2 unit = glm::normalize(floor);
     return {unit.x, 0, unit.y};

@@ -1,0 +1,25 @@
+#include "engine/fresh_run.h"
+
+#include "engine/animation/ambient.h"
+#include "engine/navigation/nav_agent_type.h"
+#include "engine/navigation/nav_world.h"
+#include "engine/physics/world_3d.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "platform/input.h"
+
+namespace engine {
+
+void StartFreshRun() {
+    platform::ForgetInput();
+    detail::ForgetAllScenes();
+    Lifecycle::EndFrame();
+    if (detail::World3D::Exists()) detail::World3D::Get().Restart();
+    detail::NavWorld::Restart();
+    NavAgentTypes::Restart();
+    Time::Restart();
+    Ambient::Restart();
+}
+
+} // namespace engine
