@@ -3,6 +3,7 @@
 #include "core/config/kestal_remote_config.h"
 #include "core/player/player_data_manager.h"
 #include "core/save/save_progress_helper.h"
+#include "economy/profile/profile_helper.h"
 #include "modes/character/stats.h"
 #include "support/game_test.h"
 
@@ -34,6 +35,12 @@ protected:
         return static_cast<int>(count);
     }
 
+    static void Store(std::string_view key, const PreferenceValue& value) {
+        if (const int* number = std::get_if<int>(&value)) Preferences::SetInt(key, *number);
+        if (const float* number = std::get_if<float>(&value)) Preferences::SetFloat(key, *number);
+        if (const auto* text = std::get_if<std::string>(&value)) Preferences::SetString(key, *text);
+    }
+
     std::vector<std::string> warnings;
 };
 
@@ -46,9 +53,7 @@ TEST_F(CorrectedValues, GoldIsAWholeNumberAndNeverNegative) {
                  {-500, 0, "-500"},      {250, 250, ""},       {0, 0, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.read);
-        if (const int* number = std::get_if<int>(&c.stored)) Preferences::SetInt("GOLD", *number);
-        if (const float* number = std::get_if<float>(&c.stored)) Preferences::SetFloat("GOLD", *number);
-        if (const auto* text = std::get_if<std::string>(&c.stored)) Preferences::SetString("GOLD", *text);
+        Store("GOLD", c.stored);
         EXPECT_EQ(PlayerDataManager::GetGold(), c.gold);
         EXPECT_EQ(PlayerDataManager::GetGold(), c.gold);
         EXPECT_EQ(TakeWarnings("GOLD", c.read), c.read.empty() ? 0 : 1);
@@ -92,6 +97,31 @@ TEST_F(CorrectedValues, CharacterStatsAreLevelsFromZeroToTheMost) {
             EXPECT_EQ(stats.GetStat(Stats::Type::Damage), c.damage);
         }
         EXPECT_EQ(TakeWarnings("Stats", c.read), c.read.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(CorrectedValues, AValueOfAnotherTypeOrAnUntypeableNameIsTheDefault) {
+    const auto name = [] { return ProfileHelper::GetPlayerName(); };
+    const auto country = [] { return std::to_string(ProfileHelper::GetPlayerCountry()); };
+    const struct {
+        std::string key;
+        PreferenceValue stored;
+        std::function<std::string()> read;
+        std::string value;
+        std::string warned; // what the warning shows as read; empty when there is none
+    } cases[] = {{"_PlayerName", 42, name, "YOU", "42"},
+                 {"_PlayerName", std::string(200, 'x'), name, std::string(ProfileHelper::kLongestName, 'x'),
+                  "(200 bytes)"},
+                 {"_PlayerName", "Ada", name, "Ada", ""},
+                 {"player_country", "NZ", country, "0", R"("NZ")"},
+                 {"player_country", 2.5f, country, "0", "2.5"},
+                 {"player_country", 64, country, "64", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + " " + c.value);
+        Store(c.key, c.stored);
+        EXPECT_EQ(c.read(), c.value);
+        EXPECT_EQ(c.read(), c.value);
+        EXPECT_EQ(TakeWarnings(c.key, c.warned), c.warned.empty() ? 0 : 1);
     }
 }
 

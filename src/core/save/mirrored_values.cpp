@@ -13,19 +13,17 @@ using platform::Preferences;
 
 namespace {
 
-std::string Shown(const platform::PreferenceValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return platform::Quoted(*text);
-    return std::visit([](auto number) { return fmt::format("{}", number); }, value);
-}
-
 /// The stored whole number, or nothing with a warning when the store holds a value of another type.
 template <class Value>
 std::optional<int> WholeNumber(const std::optional<Value>& stored, std::string_view place,
                                std::string_view counted) {
     if (!stored) return std::nullopt;
     if (const int* number = std::get_if<int>(&*stored)) return *number;
-    platform::WarnCorrected(place, std::visit([](const auto& value) { return Shown(value); }, *stored),
-                            counted);
+    platform::WarnCorrected(
+        place,
+        std::visit([](const auto& value) { return platform::Shown(platform::PreferenceValue(value)); },
+                   *stored),
+        counted);
     return std::nullopt;
 }
 

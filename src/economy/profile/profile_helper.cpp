@@ -90,7 +90,10 @@ std::string ProfileHelper::GetPlayerName() {
     // Held to what the name field lets the player type, and put back so that a long one is cut only once.
     std::string name = engine::DrawableText(stored, ProfileHelper::kLongestName);
     if (name.empty() && !stored.empty()) name = kDefaultName;
-    if (name != stored) Preferences::SetString(kNameKey, name);
+    if (name != stored) {
+        platform::WarnCorrected(kNameKey, platform::Quoted(stored), platform::Quoted(name));
+        Preferences::SetString(kNameKey, name);
+    }
     return name;
 }
 void ProfileHelper::SetPlayerName(std::string_view name) {

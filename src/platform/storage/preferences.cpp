@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include "platform/log.h"
 #include "platform/storage/save_store.h"
 
 namespace platform {
@@ -10,11 +11,20 @@ std::function<void(std::string_view, const PreferenceValue&)> preferenceTap;
 template <class T>
 T Get(std::string_view key, T fallback) {
     if (preferenceTap) preferenceTap(key, fallback);
-    const T* value = std::get_if<T>(SaveStore::Shared().Find(key));
-    return value ? *value : fallback;
+    const PreferenceValue* stored = SaveStore::Shared().Find(key);
+    if (!stored) return fallback;
+    if (const T* value = std::get_if<T>(stored)) return *value;
+    // A value of another type was written by something else, or by hand: it counts as absent.
+    WarnCorrected(key, Shown(*stored), Shown(PreferenceValue(fallback)));
+    return fallback;
 }
 
 } // namespace
+
+std::string Shown(const PreferenceValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return Quoted(*text);
+    return std::visit([](auto number) { return fmt::format("{}", number); }, value);
+}
 
 void SetPreferenceTap(std::function<void(std::string_view, const PreferenceValue&)> tap) {
     preferenceTap = std::move(tap);

@@ -9,6 +9,9 @@ namespace platform {
 
 using PreferenceValue = std::variant<int, float, std::string>;
 
+/// What a stored value holds, as a warning shows it: a text in quotes, a number as it is.
+std::string Shown(const PreferenceValue& value);
+
 /// The player's saved values by key. Reads and writes touch only memory; the changes of a frame reach the
 /// disk together in `CommitStorage`. Until a data folder is opened the values simply live in memory.
 /// A key that holds a value of another type reads as the fallback.

@@ -309,10 +309,13 @@ TEST_F(SolidDrawing, APictureSlidesAcrossItsMeshAtItsSpeedAndRepeats) {
     EXPECT_GT(differences, 0);
 }
 
+// Also after a screenshot between the frames, which draws the smoothed world for itself.
 TEST_F(SolidDrawing, ASmallChangeOverADepthDrawnWorldIsRedrawnAloneAsTheWholeWould) {
     MakeCamera();
     Put(Quad({8, 8}), Material::Unlit({1, 0, 0}), {0, 0, 10}, {0, 30, 0});
     Put(Quad({8, 8}), Material::Unlit({0, 0, 1}), {0, 0, 10}, {0, -30, 0});
+    // Above the middle only, so that the world upside down is another.
+    Put(Quad({1, 1}), Material::Unlit({0, 1, 0}), {0.3f, 0.5f, 9}, {0, 0, 20});
     const auto record = [&](Color badge) {
         RecordFrame(list);
         list.SetTransform(Affine2{.y = {0, -1}, .origin = {100, 100}});
@@ -322,24 +325,38 @@ TEST_F(SolidDrawing, ASmallChangeOverADepthDrawnWorldIsRedrawnAloneAsTheWholeWou
     const Texture shown(kScreen.width, kScreen.height);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shown.Id(), 0);
-    record(kWhite);
-    painter->Redraw(list, viewport, nullptr);
-    painter->Redraw(list, viewport, &list); // keeps a copy, as a small change would
-    const DrawList last = list;
-    record(Color(0, 1, 0, 0.5f));
-    ASSERT_TRUE(ChangedArea(last, list).has_value());
-    painter->Redraw(list, viewport, &last);
-    Bitmap redrawn(kScreen.width, kScreen.height);
-    glReadPixels(0, 0, kScreen.width, kScreen.height, GL_RGBA, GL_UNSIGNED_BYTE, redrawn.pixels.data());
-    glDeleteFramebuffers(1, &framebuffer);
-    picture = painter->DrawToBitmap(list, kScreen);
-    for (const glm::ivec2 at : {glm::ivec2(80, 100), glm::ivec2(120, 100), glm::ivec2(60, 100)}) {
-        const Bitmap::Pixel a = redrawn.At(at.x, kScreen.height - 1 - at.y); // GL's rows start at the bottom
-        ExpectColor(a, {At(at.x, at.y).r, At(at.x, at.y).g, At(at.x, at.y).b}, 1);
+    for (const bool isShotBetween : {false, true}) {
+        SCOPED_TRACE(isShotBetween);
+        painter.emplace();
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shown.Id(), 0);
+        record(kWhite);
+        painter->Redraw(list, viewport, nullptr);
+        painter->Redraw(list, viewport, &list); // keeps a copy, as a small change would
+        if (isShotBetween) {
+            (void)painter->DrawToBitmap(list, kScreen);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        }
+        const DrawList last = list;
+        record(Color(0, 1, 0, 0.5f));
+        ASSERT_TRUE(ChangedArea(last, list).has_value());
+        painter->Redraw(list, viewport, &last);
+        Bitmap redrawn(kScreen.width, kScreen.height);
+        glReadPixels(0, 0, kScreen.width, kScreen.height, GL_RGBA, GL_UNSIGNED_BYTE, redrawn.pixels.data());
+        picture = painter->DrawToBitmap(list, kScreen);
+        int unlike = 0;
+        for (int y = 0; y < kScreen.height; ++y) {
+            for (int x = 0; x < kScreen.width; ++x) {
+                const Bitmap::Pixel a =
+                    redrawn.At(x, kScreen.height - 1 - y); // GL's rows start at the bottom
+                const Bitmap::Pixel b = At(x, y);
+                unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+            }
+        }
+        EXPECT_EQ(unlike, 0);
+        ExpectColor(At(80, 100), {0, 128, 128}); // the blue pane is nearer on the left, under the badge
     }
-    ExpectColor(At(80, 100), {0, 128, 128}); // the blue pane is nearer on the left, under the badge
+    glDeleteFramebuffers(1, &framebuffer);
 }
 
 TEST_F(SolidDrawing, AStillSceneIsNotDrawnAgain) {

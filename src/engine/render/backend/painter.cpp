@@ -171,8 +171,10 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
     if (smooth) {
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
         if (!smoother) smoother = std::make_unique<EdgeSmoother>();
-        // A redraw of part of the screen reads the world round that part, which a new picture lacks.
-        wholeWorld = glIsEnabled(GL_SCISSOR_TEST) && !smoother->Holds(viewport.size);
+        // A redraw of part of the screen reads the world round that part, which a new picture lacks, and
+        // which one drawn since for a screenshot holds upside down.
+        wholeWorld = glIsEnabled(GL_SCISSOR_TEST) && !(smoother->Holds(viewport.size) && smootherHoldsCopy);
+        smootherHoldsCopy = rowsFromTop;
         if (wholeWorld) glDisable(GL_SCISSOR_TEST);
         smoother->Begin(viewport.size, inside);
     } else {

@@ -42,6 +42,9 @@ private:
     std::unique_ptr<SolidPass> solids;
     std::unique_ptr<EdgeSmoother> smoother;
     bool smoothEdges = true;
+    /// Whether the smoother's picture was last drawn for the copy of the frame, whose rows start at the top,
+    /// and not for a screenshot or the window, whose rows start at the bottom.
+    bool smootherHoldsCopy = false;
     unsigned texturedProgram;
     unsigned plainProgram;
     unsigned vertexArray = 0;
