@@ -3,7 +3,7 @@
 #include "engine/animation/ambient.h"
 #include "engine/navigation/nav_agent_type.h"
 #include "engine/navigation/nav_world.h"
-#include "engine/physics/world_3d.h"
+#include "engine/physics/physics_3d.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -15,7 +15,7 @@ void StartFreshRun() {
     platform::ForgetInput();
     detail::ForgetAllScenes();
     Lifecycle::EndFrame();
-    if (detail::World3D::Exists()) detail::World3D::Get().Restart();
+    Physics3D::Restart();
     detail::NavWorld::Restart();
     NavAgentTypes::Restart();
     Time::Restart();

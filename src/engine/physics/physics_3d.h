@@ -175,6 +175,12 @@ public:
     /// Sets up the simulation now, if it is not yet: it is made with the first body or collider, and its
     /// set-up takes a few milliseconds, which a caller can spend in a frame that has them to spare.
     static void StartWorld();
+
+private:
+    friend void StartFreshRun();
+    /// Makes the simulation anew, as a new run finds it, if there is one. Only once every 3D component has
+    /// gone.
+    static void Restart();
 };
 
 } // namespace engine

@@ -43,12 +43,12 @@ void Edit(Object& object, const std::function<void(detail::Actor&)>& change) {
     actorCount = detail::World3D::Get().ActorCount();
 }
 
-} // namespace
-
 btTransform PoseOf(const Object& object) {
     const Quat rotation = object.Rotation();
     return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToNative(object.Position()));
 }
+
+} // namespace
 
 std::set<std::pair<const Collider3D*, const Collider3D*>>& IgnoredPairs() {
     static auto* const pairs = new std::set<std::pair<const Collider3D*, const Collider3D*>>;
@@ -397,6 +397,10 @@ int Physics3D::BodyCount() {
 
 void Physics3D::StartWorld() {
     detail::World3D::Get();
+}
+
+void Physics3D::Restart() {
+    if (detail::World3D::Exists()) detail::World3D::Get().Restart();
 }
 
 } // namespace engine

@@ -28,8 +28,6 @@ inline Vec3 FromNative(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
 
-btTransform PoseOf(const Object& object);
-
 /// Pairs of colliders that do not touch, smaller address first.
 std::set<std::pair<const Collider3D*, const Collider3D*>>& IgnoredPairs();
 

@@ -1,6 +1,7 @@
 #include "platform/storage/settings.h"
 
 #include <set>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/storage/storage.h"
@@ -27,9 +28,10 @@ std::string ReadSetting(std::string_view name) {
 std::string GetSetting(std::string_view name) {
     std::string value = ReadSetting(name);
     if (value.empty() || !name.ends_with("_url") || IsWebAddress(value)) return value;
-    // Some are asked for often. The value itself may hold a key, so only the name is told.
-    static std::set<std::string, std::less<>> reported;
-    if (reported.emplace(name).second) {
+    // Some are asked for often, so each is told once for each data folder (in the game, once a run). The
+    // value itself may hold a key, so only the name is told.
+    static std::set<std::pair<std::string, std::string>> reported;
+    if (reported.emplace(DataFolder(), name).second) {
         LogError("The setting {} is not an http or https address with a host, and is ignored", name);
     }
     return {};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/clock.h"
@@ -8,6 +9,7 @@
 #include "platform/services/service_event.h"
 #include "platform/services/service_pump.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/storage.h"
 
 namespace platform {
 namespace {
@@ -27,7 +29,8 @@ void Report(std::string name, const LocalNotification& notification) {
 }
 
 /// Keeps the schedule in the preferences and shows what falls due while the game runs.
-class LocalNotifications final : public NotificationService {
+class LocalNotifications final : public NotificationService,
+                                 public std::enable_shared_from_this<LocalNotifications> {
 public:
     LocalNotifications() {
         const DateTime now = Clock::Now();
@@ -47,9 +50,11 @@ public:
 
     void StartDelivering() override {
         if (std::exchange(delivering, true)) return;
-        PollUntilDone([this] {
-            DeliverDue();
-            return false;
+        // Until the service gives way to one of another data folder.
+        PollUntilDone([service = weak_from_this()] {
+            const std::shared_ptr<LocalNotifications> alive = service.lock();
+            if (alive) alive->DeliverDue();
+            return !alive;
         });
     }
 
@@ -105,8 +110,14 @@ private:
 } // namespace
 
 NotificationService& Notifications() {
-    static LocalNotifications service;
-    return service;
+    // The schedule is the data folder's: the game opens one a run, and the engine's tests each their own.
+    static std::shared_ptr<LocalNotifications> service;
+    static std::string folder;
+    if (!service || folder != DataFolder()) {
+        folder = DataFolder();
+        service = std::make_shared<LocalNotifications>();
+    }
+    return *service;
 }
 
 } // namespace platform
