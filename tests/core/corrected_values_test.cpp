@@ -3,8 +3,12 @@
 #include "core/config/kestal_remote_config.h"
 #include "core/player/player_data_manager.h"
 #include "core/save/save_progress_helper.h"
+#include "economy/lives/lives_helper.h"
 #include "economy/profile/profile_helper.h"
+#include "economy/race/level_race.h"
 #include "modes/character/stats.h"
+#include "progression/combo_dash/liveops_challenge_helper.h"
+#include "progression/win_streak/win_streak_helper.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -122,6 +126,71 @@ TEST_F(CorrectedValues, AValueOfAnotherTypeOrAnUntypeableNameIsTheDefault) {
         EXPECT_EQ(c.read(), c.value);
         EXPECT_EQ(c.read(), c.value);
         EXPECT_EQ(TakeWarnings(c.key, c.warned), c.warned.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(CorrectedValues, AMemberOfARecordThatIsMissingOrOfAnotherKindIsTheDefault) {
+    const auto lives = [] { return std::to_string(LivesHelper::Lives()); };
+    const auto opponents = [] {
+        const LevelRaceOpponentData read = LevelRace::GetOpponentOldProgress();
+        return fmt::format("{} {} {} {}", read.opp1, read.opp2, read.opp3, read.opp4);
+    };
+    const auto step = [] { return std::to_string(LiveopsChallengeHelper::GetChallengeProgressIndex()); };
+    const auto streak = [] {
+        const WinStreakData read = WinStreakHelper::GetWinStreakData();
+        return fmt::format("{} {}", read.CurrentStreak, read.MaxStreakClaimed);
+    };
+    const auto instalments = [] {
+        const DailyExtraData read = PlayerDataManager::GetDailyExtraData();
+        return fmt::format("{} {} {}", read.amount, read.received, read.total);
+    };
+    const std::string now = Clock::Now().ToString();
+    const std::string today = Clock::UtcNow().Date().ToString();
+    const struct {
+        std::string key;
+        std::string stored;
+        std::function<std::string()> read;
+        std::string value;
+        std::string place;  // what the warning names; empty when there is none
+        std::string warned; // what it shows as read
+    } cases[] = {
+        {"lives_data", R"({"Lives":"2"})", lives, "5", "lives_data.Lives", R"("2")"},
+        {"lives_data", R"({"Lives":99999999999})", lives, "5", "lives_data.Lives", "99999999999"},
+        {"lives_data", R"({"Timestamp":""})", lives, "5", "lives_data.Lives", "nothing"},
+        {"lives_data", "[3]", lives, "5", "lives_data", "[3]"},
+        {"lives_data", R"({"Lives":3,"Timestamp":")" + now + R"("})", lives, "3", "", ""},
+        {"OpponentProgress", R"({"opp1":"x","opp2":1.5,"opp3":2,"opp4":0})", opponents, "0 1.5 2 0",
+         "OpponentProgress.opp1", R"("x")"},
+        {"OpponentProgress", R"({"opp1":1,"opp2":1e300,"opp3":2,"opp4":0})", opponents, "1 0 2 0",
+         "OpponentProgress.opp2", "1e+300"},
+        {"OpponentProgress", R"({"opp1":1,"opp2":1.5,"opp3":2})", opponents, "1 1.5 2 0",
+         "OpponentProgress.opp4", "nothing"},
+        {"OpponentProgress", R"({"opp1":1,"opp2":1.5,"opp3":2,"opp4":0.25})", opponents, "1 1.5 2 0.25", "",
+         ""},
+        {"Challenge100progress", R"({"index":true,"timestamp":")" + today + R"("})", step, "0",
+         "Challenge100progress.index", "true"},
+        {"Challenge100progress", R"({"index":9,"timestamp":")" + today + R"("})", step, "3",
+         "Challenge100progress.index", "9"},
+        {"Challenge100progress", R"({"index":2,"timestamp":")" + today + R"("})", step, "2", "", ""},
+        {"WinStreakData", R"({"CurrentStreak":2.5,"StreakStartTime":")" + now + R"(","MaxStreakClaimed":1})",
+         streak, "0 1", "WinStreakData.CurrentStreak", "2.5"},
+        {"WinStreakData", R"({"CurrentStreak":2,"StreakStartTime":")" + now + R"("})", streak, "2 0",
+         "WinStreakData.MaxStreakClaimed", "nothing"},
+        {"WinStreakData", R"({"CurrentStreak":2,"StreakStartTime":7,"MaxStreakClaimed":1})", streak, "0 0",
+         "WinStreakData.StreakStartTime", "7"},
+        {"WinStreakData", R"({"CurrentStreak":2,"StreakStartTime":")" + now + R"(","MaxStreakClaimed":1})",
+         streak, "2 1", "", ""},
+        {"DailyExtra", R"({"amount":[10],"received":1,"total":30,"time":""})", instalments, "0 1 30",
+         "DailyExtra.amount", "[10]"},
+        {"DailyExtra", R"({"amount":10,"total":30,"time":""})", instalments, "10 0 30", "DailyExtra.received",
+         "nothing"},
+        {"DailyExtra", R"({"amount":10,"received":1,"total":30,"time":""})", instalments, "10 1 30", "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Preferences::SetString(c.key, c.stored);
+        EXPECT_EQ(c.read(), c.value);
+        EXPECT_EQ(c.read(), c.value);
+        EXPECT_EQ(TakeWarnings(c.place.empty() ? c.key : c.place, c.warned), c.place.empty() ? 0 : 1);
     }
 }
 

@@ -23,8 +23,8 @@ void SetInstalments(const char* key, const DailyExtraData& data);
 DailyExtraData GetInstalments(const char* key) {
     const Json json = GetSavedRecord(key);
     LogDebug("{}: {}", key, json.Dump());
-    DailyExtraData data{json["amount"].IntOr(0), json["received"].IntOr(0), json["total"].IntOr(0),
-                        DateOf(json["time"])};
+    const auto count = [&](std::string_view member) { return SavedMemberInt(json, key, member, 0); };
+    DailyExtraData data{count("amount"), count("received"), count("total"), DateOf(json["time"])};
     // The payments end as many days after they began as there are payments. An end further ahead (the clock
     // was ahead, then put right) counts from today, or every payment would wait until the clock caught up.
     if (data.time && data.amount > 0) {

@@ -1,9 +1,41 @@
 #include "core/save/saved_values.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace game {
+namespace {
+
+std::string Counted(int value) {
+    return std::to_string(value);
+}
+std::string Counted(float value) {
+    return fmt::format("{}", value);
+}
+std::string Counted(const std::string& value) {
+    return platform::Quoted(value);
+}
+
+/// The member as `read` takes it, or `fallback` with the warning when a present record holds it otherwise.
+template <class Value, class Read>
+Value SavedMember(const Json& record, std::string_view key, std::string_view member, Value fallback,
+                  Read read) {
+    if (record.IsNull()) return fallback;
+    if (!record.IsObject()) {
+        platform::WarnCorrected(key, Shown(record), "no record");
+        return fallback;
+    }
+    const Json value = record[member];
+    const std::optional<Value> held = read(value);
+    if (!held)
+        platform::WarnCorrected(fmt::format("{}.{}", key, member),
+                                record.Has(member) ? Shown(value) : "nothing", Counted(fallback));
+    return held.value_or(fallback);
+}
+
+} // namespace
 
 std::optional<DateTime> GetSavedDate(std::string_view key) {
     return DateTime::ParseRecord(Preferences::GetString(key), key);
@@ -42,6 +74,28 @@ int SavedIntIn(const Json& value, std::string_view place, int fallback, int leas
     const int held = static_cast<int>(std::clamp<int64_t>(read, least, most));
     if (held != read) platform::WarnCorrected(place, Shown(value), std::to_string(held));
     return held;
+}
+
+int SavedMemberInt(const Json& record, std::string_view key, std::string_view member, int fallback) {
+    return SavedMember(record, key, member, fallback, [](const Json& value) -> std::optional<int> {
+        if (!value.IsInteger() || !std::in_range<int>(value.Int64())) return std::nullopt;
+        return static_cast<int>(value.Int64());
+    });
+}
+
+float SavedMemberFloat(const Json& record, std::string_view key, std::string_view member, float fallback) {
+    return SavedMember(record, key, member, fallback, [](const Json& value) -> std::optional<float> {
+        if (!value.IsNumber() || std::abs(value.Double()) > std::numeric_limits<float>::max())
+            return std::nullopt;
+        return value.Float();
+    });
+}
+
+std::string SavedMemberString(const Json& record, std::string_view key, std::string_view member,
+                              std::string_view fallback) {
+    return SavedMember(record, key, member, std::string(fallback), [](const Json& value) {
+        return value.IsString() ? std::optional(value.String()) : std::nullopt;
+    });
 }
 
 std::string Shown(const Json& value) {

@@ -31,6 +31,14 @@ void SetSavedRecord(std::string_view key, const Json& record);
 /// text, a list, a fraction) reads as `fallback`, and one outside the bounds as the bound it passes, each
 /// with the one warning that names `place` and what it held. Callers leave out members that are absent.
 int SavedIntIn(const Json& value, std::string_view place, int fallback, int least, int most);
+/// A member of a saved record, read as `fallback` when it is missing or holds no value of its kind (a whole
+/// number within int, a number within float, a text). An absent record gives `fallback` quietly; a present
+/// one that lacks the member or holds another kind gets the one warning that names `key.member` and what it
+/// held, and a record that is no object the one warning that names `key`.
+int SavedMemberInt(const Json& record, std::string_view key, std::string_view member, int fallback);
+float SavedMemberFloat(const Json& record, std::string_view key, std::string_view member, float fallback);
+std::string SavedMemberString(const Json& record, std::string_view key, std::string_view member,
+                              std::string_view fallback);
 /// What a saved JSON value holds, as a warning shows it.
 std::string Shown(const Json& value);
 

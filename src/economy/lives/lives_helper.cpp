@@ -53,7 +53,8 @@ LivesData GetLivesData() {
     const std::optional<DateTime> stamp = DateOf(record["Timestamp"]);
     const DateTime now = Clock::Now();
     // A stamp ahead of the clock (which was ahead, then put right) counts as now.
-    const LivesData data{record["Lives"].IntOr(kStartingLives), std::min(stamp.value_or(now), now)};
+    const LivesData data{SavedMemberInt(record, kRecordKey, "Lives", kStartingLives),
+                         std::min(stamp.value_or(now), now)};
     // A stamp that stayed unreadable or ahead would be "now" for ever, and no life would come back.
     if (!stamp || *stamp > now) SetLivesData(data);
     return data;

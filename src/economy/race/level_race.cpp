@@ -128,8 +128,10 @@ float LevelRace::GetCumulativeTimePass() {
 
 LevelRaceOpponentData LevelRace::GetOpponentOldProgress() {
     const Json record = GetSavedRecord(kOpponentsKey);
-    return {record["opp1"].FloatOr(0), record["opp2"].FloatOr(0), record["opp3"].FloatOr(0),
-            record["opp4"].FloatOr(0)};
+    const auto levels = [&](std::string_view member) {
+        return SavedMemberFloat(record, kOpponentsKey, member, 0);
+    };
+    return {levels("opp1"), levels("opp2"), levels("opp3"), levels("opp4")};
 }
 
 void LevelRace::SetOpponentOldProgress(float opp1, float opp2, float opp3, float opp4) {

@@ -18,7 +18,7 @@ struct ChallengeProgress {
 ChallengeProgress GetChallengeProgress() {
     const Json record = GetSavedRecord(kProgressKey);
     if (record.IsNull()) return {0, Clock::UtcNow().Date()};
-    return {record["index"].IntOr(0), DateOf(record["timestamp"])};
+    return {SavedMemberInt(record, kProgressKey, "index", 0), DateOf(record["timestamp"])};
 }
 
 } // namespace
@@ -43,7 +43,14 @@ int LiveopsChallengeHelper::GetTimeLeft() {
 
 int LiveopsChallengeHelper::GetChallengeProgressIndex() {
     const ChallengeProgress progress = GetChallengeProgress();
-    if (progress.timestamp == Clock::UtcNow().Date()) return std::clamp(progress.index, 0, kStepsPerDay);
+    if (progress.timestamp == Clock::UtcNow().Date()) {
+        // The steps of a day are played one after another, so the index is never stored outside them.
+        const int held = std::clamp(progress.index, 0, kStepsPerDay);
+        if (held != progress.index)
+            platform::WarnCorrected(fmt::format("{}.index", kProgressKey), std::to_string(progress.index),
+                                    std::to_string(held));
+        return held;
+    }
     SetChallengeProgressIndex(0);
     return 0;
 }

@@ -61,10 +61,11 @@ void WinStreakHelper::InitData() {
 
 WinStreakData WinStreakHelper::GetWinStreakData() {
     const Json record = GetSavedRecord(kRecordKey);
-    const std::string startTime = record["StreakStartTime"].StringOr("");
+    const std::string startTime = SavedMemberString(record, kRecordKey, "StreakStartTime", "");
     const auto start = DateTime::ParseRecord(startTime, kRecordKey);
     if (!start) return StartCycle(Clock::Now());
-    WinStreakData data{record["CurrentStreak"].IntOr(0), startTime, record["MaxStreakClaimed"].IntOr(0)};
+    WinStreakData data{SavedMemberInt(record, kRecordKey, "CurrentStreak", 0), startTime,
+                       SavedMemberInt(record, kRecordKey, "MaxStreakClaimed", 0)};
     // A start ahead of the clock (which was ahead, then put right) counts as now, or the window would stay
     // open until the clock caught up.
     if (*start > Clock::Now()) {
