@@ -8,6 +8,7 @@
 #include "core/flow/stage_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "platform/memory.h"
 
 namespace engine {
 struct Template;
@@ -208,6 +209,7 @@ private:
 
     std::unique_ptr<GameFSM> gameStateController;
     std::unique_ptr<SceneSwapper> sceneSwapper;
+    platform::IdleHandBack idleHandBack;
     std::string sceneKey;
     Ref<LevelManager> currentLevelManager;
     Stage currentStage;
