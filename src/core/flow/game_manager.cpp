@@ -91,7 +91,7 @@ void GameManager::OnUpdate() {
     if (currentLevelManager) gameStateController->Update();
     // The lobby's drawing and its warm-ups free what they use in the idle frames, where no level load comes
     // to hand it back.
-    idleHandBack.Update(Time::UnscaledElapsed(), CurrentGameState() == GameState::LOBBY && !isLevelLoading);
+    idleHandBack.Update(Time::UnscaledElapsed(), IsIdleInLobby());
 }
 
 void GameManager::OnLateUpdate() {

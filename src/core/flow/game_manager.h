@@ -206,6 +206,8 @@ private:
     void ReportCampaignWin();
     /// Adds one to the attempts at the current level of the mode being played, and returns them.
     int CountAttempt();
+    /// In the lobby of a level, with nothing loading.
+    bool IsIdleInLobby() const;
 
     std::unique_ptr<GameFSM> gameStateController;
     std::unique_ptr<SceneSwapper> sceneSwapper;
