@@ -1,5 +1,11 @@
 #include "platform/memory.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -10,6 +16,27 @@ void ReturnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+size_t ResidentBytes() {
+    size_t allPages = 0;
+    size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<size_t>(getpagesize());
+}
+
+void IdleHandBack::Update(double seconds, bool idle) {
+    if (seconds - lastCheck < kCheckSeconds) return;
+    lastCheck = seconds;
+    const bool fellIdle = idle && !std::exchange(wasIdle, idle);
+    if (!idle) return;
+    const size_t resident = ResidentBytes();
+    if (fellIdle || resident >= mark + kGrowthBytes) {
+        ReturnFreedMemory();
+        mark = ResidentBytes();
+    } else {
+        mark = std::min(mark, resident);
+    }
 }
 
 } // namespace platform

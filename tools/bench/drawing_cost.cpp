@@ -2,12 +2,12 @@
 
 #include <GLES3/gl3.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <tuple>
 #include <vector>
+
+#include "platform/memory.h"
 
 namespace bench {
 namespace {
@@ -29,10 +29,7 @@ double ThreadMs() {
 }
 
 double ResidentMiB() {
-    double allPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-    return residentPages * getpagesize() / (1 << 20);
+    return static_cast<double>(platform::ResidentBytes()) / (1 << 20);
 }
 
 namespace {

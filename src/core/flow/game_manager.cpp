@@ -89,6 +89,9 @@ void GameManager::SeedSpecialLevel() {
 
 void GameManager::OnUpdate() {
     if (currentLevelManager) gameStateController->Update();
+    // The lobby's drawing and its warm-ups free what they use in the idle frames, where no level load comes
+    // to hand it back.
+    idleHandBack.Update(Time::UnscaledElapsed(), IsIdleInLobby());
 }
 
 void GameManager::OnLateUpdate() {

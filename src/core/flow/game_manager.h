@@ -8,6 +8,7 @@
 #include "core/flow/stage_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "platform/memory.h"
 
 namespace engine {
 struct Template;
@@ -205,9 +206,12 @@ private:
     void ReportCampaignWin();
     /// Adds one to the attempts at the current level of the mode being played, and returns them.
     int CountAttempt();
+    /// In the lobby of a level, with nothing loading.
+    bool IsIdleInLobby() const;
 
     std::unique_ptr<GameFSM> gameStateController;
     std::unique_ptr<SceneSwapper> sceneSwapper;
+    platform::IdleHandBack idleHandBack;
     std::string sceneKey;
     Ref<LevelManager> currentLevelManager;
     Stage currentStage;

@@ -118,6 +118,11 @@ void GameManager::OnLevelFinishedLoading(LevelManager& levelManager) {
     LogInfo("Finish loading!!!");
 }
 
+bool GameManager::IsIdleInLobby() const {
+    // A town or a test scene is shown in the lobby's state too, but is played.
+    return CurrentGameState() == GameState::LOBBY && !isLevelLoading && sceneKey.starts_with(kLevelKeyPrefix);
+}
+
 void GameManager::OpenLoading(bool isLoading) {
     uiController->OpenLoading(isLoading);
 }
