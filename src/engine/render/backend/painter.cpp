@@ -78,9 +78,15 @@ void UseDepth(Geometry::Depth depth) {
     glDepthMask(depth == Geometry::Depth::Written ? GL_TRUE : GL_FALSE);
 }
 
+/// Into the buffer bound to `target`, which has room for `room` bytes; it grows only when they do not fit.
 template <class T>
-void Upload(GLenum target, const std::vector<T>& items) {
-    glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+void Upload(GLenum target, const std::vector<T>& items, size_t& room) {
+    const size_t bytes = items.size() * sizeof(T);
+    if (bytes > room) {
+        room = bytes;
+        return glBufferData(target, bytes, items.data(), GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, bytes, items.data());
 }
 
 } // namespace
@@ -187,8 +193,8 @@ void Painter::Draw(const DrawList& list, const platform::Viewport& viewport) {
         glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
         if (bars) glDisable(GL_SCISSOR_TEST);
     }
-    Upload(GL_ARRAY_BUFFER, geometry.vertices);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+    Upload(GL_ARRAY_BUFFER, geometry.vertices, vertexBytes);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, indexBytes);
     for (const GLuint program : {texturedProgram, plainProgram}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "screen"), width, height);

@@ -50,6 +50,9 @@ private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    /// The bytes each buffer holds room for: a frame that fits is written into it, not into a new one.
+    size_t vertexBytes = 0;
+    size_t indexBytes = 0;
     int drawCalls = 0;
     int triangles = 0;
     bool atlasReset = false;
