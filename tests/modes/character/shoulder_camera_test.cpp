@@ -44,26 +44,22 @@ protected:
     }();
 };
 
-TEST_F(ShoulderCameraTest, StandsBehindAndAboveAndTurnsOnlyTowardsWhatLiesAhead) {
+TEST_F(ShoulderCameraTest, StandsBehindAndAboveAndTurnsOnlyWithAnAim) {
     RunFrames(1);
     EXPECT_NEAR(eye.Position().z, -shoulder.distance * std::cos(Radians(shoulder.pitch)) + shoulder.lookAhead,
                 1e-3f);
     EXPECT_NEAR(shoulder.Tilt(), shoulder.pitch, 1e-4f) << "no window to make it steeper";
     EXPECT_GT(eye.Position().y, 5);
 
-    // Where the figure turns to, and the heading the camera settles on: it follows a turn ahead and
-    // leaves one that faces it (a thumb held back) alone, so that the view never spins.
-    struct Case {
-        float turn, settles;
-    };
-    for (const Case& c : {Case{45, 45}, Case{-60, -60}, Case{120, 0}, Case{180, 0}, Case{-150, 0}}) {
-        figure.SetRotation(FromEuler({0, 0, 0}));
-        shoulder.Snap();
-        figure.SetRotation(FromEuler({0, c.turn, 0}));
-        RunFrames(180);
-        EXPECT_NEAR(shoulder.Yaw(), c.settles, 1) << c.turn;
+    // However the figure turns and wherever it goes, the heading stays: the camera follows its place, not
+    // its facing, so the view never swings under a steering thumb.
+    for (const float turn : {45.0f, -60.0f, 120.0f, 180.0f}) {
+        figure.SetRotation(FromEuler({0, turn, 0}));
+        figure.SetPosition(figure.Position() + figure.Rotation() * Vec3(0, 0, 3));
+        RunFrames(120);
+        EXPECT_NEAR(shoulder.Yaw(), 0, 1e-4f) << turn;
         const Vec3 back = eye.Position() - figure.Position();
-        EXPECT_NEAR(FlatAngle(back, -shoulder.FlatForward()), 0, 0.5f) << c.turn;
+        EXPECT_NEAR(FlatAngle(back, -shoulder.FlatForward()), 0, 0.5f) << turn;
     }
     shoulder.Turn(30);
     EXPECT_NEAR(shoulder.Yaw(), 30, 1e-3f) << "an aim turns it at once";
@@ -191,6 +187,31 @@ TEST_F(ShoulderCameraRound, PlayIsSeenOverTheShoulderAndTheAimTurnsPlayerCameraA
     Do("touch 1 ended 130 560");
     EXPECT_GT(glm::length(Player().Position() - from), 0.5f);
     EXPECT_LT(FlatAngle(Player().Position() - from, ahead), 12);
+}
+
+TEST_F(ShoulderCameraRound, SteeringAloneNeverTurnsTheView) {
+    // The thumb held to the right, then down towards the camera: the player runs the way it points on the
+    // screen, and the view keeps its heading throughout.
+    const ShoulderCamera& shoulder = *Eye().Get<ShoulderCamera>();
+    const float yaw = shoulder.Yaw();
+    struct Case {
+        int dx, dy;
+        Vec2 onScreen;
+    };
+    for (const Case& c : {Case{100, 0, {1, 0}}, Case{0, 100, {0, 1}}}) {
+        const Vec3 from = Player().Position();
+        Do("touch 1 began 135 780");
+        Do("touch 1 moved " + std::to_string(135 + c.dx) + " " + std::to_string(780 + c.dy));
+        Wait(0.8);
+        EXPECT_NEAR(shoulder.Yaw(), yaw, 1e-3f) << c.dx << "," << c.dy;
+        // Seen through the view as it stands now, which has only moved along with the player.
+        const Camera& camera = *CharacterRound::Instance()->Arena().ViewCamera();
+        const Vec2 went = Vec2(camera.WorldToScreen(Player().Position())) - Vec2(camera.WorldToScreen(from));
+        Do("touch 1 ended 135 780");
+        ASSERT_GT(glm::length(went), 20) << "pixels run";
+        EXPECT_GT(glm::dot(glm::normalize(went), c.onScreen), std::cos(Radians(20))) << c.dx << "," << c.dy;
+        Wait(0.3);
+    }
 }
 
 } // namespace

@@ -87,10 +87,6 @@ void ShoulderCamera::OnLateUpdate() {
     if (!placed) Snap();
     const float delta = Time::Delta();
     if (delta <= 0) return;
-    // Drawn round towards where the target faces, the more the nearer ahead that is.
-    const float off = Wrapped(HeadingOf(target->Rotation(), yaw) - yaw);
-    const float ahead = std::max(0.0f, std::cos(Radians(off)));
-    yaw = Wrapped(yaw + off * ahead * Eased(delta, turnEase));
     const Vec3 wanted = target->Position() + Vec3(0, lookHeight, 0);
     focus += (wanted - focus) * Eased(delta, followEase);
     if (glided < 1) glided = glide > 0 ? std::min(1.0f, glided + delta / glide) : 1;

@@ -10,12 +10,12 @@ namespace game {
 /// Follows the player from behind and above its shoulder, looking down at the floor a little ahead of it,
 /// so that the room around, the cone and the figures near it read on a phone held upright.
 ///
-/// The camera's heading (`Yaw`) eases towards where the player faces, the more the nearer ahead it is:
-/// a player that runs forward and to one side draws the camera round, one that runs straight sideways or
-/// back towards the camera leaves it where it is (so that a thumb held down does not spin the view). An
-/// aim turns it at once (`Turn`). Where a wall stands between the player and the camera, the camera comes
-/// in in front of it. When it takes over from another view, it glides from where the camera stood.
-/// Everything runs on game time, frame by frame, so a fixed step plays it the same each time.
+/// The camera's heading (`Yaw`) is where the player faced when it took over, and only an aim turns it
+/// (`Turn`): running follows the player's position but never turns the view, so that the steering thumb,
+/// which is read along the view, runs the player the way it points on the screen, and a thumb held to one
+/// side runs a straight line rather than a circle. Where a wall stands between the player and the camera,
+/// the camera comes in in front of it. When it takes over from another view, it glides from where the camera
+/// stood. Everything runs on game time, frame by frame, so a fixed step plays it the same each time.
 class ShoulderCamera : public Component {
 public:
     /// What it follows.
@@ -31,8 +31,7 @@ public:
     /// The share of the window's height, from the top, at which the point `lookHeight` above the target's
     /// feet shows: low in the middle, above the thumbs' controls, with the room ahead of it in view.
     float spot = 0.72f;
-    /// Seconds in which the heading and the point looked at close most of the way (about two thirds).
-    float turnEase = 0.35f;
+    /// Seconds in which the point looked at closes most of the way (about two thirds).
     float followEase = 0.08f;
     /// Seconds of the glide from the view it takes over.
     float glide = 0.8f;
