@@ -30,11 +30,14 @@ TEST(MapSelect, OpeningReadsEveryKeyAgainSoAMapOpenedElsewhereSaysEnter) {
     lobby.Open(0);
     lobby.SnapToElement(1);
     EXPECT_TRUE(lobby.CanEnter());
-    EXPECT_STREQ(lobby.SelectMessage(), "ENTER");
+    EXPECT_EQ(lobby.SelectMessage(), "ENTER");
+    // A locked card says which town opens it: the one before it, even while that one is locked too.
     lobby.SnapToElement(2);
-    EXPECT_STREQ(lobby.SelectMessage(), "LOCKED");
-    lobby.UnlockMap(2);
-    EXPECT_STREQ(lobby.SelectMessage(), "ENTER");
+    EXPECT_EQ(lobby.SelectMessage(), "FINISH B");
+    lobby.SnapToElement(3);
+    EXPECT_EQ(lobby.SelectMessage(), "FINISH C");
+    lobby.UnlockMap(3);
+    EXPECT_EQ(lobby.SelectMessage(), "ENTER");
 }
 
 TEST(MapSelect, CentresEachCardAndSnapsWithinTheRow) {

@@ -156,6 +156,7 @@ TEST_F(CitySceneTest, TheFirstVisitBuildsTheTutorialPlotFreeThenHeldPlotsTakeThe
     EXPECT_EQ(Profile::GetGold(), 0);
     // It says so, and leads to the shop's gold, and from there back to the town.
     WaitForScreen("PopupNotEnoughGold");
+    EXPECT_TRUE(TextOf("PopupNotEnoughGold/txtHint").starts_with("You need 200 more gold."));
     EXPECT_FALSE(Sees("PopupNotEnoughGold/btnPlay")) << "no level waits under a town";
     Tap("PopupNotEnoughGold/btnShop");
     WaitForScreen("ShopIAP");
