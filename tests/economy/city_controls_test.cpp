@@ -30,11 +30,14 @@ TEST(MapSelect, OpeningReadsEveryKeyAgainSoAMapOpenedElsewhereSaysEnter) {
     lobby.Open(0);
     lobby.SnapToElement(1);
     EXPECT_TRUE(lobby.CanEnter());
-    EXPECT_STREQ(lobby.SelectMessage(), "ENTER");
+    EXPECT_EQ(lobby.SelectMessage(), "ENTER");
+    // A locked card says which town opens it: the one before it, even while that one is locked too.
     lobby.SnapToElement(2);
-    EXPECT_STREQ(lobby.SelectMessage(), "LOCKED");
-    lobby.UnlockMap(2);
-    EXPECT_STREQ(lobby.SelectMessage(), "ENTER");
+    EXPECT_EQ(lobby.SelectMessage(), "FINISH B");
+    lobby.SnapToElement(3);
+    EXPECT_EQ(lobby.SelectMessage(), "FINISH C");
+    lobby.UnlockMap(3);
+    EXPECT_EQ(lobby.SelectMessage(), "ENTER");
 }
 
 TEST(MapSelect, CentresEachCardAndSnapsWithinTheRow) {
@@ -158,7 +161,7 @@ TEST_F(HoldToBuildTest, AFinishedPlotIsLetGoAndTheRestingFingerStartsNothingMore
     EXPECT_EQ(hold.buildingPointerID, 1);
 }
 
-TEST(CityWalker, WalksToTheOriginFirstAndGivesUpATargetItCannotReach) {
+TEST(CityWalker, WalksToTheOriginFirstAndGivesUpATargetItCannotReachOrAnotherHasTaken) {
     Random random(7);
     CityWalker walker;
     const std::vector<Vec3> waypoints{{20, 0, 0}, {0, 0, 20}, {-20, 0, 0}};
@@ -178,6 +181,21 @@ TEST(CityWalker, WalksToTheOriginFirstAndGivesUpATargetItCannotReach) {
     // With none reachable it still ends on a waypoint rather than waiting for ever.
     EXPECT_TRUE(std::ranges::find(waypoints, walker.Wander({0, 0, -20}, waypoints, random,
                                                            [](Vec3) { return false; })) != waypoints.end());
+
+    // Where others are bound is busy: a person keeps off it while a free waypoint is left, and gives up a
+    // target that another has taken since. Only when every waypoint is busy does it share one.
+    const std::vector<Vec3> taken{{20.5f, 0, 0.5f}, {0, 0, 21}};
+    for (int trial = 0; trial < 8; ++trial) {
+        walker.currentDestination = {20, 0, 0};
+        EXPECT_EQ(walker.Wander({0, 0, -20}, waypoints, random, everywhere, taken), Vec3(-20, 0, 0));
+    }
+    const std::vector<Vec3> everyWaypoint{{20, 0, 0}, {0, 0, 20}, {-20, 0, 0}};
+    EXPECT_TRUE(std::ranges::find(waypoints, walker.Wander({1, 0, 1}, waypoints, random, everywhere,
+                                                           everyWaypoint)) != waypoints.end());
+    EXPECT_FALSE(CityWalker::IsCrowded({0, 0, 0}, taken));
+    EXPECT_TRUE(CityWalker::IsCrowded({20, 3, 0}, taken)) << "on the ground, whatever the height";
+    for (int trial = 0; trial < 8; ++trial)
+        EXPECT_EQ(CityWalker::ChooseAction(random, true), CityWalker::Action::Wander);
 
     walker.idlePoseCount = 0;
     EXPECT_FALSE(walker.UpdatePose(0.1f, 100, 0, random));

@@ -122,6 +122,16 @@ TEST_F(CitySceneTest, TheFirstVisitBuildsTheTutorialPlotFreeThenHeldPlotsTakeThe
         CanvasToScreen(Vec2(CityBuilderManager::Instance()->UIControl->tutorial->worldFocusPoint.Center()));
     EXPECT_NEAR(hint.x, Plot(0)["x"].Double(), 2) << "the hint presses where the plot is held";
     EXPECT_NEAR(hint.y, Plot(0)["y"].Double(), 2);
+    // The plot says it is free, and the finger that shows how to hold it stays below its price all along.
+    const CityBuilderManager& manager = *CityBuilderManager::Instance();
+    EXPECT_EQ(manager.buildingPlots[0]->priceDisplay->Text(), "FREE");
+    EXPECT_EQ(manager.buildingPlots[1]->priceDisplay->Text(), "200");
+    const Rect& pill = *Rect::Find(*manager.buildingPlots[0]->priceDisplay->object.Parent());
+    for (int frame = 0; frame < 90; ++frame) {
+        Wait(1.0 / 60);
+        ASSERT_LE(Rect::Find(manager.UIControl->tutorial->hand.object)->CanvasBounds().max.y,
+                  pill.CanvasBounds().min.y);
+    }
 
     Hold(0, 0, 2.5);
     EXPECT_TRUE(Plot(0)["finished"].Bool());
@@ -156,6 +166,7 @@ TEST_F(CitySceneTest, TheFirstVisitBuildsTheTutorialPlotFreeThenHeldPlotsTakeThe
     EXPECT_EQ(Profile::GetGold(), 0);
     // It says so, and leads to the shop's gold, and from there back to the town.
     WaitForScreen("PopupNotEnoughGold");
+    EXPECT_TRUE(TextOf("PopupNotEnoughGold/txtHint").starts_with("You need 200 more gold."));
     EXPECT_FALSE(Sees("PopupNotEnoughGold/btnPlay")) << "no level waits under a town";
     Tap("PopupNotEnoughGold/btnShop");
     WaitForScreen("ShopIAP");
@@ -163,6 +174,12 @@ TEST_F(CitySceneTest, TheFirstVisitBuildsTheTutorialPlotFreeThenHeldPlotsTakeThe
     WaitForScreenGone("ShopIAP");
     EXPECT_NE(CityBuilderManager::Instance(), nullptr);
     EXPECT_FALSE(LayerRoot(ScreenLayer::Lobby).IsActive()) << "the town stays in view";
+    // The wallet's plus leads there too, as the lobby's does.
+    Tap("moreGoldObj");
+    WaitForScreen("ShopIAP");
+    Tap("ShopIap/btnBack");
+    WaitForScreenGone("ShopIAP");
+    EXPECT_NE(CityBuilderManager::Instance(), nullptr);
 }
 
 TEST_F(CitySceneTest, ADragPansTheCameraWithinTheTownAndBuildsNothing) {

@@ -74,7 +74,7 @@ TEST_F(CityScreensTest, OpeningReadsEveryKeyAgainAndTheButtonFollowsTheMiddleCar
     EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "ENTER");
     select.SnapToElement(1);
     Settle();
-    EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "LOCKED");
+    EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "FINISH MAPLE CORNER");
     EXPECT_FALSE(FindItem("MapSelectUI/selectBtn")->enabled);
     EXPECT_FALSE(select.elements[1]->unlocked);
     Tap("MapSelectUI/returnBtn");
@@ -90,7 +90,7 @@ TEST_F(CityScreensTest, OpeningReadsEveryKeyAgainAndTheButtonFollowsTheMiddleCar
     EXPECT_TRUE(FindItem("MapSelectUI/selectBtn")->enabled);
     select.SnapToElement(2);
     Settle();
-    EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "LOCKED");
+    EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "FINISH HARBOR LANE");
     select.UnlockMap(2);
     EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "ENTER");
 }
@@ -129,7 +129,7 @@ TEST_F(CityScreensTest, ReleasingTheRowSnapsToTheNearestCardAndNeverPastAnEnd) {
     Settle();
     EXPECT_EQ(select.currentMap(), last);
     EXPECT_NEAR(content.AnchoredPosition().x, -step * static_cast<float>(last), 1);
-    EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "LOCKED");
+    EXPECT_EQ(TextOf("MapSelectUI/selectMsg"), "FINISH HARBOR LANE");
 }
 
 TEST_F(CityScreensTest, TheEnterButtonsLoadTheirMapAndALockedOneIsRefused) {

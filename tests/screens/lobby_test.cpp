@@ -319,9 +319,11 @@ TEST_F(LobbyTest, NoButtonOfTheTopBarReachesThroughAPopup) {
     Tap("btnClose");
     WaitForScreenGone("UISetting");
 
-    Screens().OpenPopupNotEnoughGold();
+    Screens().OpenPopupNotEnoughGold(Profile::GetGold() + 120);
     Wait(0.5);
     EXPECT_TRUE(Sees("txtGold"));
+    EXPECT_EQ(TextOf("PopupNotEnoughGold/txtHint"),
+              "You need 120 more gold.\nEvery level you win pays gold.");
     EXPECT_FALSE(FindButton("moreGoldObj"));
     Tap("PopupNotEnoughGold/btnPlay");
     EXPECT_EQ(State(), GameState::IN_GAME);

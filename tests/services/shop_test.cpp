@@ -3,6 +3,7 @@
 
 #include "core/player/player_data_manager.h"
 #include "core/wallet/profile.h"
+#include "engine/ui/scroll_view.h"
 #include "puzzle/boosters/skill_manager.h"
 #include "screens/kit/buttons.h"
 #include "screens/router/ui_controller.h"
@@ -222,6 +223,18 @@ TEST_F(Shop, EachSectionLiesWhereItsCallersScrollTo) {
         OpenAt(position);
         EXPECT_TRUE(FindButton(button)) << button;
         EXPECT_NEAR(Screens().ShopIap->Scrollbar->Value(), position, 0.001);
+    }
+    // The gold lies near the list's end, which cannot scroll it to the top on a tall view: no row is left
+    // cut in half under the awning instead.
+    OpenAt(ShopIAP::kGold);
+    EXPECT_TRUE(FindButton("GOLD_BACKPACK/btnBuy"));
+    EXPECT_NEAR(Screens().ShopIap->Scrollbar->Value(), ShopIAP::kGold, 0.001);
+    const Object& list = Screens().ShopIap->Scrollbar->object;
+    const float awningFoot = Rect::Find(*list.Parent()->Find("awning"))->CanvasBounds().min.y;
+    for (const Object* child : list.Get<ScrollView>()->content.object.Children()) {
+        const Bounds2 row = Rect::Find(*child)->CanvasBounds();
+        const bool cut = row.max.y > awningFoot + 1 && row.min.y < awningFoot - 1;
+        EXPECT_FALSE(child->IsActive() && cut) << child->name;
     }
 }
 

@@ -47,7 +47,10 @@ void BuildingPlot::UpdateVisuals(const PlotPayment& payment) {
         progressDisplay->SetValue(progress);
         progressDisplay->object.SetActive(payment.isBuilding || payment.paidFloat > 0 || payment.paid > 0);
     }
-    if (priceDisplay) priceDisplay->SetText(std::to_string(payment.cost - payment.paid));
+    // The tutorial's plot is paid from its own budget, so its price would count down gold nobody spends.
+    if (priceDisplay)
+        priceDisplay->SetText(payment.isTutorial ? std::string("FREE")
+                                                 : std::to_string(payment.cost - payment.paid));
     if (label) label->object.SetActive(!payment.finished());
 }
 

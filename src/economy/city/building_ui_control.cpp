@@ -2,13 +2,13 @@
 
 #include "core/sound/sound_manager.h"
 #include "economy/city/city_builder_tutorial.h"
+#include "economy/city/city_map_table.h"
 #include "economy/city/city_navigation.h"
 #include "economy/city/map_select_ui.h"
 #include "economy/city/map_unlock_announcement.h"
 #include "modes/common/level_widgets.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
-#include "screens/kit/page_parts.h"
 #include "screens/router/ui_controller.h"
 
 namespace game {
@@ -20,7 +20,7 @@ Ref<BuildingUIControl> shown;
 
 MapInfoUI::MapInfoUI() {
     Slab& plate = AddChild<Slab>(this, "plate", palette::kPanel, 40, 12).SetGlossy(false).Stretch();
-    AddChild<Image>(plate, "picture", "features/city").Pin(Anchor::Left, {10, 6}).Sized(140, 140);
+    picture = AddChild<Image>(plate, "picture").Pin(Anchor::Left, {10, 6}).Sized(140, 140);
     nameDisplay = AddHeading(plate, "nameDisplay", "", 54).Pin(Anchor::Top, {72, -14}).Sized(410, 70);
     bar = AddChild<ProgressBar>(plate, "bar", palette::kConfirm).Pin(Anchor::Bottom, {72, 26}).Sized(400, 52);
     buildingProgressDisplay = bar->label;
@@ -33,8 +33,9 @@ void MapInfoUI::UpdateBuildingProgress(int finished, int total) {
     bar->SetValue(total > 0 ? static_cast<float>(finished) / static_cast<float>(total) : 1.0f);
 }
 
-void MapInfoUI::UpdateMapName(std::string name) {
-    nameDisplay->SetText(std::move(name));
+void MapInfoUI::UpdateMap(const CityBuilderMap& map) {
+    nameDisplay->SetText(map.name);
+    picture->SetSprite(map.icon);
 }
 
 BuildingUIControl& BuildingUIControl::Create(Scene& mapScene) {
@@ -53,8 +54,10 @@ bool BuildingUIControl::IsShown() {
 BuildingUIControl::BuildingUIControl() {
     shown = *this;
     mapInfo = AddChild<MapInfoUI>(this, "mapInfo").Pin(Anchor::Top, {0, -kTopBarHeight - 20});
-    backButton = AddPageBackButton(this).PinCenter(Anchor::TopLeft, {90, -kTopBarHeight - 105});
-    backButton->object.name = "backButton";
+    // In the top bar's row, where a level keeps its pause button, beside the lobby's wallet.
+    backButton = AddGlyphButton(this, "backButton", "glyphs/back")
+                     .PinCenter(Anchor::TopLeft, {30 + kTopRowButtonSize / 2, kTopRowY})
+                     .Sized(kTopRowButtonSize, kTopRowButtonSize);
     openBtn = AddChild<FeatureButton>(this, "openBtn", "features/city", "Towns")
                   .Pin(Anchor::TopRight, {-22, -kTopBarHeight - 12});
     tutorial = AddChild<CityBuilderTutorial>(this, "tutorial").Stretch();
@@ -82,6 +85,12 @@ void BuildingUIControl::OnCreate() {
         SoundManager::Instance()->PlaySoundButton();
         OpenMapSelection();
     });
+}
+
+void BuildingUIControl::ShowMap(const CityBuilderMap& map) {
+    mapInfo->UpdateMap(map);
+    // The way to the other towns wears the picture of the one the player stands in, as its card does.
+    openBtn->icon.SetSprite(map.icon);
 }
 
 void BuildingUIControl::ReturnToMenu() {

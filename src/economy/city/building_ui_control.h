@@ -9,19 +9,22 @@
 
 namespace game {
 
+struct CityBuilderMap;
 class CityBuilderTutorial;
 class MapSelectUI;
 class MapUnlockAnnouncement;
 
-/// A map's name and its count of finished buildings.
+/// A map's picture and name, and its count of finished buildings.
 class MapInfoUI : public Placed<MapInfoUI> {
 public:
     MapInfoUI();
 
     /// "finished / total", with the bar filled as far.
     void UpdateBuildingProgress(int finished, int total);
-    void UpdateMapName(std::string name);
+    /// The map's name and its picture.
+    void UpdateMap(const CityBuilderMap& map);
 
+    Ref<Image> picture;
     Ref<Label> nameDisplay;
     Ref<Label> buildingProgressDisplay;
     Ref<ProgressBar> bar;
@@ -32,7 +35,7 @@ public:
 /// the router's screens, which the lobby shares.
 ///
 ///     ui = BuildingUIControl::Create(mapScene);  // in the map scene's set-up
-///     ui->mapInfo->UpdateMapName(map.name);
+///     ui->ShowMap(map);
 ///     ui->mapInfo->UpdateBuildingProgress(state.FinishedCount(), state.TotalCount());
 ///     if (progress.unlockedMap) ui->AnnounceUnlock(*progress.unlockedMap);
 class BuildingUIControl : public UICanvas {
@@ -45,6 +48,8 @@ public:
     /// Whether a map's interface is up: the wallet then stays in sight, since holding a plot spends from it.
     static bool IsShown();
 
+    /// The map's name and picture, on the info panel and the selector's button.
+    void ShowMap(const CityBuilderMap& map);
     /// The back button's: CityNavigation's ReturnToMenu.
     void ReturnToMenu();
     void OpenMapSelection();
@@ -62,7 +67,7 @@ public:
     Ref<CityBuilderTutorial> tutorial;
     // The back button is the screen's `backButton`, which Escape also presses.
     /// Opens the selector.
-    Ref<Button> openBtn;
+    Ref<FeatureButton> openBtn;
     /// The finished town's banner and confetti.
     Ref<Object> celebration;
 

@@ -60,7 +60,7 @@ void CityBuilderManager::OnStart() {
         if (plot) plot->Init(state->buildingPlots[plot->index]);
     }
     ShowMenuUI(false);
-    if (UIControl) UIControl->mapInfo->UpdateMapName(state->map.name);
+    if (UIControl) UIControl->ShowMap(state->map);
     Apply(progress);
     if (state->tutorial.phase() == CityTutorial::Phase::Waiting) StartRoutine(TutorialRoutine());
 }
@@ -93,7 +93,7 @@ void CityBuilderManager::PayFrame(float deltaTime) {
         StopConstructionSound();
         // As every other screen says it when the wallet cannot pay, with the way to the shop.
         if (GameManager::Instance() && GameManager::Instance()->UiController())
-            Screens().OpenPopupNotEnoughGold();
+            Screens().OpenPopupNotEnoughGold(frame.dueWhenDry);
     }
     if (frame.finishedPlot < 0) return;
     for (const Ref<BuildingPlot>& plot : buildingPlots) {
@@ -157,7 +157,7 @@ void CityBuilderManager::StartTutorial() {
     FocusOnWorld(plot->object.Position()).OnComplete([this, plot] {
         const Camera* camera = Camera::Main();
         if (!UIControl || !plot || !camera) return;
-        // The hand presses where the plot's pill stands, which the finger's press pays.
+        // The ring goes round the plot's pill, and the hand presses the site just under it.
         UIControl->tutorial->PlayHint(plot->PressPoint(*camera));
     });
 }

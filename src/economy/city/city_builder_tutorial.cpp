@@ -12,6 +12,9 @@ constexpr Vec2 kFocus{0, -180};
 constexpr float kHandSize = 220;
 /// Design pixels.
 constexpr float kPressDepth = 16;
+/// Of the finger's tip, pressed, below the focus point in design pixels: under the plot's price label even
+/// at its largest, so that the price it counts down stays in sight.
+constexpr float kTipBelow = 72;
 /// Of the bubble's foot above the view's, design pixels.
 constexpr float kBubbleRise = 150;
 
@@ -23,9 +26,10 @@ CityBuilderTutorial::CityBuilderTutorial()
                .Colored(palette::kGold.WithAlpha(0.6f))
                .Stretch(-60)),
       ring(AddChild<Image>(worldFocusPoint, "ring", "fx/ring").Colored(palette::kGold).Stretch()),
-      // The finger's tip, 39% from the picture's left and 5% from its top, comes down on the focus point.
+      // The finger's tip, 39% from the picture's left and 5% from its top, comes down on the site just
+      // below the focus point.
       hand(AddChild<Image>(worldFocusPoint, "hand", "icons/hand")
-               .At(kHandSize * 0.11f, -kHandSize * 0.45f + kPressDepth)
+               .At(kHandSize * 0.11f, -kHandSize * 0.45f - kTipBelow + kPressDepth)
                .Sized(kHandSize, kHandSize)),
       // Below the island rather than over it, where it would hide plots.
       bubble(AddChild<Slab>(this, "bubble", palette::kPanel, 40, 12)

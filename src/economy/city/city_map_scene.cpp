@@ -11,6 +11,7 @@
 #include "economy/city/city_celebration.h"
 #include "economy/city/city_maps.h"
 #include "economy/city/city_scenery.h"
+#include "economy/city/city_scenery_picks.h"
 #include "economy/city/city_town_layout.h"
 #include "engine/model/model.h"
 #include "engine/model/model_instance.h"
@@ -237,8 +238,11 @@ void AddPeople(Scene& scene, const std::vector<Vec3>& waypoints) {
     Object& people = scene.Create("people");
     for (int i = 0; i < kPeople && !waypoints.empty(); ++i) {
         Object& walker = InstantiateModel(*person, people, fmt::format("person{}", i));
-        walker.SetPosition(waypoints[(i * 3) % waypoints.size()] +
-                           Vec3(0.6f * static_cast<float>(i % 2), 0, 0));
+        // Spread over the waypoints, each at one of its own where there are enough, else two a waypoint
+        // kept apart.
+        const int count = static_cast<int>(waypoints.size());
+        const float aside = count < kPeople ? CityWalker::kPersonalSpace * static_cast<float>(i % 2) : 0.0f;
+        walker.SetPosition(waypoints[i * count / kPeople] + Vec3(aside, 0, 0));
         AddLooks(*person, walker);
         auto& agent = walker.Add<engine::NavAgent>();
         agent.SetSpeed(1.4f);

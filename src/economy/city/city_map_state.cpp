@@ -59,6 +59,7 @@ CityPaymentFrame CityMapState::Update(float deltaTime) {
             frame.finishedPlot = i;
         } else if (!plot.isBuilding) {
             frame.ranDry = true;
+            frame.dueWhenDry = plot.cost - plot.paid;
         }
     }
     if (frame.paid > 0) SaveData();

@@ -26,6 +26,8 @@ struct CityPaymentFrame {
     int finishedPlot = -1;
     /// A run that ended without finishing, because the budget was empty: the construction sound stops.
     bool ranDry = false;
+    /// Of the plot that ran dry: the gold still due.
+    int dueWhenDry = 0;
     /// After a finish.
     CityProgress progress;
 };

@@ -39,8 +39,22 @@ void CityBuilderNPC::OnStart() {
     ChooseAction();
 }
 
+std::vector<Vec3> CityBuilderNPC::Others(bool destinations) const {
+    std::vector<Vec3> others;
+    if (!object.Parent()) return others;
+    for (Object* sibling : object.Parent()->Children()) {
+        const CityBuilderNPC* other = sibling->Get<CityBuilderNPC>();
+        if (!other || other == this) continue;
+        others.push_back(destinations ? other->walker.currentDestination : sibling->Position());
+        // One who stands still holds its place, wherever it was bound.
+        if (destinations && other->isIdle) others.push_back(sibling->Position());
+    }
+    return others;
+}
+
 void CityBuilderNPC::ChooseAction() {
-    if (CityWalker::ChooseAction(Chance()) == CityWalker::Action::Wander) {
+    const bool crowded = CityWalker::IsCrowded(object.Position(), Others(false));
+    if (CityWalker::ChooseAction(Chance(), crowded) == CityWalker::Action::Wander) {
         StartRoutine(Wander());
     } else {
         StartRoutine(Idle());
@@ -62,8 +76,8 @@ Routine CityBuilderNPC::Wander() {
             return legs.PathStatus() == engine::NavPathStatus::Complete &&
                    glm::distance(legs.Destination(), target) < CityWalker::kNearEnough;
         };
-        walker.currentDestination =
-            walker.Wander(object.Position(), manager ? manager->waypoints : none, Chance(), reaches);
+        walker.currentDestination = walker.Wander(object.Position(), manager ? manager->waypoints : none,
+                                                  Chance(), reaches, Others(true));
         agent->SetDestination(walker.currentDestination);
     }
     co_await Seconds(walker.ActionSeconds(Chance()));

@@ -32,6 +32,8 @@ public:
     void OnUpdate() override;
 
 private:
+    /// The town's other people: where they are bound (and where those who idle stand), or where they are.
+    std::vector<Vec3> Others(bool destinations) const;
     void ChooseAction();
     Routine Wander();
     Routine Idle();

@@ -1,11 +1,20 @@
 #include "economy/city/city_scenery_picks.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 namespace game {
 
-CityWalker::Action CityWalker::ChooseAction(Random& random) {
-    return random.Range(0, 2) == 0 ? Action::Wander : Action::Idle;
+CityWalker::Action CityWalker::ChooseAction(Random& random, bool crowded) {
+    const bool wanders = random.Range(0, 2) == 0;
+    return wanders || crowded ? Action::Wander : Action::Idle;
+}
+
+bool CityWalker::IsCrowded(engine::Vec3 point, std::span<const engine::Vec3> others) {
+    return std::ranges::any_of(others, [point](engine::Vec3 other) {
+        return glm::distance(engine::Vec2(point.x, point.z), engine::Vec2(other.x, other.z)) < kPersonalSpace;
+    });
 }
 
 float CityWalker::ActionSeconds(Random& random) const {
@@ -13,18 +22,30 @@ float CityWalker::ActionSeconds(Random& random) const {
 }
 
 engine::Vec3 CityWalker::Wander(engine::Vec3 position, const std::vector<engine::Vec3>& waypoints,
-                                Random& random, const std::function<bool(engine::Vec3)>& reaches) {
+                                Random& random, const std::function<bool(engine::Vec3)>& reaches,
+                                std::span<const engine::Vec3> taken) {
     if (waypoints.empty()) return currentDestination;
-    if (glm::distance(position, currentDestination) >= kNearEnough && reaches(currentDestination))
+    if (glm::distance(position, currentDestination) >= kNearEnough && !IsCrowded(currentDestination, taken) &&
+        reaches(currentDestination))
         return currentDestination;
-    // From a random one on, the first it reaches: any reachable waypoint is found, and one plan is enough
-    // where every waypoint is reachable, as in a town whose layout passed its checks.
+    // From a random one on, the first free one it reaches, else the first it reaches: any reachable waypoint
+    // is found, and one plan is enough where every waypoint is reachable and free, as in a town whose layout
+    // passed its checks.
     const int count = static_cast<int>(waypoints.size());
     const int first = random.Range(0, count);
+    std::optional<engine::Vec3> busy;
     for (int step = 0; step < count; ++step) {
-        currentDestination = waypoints[(first + step) % count];
-        if (reaches(currentDestination)) break;
+        const engine::Vec3 candidate = waypoints[(first + step) % count];
+        const bool crowded = IsCrowded(candidate, taken);
+        if (crowded && busy) continue;
+        if (!reaches(candidate)) continue;
+        if (!crowded) {
+            currentDestination = candidate;
+            return currentDestination;
+        }
+        busy = candidate;
     }
+    currentDestination = busy.value_or(waypoints[(first + count - 1) % count]);
     return currentDestination;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/prelude.h"
@@ -18,6 +19,9 @@ public:
 
     /// Metres: a person this close to its target picks a new one.
     static constexpr float kNearEnough = 5;
+    /// Metres on the ground between two people, or two people's targets, under which they stand too close:
+    /// the room a person keeps about it.
+    static constexpr float kPersonalSpace = 1.5f;
 
     /// Least and most seconds an action lasts.
     engine::Vec2 actionInterval{4, 10};
@@ -29,14 +33,19 @@ public:
     /// Everyone first walks to the world origin.
     engine::Vec3 currentDestination{0};
 
-    static Action ChooseAction(Random& random);
+    /// One who stands too close to another walks on rather than idles there.
+    static Action ChooseAction(Random& random, bool crowded = false);
+    /// Whether `point` lies within the personal space of any of `others`.
+    static bool IsCrowded(engine::Vec3 point, std::span<const engine::Vec3> others);
     float ActionSeconds(Random& random) const;
     /// The wander's target: one who has come near the present target, or cannot reach it, picks a waypoint at
     /// random that it can reach (or any, when it reaches none); one who has not keeps walking to
     /// it, and so does one in a town without waypoints. `reaches` plans the way to a target and tells whether
-    /// it gets there.
+    /// it gets there. A target near one of `taken`, where others are bound, is busy: it is given up, and a
+    /// free one is picked while there is any, so that people do not end up standing in one another.
     engine::Vec3 Wander(engine::Vec3 position, const std::vector<engine::Vec3>& waypoints, Random& random,
-                        const std::function<bool(engine::Vec3)>& reaches);
+                        const std::function<bool(engine::Vec3)>& reaches,
+                        std::span<const engine::Vec3> taken = {});
     /// Every frame: walking pushes the next pose change later. Returns the pose for "IdlePose" when it is
     /// time to fire "ChangePose"; none in a figure without poses.
     std::optional<int> UpdatePose(float deltaTime, float gameTime, float velocity, Random& random);

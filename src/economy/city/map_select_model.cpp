@@ -1,6 +1,7 @@
 #include "economy/city/map_select_model.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "economy/city/city_map_save.h"
@@ -51,6 +52,14 @@ float MapSelectModel::SnapToElement(int index) {
 
 void MapSelectModel::UnlockMap(int index) {
     if (index >= 0 && index < static_cast<int>(elements.size())) elements[index].unlocked = true;
+}
+
+std::string MapSelectModel::SelectMessage() const {
+    if (CanEnter()) return "ENTER";
+    if (currentMap <= 0 || currentMap >= std::ssize(maps)) return "LOCKED";
+    std::string message = "FINISH " + maps[currentMap - 1].name;
+    std::ranges::transform(message, message.begin(), [](unsigned char c) { return std::toupper(c); });
+    return message;
 }
 
 bool MapSelectModel::CanEnter() const {

@@ -57,8 +57,9 @@ public:
 
     /// Whether the select button can be pressed.
     bool CanEnter() const;
-    /// The text by the select button: "ENTER" or "LOCKED".
-    const char* SelectMessage() const { return CanEnter() ? "ENTER" : "LOCKED"; }
+    /// The select button's text: "ENTER", or for a locked map how it opens, "FINISH HARBOR LANE" (finishing
+    /// the town before it opens it).
+    std::string SelectMessage() const;
 
 private:
     void ReadKeys();

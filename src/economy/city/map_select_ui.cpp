@@ -82,7 +82,7 @@ MapSelectUI::MapSelectUI() : model(CityMaps::Get().maps) {
     returnBtn = board.AddCloseButton("returnBtn");
     scrollRect = AddChild<MapSelectScroll>(board, "scrollRect").At(0, 80).Sized(kViewportWidth, 760);
     auto& select =
-        AddChild<SlabButton>(board, "selectBtn", "ENTER").Pin(Anchor::Bottom, {0, 70}).Sized(480, 150);
+        AddChild<SlabButton>(board, "selectBtn", "ENTER").Pin(Anchor::Bottom, {0, 70}).Sized(720, 150);
     selectBtn = select;
     selectMsg = select.caption;
     select.caption.object.name = "selectMsg";
@@ -182,7 +182,7 @@ void MapSelectUI::SnapTo(float contentX) {
 void MapSelectUI::UpdateSelectStatus() {
     const bool canEnter = model.CanEnter();
     selectBtn->SetInteractable(canEnter);
-    selectMsg->SetText(model.SelectMessage());
+    selectBtn->SetCaption(model.SelectMessage());
     for (int i = 0; i < std::ssize(dots); ++i)
         dots[i]->SetColor(i == model.currentMap ? palette::kNeutral : palette::kTray.WithAlpha(0.55f));
     for (int i = 0; i < std::ssize(elements); ++i) {

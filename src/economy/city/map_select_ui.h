@@ -76,7 +76,7 @@ public:
     const MapSelectModel& Model() const { return model; }
 
     Ref<Button> returnBtn;
-    Ref<Button> selectBtn;
+    Ref<SlabButton> selectBtn;
     Ref<Label> selectMsg;
     Ref<MapSelectScroll> scrollRect;
     std::vector<Ref<MapSelectElementUI>> elements;

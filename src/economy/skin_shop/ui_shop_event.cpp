@@ -90,7 +90,7 @@ void UiShopEvent::GetAvailableItem(TypeEquipment kind) {
 
 void UiShopEvent::OnClickBtnGacha() {
     SoundManager::Instance()->PlaySoundButton();
-    if (Profile::GetGold() < gacha::kPrice) return Screens().OpenPopupNotEnoughGold();
+    if (Profile::GetGold() < gacha::kPrice) return Screens().OpenPopupNotEnoughGold(gacha::kPrice);
     GachaItem(gacha::Kind(Random::Shared().Value()));
 }
 

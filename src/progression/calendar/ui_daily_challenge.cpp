@@ -124,7 +124,8 @@ void UIDailyChallenge::OnClickBtnPlayToday() {
 }
 
 void UIDailyChallenge::OnClickBtnPlayCoin() {
-    if (Profile::GetGold() < Constants::COIN_PLAY_DAILY_OVER) return Screens().OpenPopupNotEnoughGold();
+    if (Profile::GetGold() < Constants::COIN_PLAY_DAILY_OVER)
+        return Screens().OpenPopupNotEnoughGold(Constants::COIN_PLAY_DAILY_OVER);
     Profile::AddGold(-Constants::COIN_PLAY_DAILY_OVER, "over_daily_challenge");
     OnPressPlay(SelectedDate());
 }

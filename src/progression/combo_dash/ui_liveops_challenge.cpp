@@ -87,7 +87,7 @@ void UILiveopsChallenge::OnClickBtnRechallenge() {
 }
 
 void UILiveopsChallenge::OnClickBtnRechallengeCoin() {
-    if (Profile::GetGold() < Price()) return Screens().OpenPopupNotEnoughGold();
+    if (Profile::GetGold() < Price()) return Screens().OpenPopupNotEnoughGold(Price());
     Profile::AddGold(-Price(), kSource);
     Play();
 }

@@ -23,6 +23,10 @@ inline constexpr int kSortOrdersPerLayer = 10;
 /// What the currency bar and the tab bar cover, in design pixels.
 inline constexpr float kTopBarHeight = 160;
 inline constexpr float kTabBarHeight = 190;
+/// The middle of the currency bar's row below the view's top, and of the square buttons at its ends (a
+/// level's pause button, a town's way back), in design pixels.
+inline constexpr float kTopRowY = -82;
+inline constexpr float kTopRowButtonSize = 104;
 
 /// The view-filling parent of everything on a layer. It lasts for the whole run.
 Object& LayerRoot(ScreenLayer layer);

@@ -2,6 +2,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/wallet/profile.h"
 #include "screens/base/animation_ui_popup.h"
 #include "screens/kit/kit.h"
 #include "screens/lobby/ui_main_lobby.h"
@@ -9,12 +10,17 @@
 #include "services/shop/shop_iap.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view kWhereToEarn = "Every level you win pays gold.";
+
+} // namespace
 
 PopupNotEnoughGold::PopupNotEnoughGold() {
     Panel& board = BuildPopup("NOT ENOUGH GOLD", {880, 900});
     animationPopup->timePopup = 0.4f;
     AddChild<Image>(board, "icon", "gifts/gold_3").At(0, 150).Sized(340, 340);
-    AddBody(board, "txtHint", "Every level you win pays gold.").At(0, -100).Wide(720);
+    txtHint = AddBody(board, "txtHint", std::string(kWhereToEarn)).At(0, -100).Wide(720);
     btnPlay = AddChild<SlabButton>(board, "btnPlay", "Play", palette::kConfirm, "glyphs/play")
                   .Pin(Anchor::Bottom, {0, 100});
     btnShop = AddChild<SlabButton>(board, "btnShop", "Shop", palette::kConfirm, "glyphs/plus")
@@ -44,6 +50,12 @@ void PopupNotEnoughGold::Show(bool isShown, bool isHideMain) {
         btnShop->object.SetActive(!CanStartLevel());
     }
     UICanvas::Show(isShown, isHideMain);
+}
+
+void PopupNotEnoughGold::ShowPrice(int price) {
+    const int missing = price - Profile::GetGold();
+    txtHint->SetText(missing > 0 ? fmt::format("You need {} more gold.\n{}", missing, kWhereToEarn)
+                                 : std::string(kWhereToEarn));
 }
 
 void PopupNotEnoughGold::OnClickBtnShop() {

@@ -11,12 +11,15 @@ public:
     PopupNotEnoughGold();
 
     void Show(bool isShown, bool isHideMain = true) override;
+    /// Says how much gold the wallet lacks of `price`.
+    void ShowPrice(int price);
     void OnClickBtnPlay();
     void OnClickBtnShop();
 
 private:
     void OnCreate() override;
 
+    Ref<Label> txtHint;
     Ref<Button> btnPlay;
     Ref<Button> btnShop;
     Ref<Button> btnClose;

@@ -37,7 +37,8 @@ void UiController::OpenPackSaleHalloween() {
     PopupHalloween->Show(true, true);
 }
 
-void UiController::OpenPopupNotEnoughGold() {
+void UiController::OpenPopupNotEnoughGold(int price) {
+    PopupNotEnoughGold->ShowPrice(price);
     PopupNotEnoughGold->Show(true, true);
 }
 

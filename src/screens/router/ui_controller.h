@@ -59,7 +59,8 @@ public:
     void OpenPopupStarterPack();
     void OpenUILifeOffer();
     void OpenPackSaleHalloween();
-    void OpenPopupNotEnoughGold();
+    /// For what costs `price` gold, which the wallet lacks: the popup says how much more it takes.
+    void OpenPopupNotEnoughGold(int price);
 
     // Progression.
     void OpenPopupOpenChest(int id);

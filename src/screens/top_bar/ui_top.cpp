@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-constexpr float kRowY = -82;
+constexpr float kRowY = kTopRowY;
 constexpr Vec2 kPillSize{320, 76};
 constexpr float kPillX = 196;
 constexpr int kUnderPopups = static_cast<int>(ScreenLayer::Popups) * kSortOrdersPerLayer - 1;
@@ -118,9 +118,8 @@ void UiTop::OnLateUpdate() {
     tokens->SetActive(showsTokens);
     wallet->object.SetActive(isLobby || isLifted || BuildingUIControl::IsShown());
     wallet->SetSortOrder(isLifted ? kOverPopups : kUnderPopups);
-    // The shop is a page of the lobby's tab bar, which a town hides, so a town's wallet offers no more gold.
-    moreGoldObj->object.SetActive(offersMore && !isLifted && !screens.ShopIap.IsActive() &&
-                                  !BuildingUIControl::IsShown());
+    // A town's wallet offers more gold as the lobby's does: the shop opens over the town.
+    moreGoldObj->object.SetActive(offersMore && !isLifted && !screens.ShopIap.IsActive());
     moreLiveObj->object.SetActive(offersMore);
 }
 

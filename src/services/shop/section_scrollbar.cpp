@@ -21,14 +21,30 @@ void SectionScrollbar::AddSection(float value, Rect& start) {
     sections.push_back({value, start});
 }
 
+float SectionScrollbar::HeadroomOffset(const Rect& row) const {
+    const float top = row.object.LocalPosition().y + row.LocalBounds().max.y;
+    return list.content.LocalBounds().max.y - top - kHeadroom;
+}
+
+float SectionScrollbar::SectionOffset(const Rect& start) const {
+    const float wanted = HeadroomOffset(start);
+    if (wanted <= list.MaxOffset()) return std::max(wanted, 0.0f);
+    // Near the end the list cannot scroll the section that far up. It stops where the last row that can go
+    // there has its top, so that no row is cut at the top of the view.
+    float offset = 0;
+    for (Object* child : list.content.object.Children()) {
+        const Rect* row = Rect::Find(*child);
+        if (!row || !child->IsActive()) continue;
+        const float rowOffset = HeadroomOffset(*row);
+        if (rowOffset <= list.MaxOffset()) offset = std::max(offset, rowOffset);
+    }
+    return offset;
+}
+
 std::vector<SectionScrollbar::Stop> SectionScrollbar::Stops() const {
     ApplyLayouts(list.content.object);
     std::vector<Stop> stops = {{1, 0}};
-    for (const auto& [value, start] : sections) {
-        const float top = start->object.LocalPosition().y + start->LocalBounds().max.y;
-        const float offset = list.content.LocalBounds().max.y - top - kHeadroom;
-        stops.push_back({value, std::clamp(offset, 0.0f, list.MaxOffset())});
-    }
+    for (const auto& [value, start] : sections) stops.push_back({value, SectionOffset(*start)});
     stops.push_back({0, list.MaxOffset()});
     return stops;
 }

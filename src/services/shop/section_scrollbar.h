@@ -34,6 +34,10 @@ private:
 
     /// The sections, between the two ends.
     std::vector<Stop> Stops() const;
+    /// What brings a row of the content to the room below the top of the view.
+    float HeadroomOffset(const Rect& row) const;
+    /// A section's stop: its own row at the top, or as near as the list's end lets it come with whole rows.
+    float SectionOffset(const Rect& start) const;
 
     ScrollView& list;
     std::vector<Section> sections;

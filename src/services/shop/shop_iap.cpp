@@ -80,7 +80,7 @@ void ShopIAP::AddShelves() {
     AddBanner(NOADS_BROX_DAY, kSky);
     AddBanner(NOADS_BROX_PRE, palette::kPremium);
 
-    AddSign("Gold");
+    Scrollbar->AddSection(kGold, AddSign("Gold"));
     AddTiles({GOLD_BACKPACK, GOLD_TRAVELER, GOLD_ADVENTURER, GOLD_EXPERT, GOLD_MERCHANT, GOLD_COLLECTOR});
 }
 

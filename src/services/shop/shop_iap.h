@@ -18,7 +18,8 @@ public:
     static constexpr float kTokens = 0.81f;
     static constexpr float kLives = 0.75f;
     static constexpr float kSemiTokens = 0.66f;
-    static constexpr float kGold = 0;
+    /// Just above the end, which brings the last row into view.
+    static constexpr float kGold = 0.05f;
 
     ShopIAP();
 

@@ -1,5 +1,6 @@
 #include "core/flow/game_manager.h"
 #include "core/player/player_data_manager.h"
+#include "core/wallet/profile.h"
 #include "drive/ui_search.h"
 #include "gallery/gallery.h"
 #include "platform/services/reachability.h"
@@ -40,8 +41,9 @@ const GalleryEntry starter({.name = "PopupStarterPack",
                             .open = [](Driver& driver) { Click(driver, "btnStarterPack"); }});
 const GalleryEntry mega({.name = "PopupStarterPack_mega",
                          .open = [](Driver&) { Screens().OpenPopupPack(IdPack::MEGA_BUNDLE); }});
-const GalleryEntry poor({.name = "PopupNotEnoughGold",
-                         .open = [](Driver&) { Screens().OpenPopupNotEnoughGold(); }});
+const GalleryEntry poor({.name = "PopupNotEnoughGold", .open = [](Driver&) {
+                             Screens().OpenPopupNotEnoughGold(Profile::GetGold() + 150);
+                         }});
 const GalleryEntry hint({.name = "PopupHint", .open = [](Driver&) { Screens().OpenPopupHint(); }});
 
 const GalleryEntry cover({.name = "AnimationLoading", .open = [](Driver&) { Screens().OpenLoading(true); }});
