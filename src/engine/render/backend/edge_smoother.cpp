@@ -21,22 +21,23 @@ void main() {
 // takes about a third of that; a line one pixel thin, whose neighbours on both sides differ alike, takes
 // less as well, so that poles and posts are not washed out. Plain areas,
 // whose neighbours differ little in brightness (Rec. 601 luma, 0..1; shading within a face changes it by
-// well under 0.01 a pixel), are copied as they are. Texels are fetched, not filtered: a software renderer
-// filters much more slowly than it fetches.
+// well under 0.01 a pixel), are copied as they are. The picture is read at texel centres without
+// filtering: a software renderer filters much more slowly than it reads one texel, and reads a texel at a
+// fixed offset (clamped at the edges by the texture) for less than one at a computed place.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
 uniform vec2 origin;
+uniform vec2 texel;
 out vec4 result;
 float Luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy - origin);
-    ivec2 last = textureSize(picture, 0) - 1;
-    vec4 c = texelFetch(picture, at, 0);
-    vec4 n = texelFetch(picture, min(at + ivec2(0, 1), last), 0);
-    vec4 s = texelFetch(picture, max(at - ivec2(0, 1), ivec2(0)), 0);
-    vec4 e = texelFetch(picture, min(at + ivec2(1, 0), last), 0);
-    vec4 w = texelFetch(picture, max(at - ivec2(1, 0), ivec2(0)), 0);
+    vec2 at = (gl_FragCoord.xy - origin) * texel;
+    vec4 c = texture(picture, at);
+    vec4 n = textureOffset(picture, at, ivec2(0, 1));
+    vec4 s = textureOffset(picture, at, ivec2(0, -1));
+    vec4 e = textureOffset(picture, at, ivec2(1, 0));
+    vec4 w = textureOffset(picture, at, ivec2(-1, 0));
     float lc = Luma(c);
     float ln = Luma(n) - lc, ls = Luma(s) - lc, le = Luma(e) - lc, lw = Luma(w) - lc;
     bool acrossRows = abs(ln + ls) >= abs(le + lw);
@@ -59,6 +60,7 @@ struct EdgeSmoother::Picture {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        color.SetNearest();
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
@@ -104,6 +106,7 @@ void EdgeSmoother::End(unsigned framebuffer, int left, int bottom) {
     glDisable(GL_BLEND);
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "origin"), left, bottom);
+    glUniform2f(glGetUniformLocation(program, "texel"), 1.0f / width, 1.0f / height);
     glBindTexture(GL_TEXTURE_2D, picture->color.Id());
     glBindVertexArray(vertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -68,7 +68,11 @@ StaticScenery::~StaticScenery() {
 void StaticScenery::Index::Reset(const std::vector<Member>& members) {
     byMesh.clear();
     for (size_t i = 0; i < members.size(); ++i) byMesh.emplace(members[i].key, i);
-    used.assign(members.size(), 0);
+    Restart();
+}
+
+void StaticScenery::Index::Restart() {
+    used.assign(byMesh.size(), 0);
     next = 0;
 }
 
@@ -123,7 +127,7 @@ void StaticScenery::Update(std::span<const Geometry::Resident> draws, std::vecto
         current.push_back(MemberOf(draws[i], own == worldToView ? viewToWorld : glm::inverse(own)));
         drawOf.push_back(i);
     }
-    index.Reset(members);
+    index.Restart();
     size_t found = 0;
     for (size_t j = 0; j < current.size(); ++j) {
         if (!index.Take(members, current[j])) continue;
@@ -160,6 +164,7 @@ void StaticScenery::Update(std::span<const Geometry::Resident> draws, std::vecto
 
 void StaticScenery::Build(std::vector<Member> still) {
     members = std::move(still);
+    index.Reset(members);
     pieces.clear();
     runs.clear();
     runMembers.clear();

@@ -48,7 +48,10 @@ private:
         std::unordered_multimap<const Mesh*, size_t> byMesh;
         std::vector<char> used;
         size_t next = 0;
+        /// Indexes `members`, made anew only when they change (each frame would cost a node per member).
         void Reset(const std::vector<Member>& members);
+        /// Takes none of them yet, as each frame starts.
+        void Restart();
         bool Take(const std::vector<Member>& members, const Member& wanted);
     };
     /// Triangles and the box about them.

@@ -16,6 +16,8 @@ public:
     void Write(int x, int y, const Bitmap& bitmap);
     /// Beyond 0..1 it repeats, rather than keeping its edge.
     void SetRepeating();
+    /// Read texel by texel, unfiltered.
+    void SetNearest();
     unsigned Id() const { return id; }
 
     const int width;
