@@ -123,20 +123,26 @@ TEST_F(ArenaFiguresTest, TheHuntedDoNotRunPastThePlayerIntoItsCone) {
     EXPECT_TRUE(hunted[0]->IsAlive());
 }
 
-// Figures keep apart from one another and from the player: a hunter does not stand inside the player.
+// Figures keep apart from one another and from the player: a hunter does not stand inside the player, and a
+// grown one keeps the more room that its size takes on the screen.
 TEST_F(ArenaFiguresTest, FiguresDoNotStandInsideOneAnother) {
     Play(0);
     Player().SetCanDie(false);
     Hold(Player(), {0, 0, -2});
     Character& hunter = *Figures(false).front();
     Character& runner = *Figures(true).front();
+    Round().Arena().Grow(hunter, CharacterRound::kMostGrowth);
     Hold(hunter, {0.1f, 0, -2});
     Hold(runner, {0.1f, 0, -2.1f});
     Wait(0.3);
+    const auto least = [](const Character& a, const Character& b) {
+        return RoundFigures::KeepApartOf(a.ScaleRatio(), b.ScaleRatio()) - 0.05f;
+    };
     const Vec3 player = Player().object.Position();
-    EXPECT_GE(Flat(hunter.object.Position(), player), RoundFigures::kKeepApart - 0.05f);
-    EXPECT_GE(Flat(runner.object.Position(), player), RoundFigures::kKeepApart - 0.05f);
-    EXPECT_GE(Flat(runner.object.Position(), hunter.object.Position()), RoundFigures::kKeepApart - 0.05f);
+    EXPECT_GT(least(hunter, Player()), RoundFigures::kKeepApart);
+    EXPECT_GE(Flat(hunter.object.Position(), player), least(hunter, Player()));
+    EXPECT_GE(Flat(runner.object.Position(), player), least(runner, Player()));
+    EXPECT_GE(Flat(runner.object.Position(), hunter.object.Position()), least(runner, hunter));
 }
 
 } // namespace

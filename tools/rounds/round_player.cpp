@@ -10,6 +10,7 @@
 #include "core/flow/level_manager.h"
 #include "drive/arena_entry.h"
 #include "drive/arena_route.h"
+#include "drive/solver.h"
 #include "engine/render/camera.h"
 #include "gallery/gallery.h"
 #include "modes/character/arena/character_arena.h"
@@ -259,6 +260,11 @@ Outcome PlayRound(int place, const Style& style, uint64_t seed, int stage, const
     EnterArena(driver, place);
     CharacterRound& round = *CharacterRound::Instance();
     const float clock = round.Layout().seconds;
+    if (style.bot) {
+        const bool won = Solve(driver) == LevelResult::Win;
+        const float left = CharacterRound::Instance() ? CharacterRound::Instance()->TimeLeft() : 0;
+        return {.won = won, .clockShare = std::clamp(1 - left / clock, 0.0f, 1.0f)};
+    }
     const int framesPerAct =
         std::max(1, static_cast<int>(std::lround(style.actSeconds * Driver::kFramesPerSecond)));
     const platform::ScreenSize screen = platform::GetScreenSize();

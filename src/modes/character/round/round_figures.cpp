@@ -308,9 +308,10 @@ void RoundFigures::KeepApart() {
         for (size_t b = a + 1; b < standing.size(); ++b) {
             const Vec3 by = standing[b]->object.Position() - standing[a]->object.Position();
             const float apart = glm::length(Vec2(by.x, by.z));
-            if (apart >= kKeepApart) continue;
+            const float least = KeepApartOf(standing[a]->ScaleRatio(), standing[b]->ScaleRatio());
+            if (apart >= least) continue;
             const Vec3 away = apart > 1e-4f ? Vec3(by.x, 0, by.z) / apart : Vec3(1, 0, 0);
-            const Vec3 half = away * (kKeepApart - apart) / 2.0f;
+            const Vec3 half = away * (least - apart) / 2.0f;
             push[a] -= half;
             push[b] += half;
         }

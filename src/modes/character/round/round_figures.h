@@ -28,8 +28,11 @@ public:
     /// wits add to it at their highest.
     static constexpr float kLeastFleeDistance = 3;
     static constexpr float kFleeDistanceByWits = 6;
-    /// Metres between the middles of two figures, the player among them, that they keep at the least.
+    /// Metres between the middles of two figures of the starting size, the player among them, that they keep
+    /// at the least; grown figures keep their share of it times their size.
     static constexpr float kKeepApart = 0.75f;
+    /// The least distance between two figures of these sizes (`Character::ScaleRatio`).
+    static float KeepApartOf(float scaleA, float scaleB) { return kKeepApart * (scaleA + scaleB) / 2; }
     /// Seconds that a hunter goes on knowing where the player is once it has lost it.
     static constexpr float kMemory = 2;
     /// The share of the clock by which the hunters' search has closed in on the player.
