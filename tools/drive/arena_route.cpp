@@ -17,6 +17,11 @@ bool IsNear(Vec3 at, Vec3 centre, Vec3 size, float margin) {
 
 } // namespace
 
+ArenaLayout WithoutKillZones(ArenaLayout layout) {
+    layout.killZones.clear();
+    return layout;
+}
+
 ArenaRoute::ArenaRoute(const ArenaLayout& layout, float clearance)
     : width(layout.shape.width), depth(layout.shape.depth) {
     columns = static_cast<int>(std::ceil(width / kCell));

@@ -52,4 +52,7 @@ private:
     mutable std::vector<std::pair<float, int>> open;
 };
 
+/// The same arena with no kill zones: for the ways across them, where there is no way round.
+ArenaLayout WithoutKillZones(ArenaLayout layout);
+
 } // namespace game

@@ -49,11 +49,6 @@ const Character* Nearest(const CharacterRound& round, const ArenaRoute& route, V
     return nearest;
 }
 
-ArenaLayout WithoutKillZones(ArenaLayout layout) {
-    layout.killZones.clear();
-    return layout;
-}
-
 /// The ways across the floor: round the kill zones where that leads somewhere, and else over them, as a
 /// floor cut in two by one is crossed.
 struct Ways {

@@ -67,11 +67,6 @@ bool Crosses(Vec3 from, Vec3 to, const ArenaWall& wall) {
     return true;
 }
 
-ArenaLayout WithoutKillZones(ArenaLayout layout) {
-    layout.killZones.clear();
-    return layout;
-}
-
 /// A player's reading of the round, every act.
 class Reader {
 public:
