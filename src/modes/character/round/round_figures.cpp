@@ -236,7 +236,7 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
     NavAgent& agent = figure.NavMeshAgent();
     const float reach = cone.ViewDistance();
     if (now >= mind.nextThink && figure.CanMove()) {
-        mind.nextThink = now + kThinkInterval;
+        mind.nextThink = now + HunterThinkInterval(layout.wits);
         if (knows) {
             const FieldOfView& playerCone = arena.ConeOf(player);
             const float playerReach = playerCone.ViewDistance();

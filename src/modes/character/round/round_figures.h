@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/prelude.h"
@@ -42,8 +43,13 @@ public:
     /// The share of the player's pace that the hunted run at, by the arena's wits.
     static float HuntedPace(float wits) { return 0.6f + 0.38f * wits; }
     /// Seconds between a hunter's blows, and from its coming within reach to its first blow.
-    static float HunterCooldown(float wits) { return 2.0f - 0.8f * wits; }
+    static float HunterCooldown(float wits) { return 2.0f - 1.1f * wits; }
     static float WindUp(float wits) { return 0.8f - 0.5f * wits; }
+    /// Seconds between a hunter's choices of where to go: above middling wits a sharper one answers a turn
+    /// of the player's sooner, twice as soon at the highest.
+    static float HunterThinkInterval(float wits) {
+        return kThinkInterval * (1 - std::max(0.0f, wits - 0.5f));
+    }
 
     RoundFigures(CharacterArena& arena, const ArenaLayout& layout);
 
