@@ -72,6 +72,36 @@ TEST_P(ArenaIdleTest, APlayerWhoDoesNothingLoses) {
 INSTANTIATE_TEST_SUITE_P(Goals, ArenaIdleTest,
                          testing::Values(ArenaLayout::Goal::CatchAll, ArenaLayout::Goal::Survive));
 
+// In a round to survive the hunters set off a pack at a time, so that they come at the player one pack after
+// another rather than all at once.
+TEST_F(ArenaFiguresTest, ToSurviveTheHuntersSetOffAPackAtATime) {
+    const std::vector<int>& levels = ArenaList::Get().levels;
+    const auto place = std::ranges::find_if(levels, [](int level) {
+        return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
+               ArenaLayout::Goal::Survive;
+    });
+    ASSERT_NE(place, levels.end());
+    Play(static_cast<int>(place - levels.begin()));
+    Player().SetCanDie(false);
+    const std::vector<Character*> hunters = Figures(false);
+    const int pack = RoundFigures::kSurvivePack;
+    ASSERT_GT(std::ssize(hunters), pack);
+    std::vector<Vec3> starts;
+    for (const Character* hunter : hunters) starts.push_back(hunter->object.Position());
+    // A waiting hunter may be nudged by one running past, but only a hunter on its way goes a metre.
+    const auto setOff = [&] {
+        int moved = 0;
+        for (size_t index = 0; index < hunters.size(); ++index)
+            moved += Flat(hunters[index]->object.Position(), starts[index]) > 1.0f;
+        return moved;
+    };
+    // Past the head start (2 s) and well into the first pack's run, but short of the second pack's.
+    Wait(2 + RoundFigures::kSurviveStagger * 0.75f);
+    EXPECT_EQ(setOff(), pack);
+    Wait(RoundFigures::kSurviveStagger);
+    EXPECT_EQ(setOff(), std::min<int>(2 * pack, std::ssize(hunters)));
+}
+
 // A mine is the player's only once the player has stepped on it: one it never touched lets a hunter by, and
 // the first figure on one it has touched falls in the player's name.
 TEST_F(ArenaFiguresTest, AMineKillsInThePlayersNameOnlyOnceThePlayerHasSteppedOnIt) {

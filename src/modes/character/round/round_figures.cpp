@@ -62,11 +62,16 @@ Vec3 Turned(Vec3 way, float degrees) {
 RoundFigures::RoundFigures(CharacterArena& arena, const ArenaLayout& layout) : arena(arena), layout(layout) {}
 
 void RoundFigures::Begin(float now, float headStart) {
+    // To survive, the hunters come in pairs, one pair after another over the first part of the clock, so
+    // that the round is not over as soon as the whole pack has run into the player's blows.
+    const float stagger = layout.goal == ArenaLayout::Goal::Survive ? kSurviveStagger : 0.0f;
+    int hunters = 0;
     for (const auto& figure : arena.Figures()) {
         const Character* character = figure.character.Get();
         if (!character || character->IsPlayer() || ArenaLayout::IsHunted(character->GetRole())) continue;
         Mind& mind = minds[character];
-        mind.awake = mind.nextThink = mind.nextStrike = now + headStart;
+        mind.awake = mind.nextThink = mind.nextStrike =
+            now + headStart + stagger * static_cast<float>(hunters++ / kSurvivePack);
     }
 }
 

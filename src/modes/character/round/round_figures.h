@@ -39,6 +39,9 @@ public:
     /// The share of the clock by which the hunters' search has closed in on the player.
     static constexpr float kCloseInCatch = 0.9f;
     static constexpr float kCloseInSurvive = 0.5f;
+    /// In a round to survive the hunters set off so many together, each pack so many seconds after the last.
+    static constexpr int kSurvivePack = 2;
+    static constexpr float kSurviveStagger = 4;
 
     /// The share of the player's pace that the hunted run at, by the arena's wits.
     static float HuntedPace(float wits) { return 0.6f + 0.38f * wits; }
