@@ -44,7 +44,7 @@ public:
     static constexpr float kSurviveStagger = 4;
 
     /// The share of the player's pace that the hunted run at, by the arena's wits.
-    static float HuntedPace(float wits) { return 0.6f + 0.38f * wits; }
+    static float HuntedPace(float wits) { return 0.6f + 0.45f * wits; }
     /// Seconds between a hunter's blows, and from its coming within reach to its first blow.
     static float HunterCooldown(float wits) { return 2.0f - 1.1f * wits; }
     static float WindUp(float wits) { return 0.8f - 0.5f * wits; }
