@@ -72,6 +72,36 @@ TEST_P(ArenaIdleTest, APlayerWhoDoesNothingLoses) {
 INSTANTIATE_TEST_SUITE_P(Goals, ArenaIdleTest,
                          testing::Values(ArenaLayout::Goal::CatchAll, ArenaLayout::Goal::Survive));
 
+// In a round to survive the hunters set off a pack at a time, so that they come at the player one pack after
+// another rather than all at once.
+TEST_F(ArenaFiguresTest, ToSurviveTheHuntersSetOffAPackAtATime) {
+    const std::vector<int>& levels = ArenaList::Get().levels;
+    const auto place = std::ranges::find_if(levels, [](int level) {
+        return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
+               ArenaLayout::Goal::Survive;
+    });
+    ASSERT_NE(place, levels.end());
+    Play(static_cast<int>(place - levels.begin()));
+    Player().SetCanDie(false);
+    const std::vector<Character*> hunters = Figures(false);
+    const int pack = RoundFigures::kSurvivePack;
+    ASSERT_GT(std::ssize(hunters), pack);
+    std::vector<Vec3> starts;
+    for (const Character* hunter : hunters) starts.push_back(hunter->object.Position());
+    // A waiting hunter may be nudged by one running past, but only a hunter on its way goes a metre.
+    const auto setOff = [&] {
+        int moved = 0;
+        for (size_t index = 0; index < hunters.size(); ++index)
+            moved += Flat(hunters[index]->object.Position(), starts[index]) > 1.0f;
+        return moved;
+    };
+    // Past the head start (2 s) and well into the first pack's run, but short of the second pack's.
+    Wait(2 + RoundFigures::kSurviveStagger * 0.75f);
+    EXPECT_EQ(setOff(), pack);
+    Wait(RoundFigures::kSurviveStagger);
+    EXPECT_EQ(setOff(), std::min<int>(2 * pack, std::ssize(hunters)));
+}
+
 // A mine is the player's only once the player has stepped on it: one it never touched lets a hunter by, and
 // the first figure on one it has touched falls in the player's name.
 TEST_F(ArenaFiguresTest, AMineKillsInThePlayersNameOnlyOnceThePlayerHasSteppedOnIt) {
@@ -123,20 +153,26 @@ TEST_F(ArenaFiguresTest, TheHuntedDoNotRunPastThePlayerIntoItsCone) {
     EXPECT_TRUE(hunted[0]->IsAlive());
 }
 
-// Figures keep apart from one another and from the player: a hunter does not stand inside the player.
+// Figures keep apart from one another and from the player: a hunter does not stand inside the player, and a
+// grown one keeps the more room that its size takes on the screen.
 TEST_F(ArenaFiguresTest, FiguresDoNotStandInsideOneAnother) {
     Play(0);
     Player().SetCanDie(false);
     Hold(Player(), {0, 0, -2});
     Character& hunter = *Figures(false).front();
     Character& runner = *Figures(true).front();
+    Round().Arena().Grow(hunter, CharacterRound::kMostGrowth);
     Hold(hunter, {0.1f, 0, -2});
     Hold(runner, {0.1f, 0, -2.1f});
     Wait(0.3);
+    const auto least = [](const Character& a, const Character& b) {
+        return RoundFigures::KeepApartOf(a.ScaleRatio(), b.ScaleRatio()) - 0.05f;
+    };
     const Vec3 player = Player().object.Position();
-    EXPECT_GE(Flat(hunter.object.Position(), player), RoundFigures::kKeepApart - 0.05f);
-    EXPECT_GE(Flat(runner.object.Position(), player), RoundFigures::kKeepApart - 0.05f);
-    EXPECT_GE(Flat(runner.object.Position(), hunter.object.Position()), RoundFigures::kKeepApart - 0.05f);
+    EXPECT_GT(least(hunter, Player()), RoundFigures::kKeepApart);
+    EXPECT_GE(Flat(hunter.object.Position(), player), least(hunter, Player()));
+    EXPECT_GE(Flat(runner.object.Position(), player), least(runner, Player()));
+    EXPECT_GE(Flat(runner.object.Position(), hunter.object.Position()), least(runner, hunter));
 }
 
 } // namespace

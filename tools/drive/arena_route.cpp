@@ -17,6 +17,11 @@ bool IsNear(Vec3 at, Vec3 centre, Vec3 size, float margin) {
 
 } // namespace
 
+ArenaLayout WithoutKillZones(ArenaLayout layout) {
+    layout.killZones.clear();
+    return layout;
+}
+
 ArenaRoute::ArenaRoute(const ArenaLayout& layout, float clearance)
     : width(layout.shape.width), depth(layout.shape.depth) {
     columns = static_cast<int>(std::ceil(width / kCell));
@@ -39,6 +44,33 @@ ArenaRoute::ArenaRoute(const ArenaLayout& layout, float clearance)
             isFree = isFree && !IsNear(at, zone.at, zone.size, clearance + 0.15f);
         free[static_cast<size_t>(index)] = isFree ? 1 : 0;
     }
+    LabelRegions();
+}
+
+void ArenaRoute::LabelRegions() {
+    region.assign(free.size(), -1);
+    int next = 0;
+    std::vector<int> pending;
+    for (int seed = 0; seed < columns * rows; ++seed) {
+        if (!free[static_cast<size_t>(seed)] || region[static_cast<size_t>(seed)] >= 0) continue;
+        region[static_cast<size_t>(seed)] = next;
+        pending.assign(1, seed);
+        while (!pending.empty()) {
+            const int index = pending.back();
+            pending.pop_back();
+            const int column = index % columns;
+            const int row = index / columns;
+            for (const auto& [dx, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                if (column + dx < 0 || column + dx >= columns || row + dz < 0 || row + dz >= rows) continue;
+                const int neighbour = (row + dz) * columns + column + dx;
+                if (!free[static_cast<size_t>(neighbour)] || region[static_cast<size_t>(neighbour)] >= 0)
+                    continue;
+                region[static_cast<size_t>(neighbour)] = next;
+                pending.push_back(neighbour);
+            }
+        }
+        ++next;
+    }
 }
 
 int ArenaRoute::Index(Vec3 at) const {
@@ -52,15 +84,23 @@ Vec3 ArenaRoute::Centre(int index) const {
             (static_cast<float>(index / columns) + 0.5f) * kCell - depth / 2};
 }
 
+bool ArenaRoute::Reaches(Vec3 from, Vec3 to) const {
+    const int start = IsFree(from) ? Index(from) : NearestFree(from);
+    return start >= 0 &&
+           (!IsFree(to) || region[static_cast<size_t>(Index(to))] == region[static_cast<size_t>(start)]);
+}
+
 bool ArenaRoute::IsFree(Vec3 at) const {
     return free[static_cast<size_t>(Index(at))] != 0;
 }
 
-int ArenaRoute::NearestFree(Vec3 at) const {
+int ArenaRoute::NearestFree(Vec3 at, int within) const {
     int best = -1;
     float bestDistance = std::numeric_limits<float>::max();
     for (int index = 0; index < columns * rows; ++index) {
-        if (!free[static_cast<size_t>(index)]) continue;
+        if (!free[static_cast<size_t>(index)] ||
+            (within >= 0 && region[static_cast<size_t>(index)] != within))
+            continue;
         const Vec3 by = Centre(index) - at;
         const float distance = by.x * by.x + by.z * by.z;
         if (distance < bestDistance) {
@@ -82,8 +122,11 @@ bool ArenaRoute::IsStraight(Vec3 from, Vec3 to) const {
 
 Vec3 ArenaRoute::NextStep(Vec3 from, Vec3 to, float reach) const {
     const int start = IsFree(from) ? Index(from) : NearestFree(from);
-    const int goal = IsFree(to) ? Index(to) : NearestFree(to);
-    if (start < 0 || goal < 0) return to;
+    if (start < 0) return to;
+    // A goal off the floor (a closet too narrow for the cells) is come at by the nearest cell that can be
+    // reached: from there it is a straight walk in.
+    const int goal = IsFree(to) ? Index(to) : NearestFree(to, region[static_cast<size_t>(start)]);
+    if (goal < 0) return to;
     if (start == goal) return to;
     // Cheapest ways from the goal outwards, so that the way from the start is read off forwards. The search
     // goes on from where the last one for the same goal stopped, until the start is settled: every cell
@@ -137,7 +180,7 @@ Vec3 ArenaRoute::NextStep(Vec3 from, Vec3 to, float reach) const {
     // Down the costs from the start, for as far as the walk stays straight. A body pressed against a wall
     // first steps out to the middle of its cell.
     const Vec3 origin = IsFree(from) ? from : Centre(start);
-    const Vec3 end = IsFree(to) ? to : Centre(goal);
+    const Vec3 end = goal == Index(to) ? to : Centre(goal);
     Vec3 step = Centre(start);
     int at = start;
     while (at != goal) {

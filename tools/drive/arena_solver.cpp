@@ -49,13 +49,45 @@ const Character* Nearest(const CharacterRound& round, const ArenaRoute& route, V
     return nearest;
 }
 
-/// Where the player heads for now: a hunter in reach first, since it strikes from afar, then a target, and
-/// with no target left to catch (a round to survive), the hunters wherever they are.
-Vec3 Aim(const CharacterRound& round, const ArenaRoute& route, Vec3 at) {
-    if (const Character* hunter = Nearest(round, route, at, false, kThreat)) return hunter->object.Position();
-    const Character* target = Nearest(round, route, at, true);
-    if (!target) target = Nearest(round, route, at, false, std::numeric_limits<float>::max());
-    return target ? route.NextStep(at, target->object.Position()) : at;
+/// The ways across the floor: round the kill zones where that leads somewhere, and else over them, as a
+/// floor cut in two by one is crossed.
+struct Ways {
+    explicit Ways(const ArenaLayout& layout) : wide(layout), narrow(WithoutKillZones(layout)) {}
+
+    Vec3 Step(Vec3 from, Vec3 to) const {
+        return wide.Reaches(from, to) ? wide.NextStep(from, to) : narrow.NextStep(from, to);
+    }
+
+    ArenaRoute wide;
+    ArenaRoute narrow;
+};
+
+/// The nearest standing figure of either side that a way leads to, while the freeze holds them all.
+const Character* NearestFrozen(const CharacterRound& round, const Ways& ways, Vec3 from) {
+    const Character* nearest = nullptr;
+    for (const auto& figure : round.Arena().Figures()) {
+        const Character* character = figure.character.Get();
+        if (!character || character->IsPlayer() || !character->IsAlive() || !character->IsFreeze() ||
+            !ways.narrow.Reaches(from, character->object.Position()))
+            continue;
+        if (!nearest || Flat(character->object.Position(), from) < Flat(nearest->object.Position(), from))
+            nearest = character;
+    }
+    return nearest;
+}
+
+/// Where the player heads for now. While the figures are frozen, whichever stands nearest, the hunters
+/// among them, so that fewer are left when they thaw. Else a hunter in reach first, since it strikes from
+/// afar, then a target, and with no target left to catch (a round to survive), the hunters wherever they
+/// are.
+Vec3 Aim(const CharacterRound& round, const Ways& ways, Vec3 at) {
+    if (const Character* frozen = NearestFrozen(round, ways, at))
+        return ways.Step(at, frozen->object.Position());
+    if (const Character* hunter = Nearest(round, ways.wide, at, false, kThreat))
+        return hunter->object.Position();
+    const Character* target = Nearest(round, ways.wide, at, true);
+    if (!target) target = Nearest(round, ways.wide, at, false, std::numeric_limits<float>::max());
+    return target ? ways.Step(at, target->object.Position()) : at;
 }
 
 } // namespace
@@ -64,7 +96,7 @@ bool SolveArena(const SolverHand& hand) {
     CharacterRound* round = CharacterRound::Instance();
     if (!round) return false;
     Driver& driver = hand.Fingers();
-    const ArenaRoute route(round->Layout());
+    const Ways ways(round->Layout());
     const platform::ScreenSize screen = platform::GetScreenSize();
     const platform::ScreenPoint thumb{screen.width * 0.25f, screen.height * 0.75f};
     const platform::ScreenPoint fire{screen.width * 0.8f, screen.height * 0.7f};
@@ -75,6 +107,14 @@ bool SolveArena(const SolverHand& hand) {
         platform::FeedTouchUp(kSteer, thumb);
         platform::FeedTouchUp(kTrigger, fire);
         driver.RunFrames(1);
+    };
+    // The freeze booster as soon as play begins: its free use, and after that a video, while it is offered.
+    bool frozeOnce = false;
+    const auto freeze = [&] {
+        const std::optional<UiItem> button = FindButton("FreezeButton/btnApply");
+        if (!button || !button->enabled) return;
+        driver.Tap(button->center);
+        frozeOnce = true;
     };
     Vec3 lastAt(1e9f);
     int stuck = 0;
@@ -91,10 +131,11 @@ bool SolveArena(const SolverHand& hand) {
             letGo();
             throw DriverError("the round's time stands still; " + DescribeScreen());
         }
+        if (!frozeOnce) freeze();
         const Vec3 at = now->Arena().Player().object.Position();
         // The wanted way along the floor, as the camera shows it a step ahead of the player: a point that
         // lies in view wherever the camera turns, where the goal itself may lie behind it.
-        Vec3 toward = Aim(*now, route, at) - at;
+        Vec3 toward = Aim(*now, ways, at) - at;
         toward.y = 0;
         if (glm::length(toward) > 1e-3f) toward = glm::normalize(toward) * 0.5f;
         Vec2 way = Vec2(camera->WorldToScreen(at + toward)) - Vec2(camera->WorldToScreen(at));

@@ -35,7 +35,8 @@ int Curve(int stage, int seeds, const std::vector<int>& asked, const std::vector
         if (asked.empty() || std::ranges::count(asked, level) > 0) levels.push_back(level);
     std::vector<Style> styles;
     for (const Style& style : kStyles)
-        if (players.empty() || std::ranges::count(players, style.name) > 0) styles.push_back(style);
+        if (players.empty() ? !style.bot : std::ranges::count(players, style.name) > 0)
+            styles.push_back(style);
     std::vector<Job> jobs;
     const std::vector<int> all = ArenaLevels();
     for (const int level : levels) {
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
     game::AddCommonOptions(app);
     std::vector<int> levels;
     std::vector<std::string> players;
-    app.add_option("--player", players, "only these players: beginner, careful, idle");
+    app.add_option("--player", players,
+                   "only these players: beginner, careful, idle, or bot (the driver's solve)");
     app.add_option("levels", levels, "only these arenas, by level number");
     bool each = false;
     app.add_flag("--each", each, "prints every round: won (1 or 0) and the share of the clock it took");

@@ -10,6 +10,7 @@
 #include "core/flow/level_manager.h"
 #include "drive/arena_entry.h"
 #include "drive/arena_route.h"
+#include "drive/solver.h"
 #include "engine/render/camera.h"
 #include "gallery/gallery.h"
 #include "modes/character/arena/character_arena.h"
@@ -64,11 +65,6 @@ bool Crosses(Vec3 from, Vec3 to, const ArenaWall& wall) {
         if (enter > leave) return false;
     }
     return true;
-}
-
-ArenaLayout WithoutKillZones(ArenaLayout layout) {
-    layout.killZones.clear();
-    return layout;
 }
 
 /// A player's reading of the round, every act.
@@ -259,6 +255,11 @@ Outcome PlayRound(int place, const Style& style, uint64_t seed, int stage, const
     EnterArena(driver, place);
     CharacterRound& round = *CharacterRound::Instance();
     const float clock = round.Layout().seconds;
+    if (style.bot) {
+        const bool won = Solve(driver) == LevelResult::Win;
+        const float left = CharacterRound::Instance() ? CharacterRound::Instance()->TimeLeft() : 0;
+        return {.won = won, .clockShare = std::clamp(1 - left / clock, 0.0f, 1.0f)};
+    }
     const int framesPerAct =
         std::max(1, static_cast<int>(std::lround(style.actSeconds * Driver::kFramesPerSecond)));
     const platform::ScreenSize screen = platform::GetScreenSize();

@@ -19,12 +19,16 @@ struct Style {
     bool careful = false;
     float actSeconds = 0.3f;
     float aimErrorDegrees = 12;
+    /// The driver's own bot, which reads the whole round and plays as well as it can; not a person, so only
+    /// when asked for by name.
+    bool bot = false;
 };
 
 inline constexpr Style kStyles[] = {
     {.name = "beginner"},
     {.name = "careful", .careful = true},
     {.name = "idle", .plays = false},
+    {.name = "bot", .bot = true},
 };
 
 struct Outcome {

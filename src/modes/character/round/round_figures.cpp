@@ -62,11 +62,16 @@ Vec3 Turned(Vec3 way, float degrees) {
 RoundFigures::RoundFigures(CharacterArena& arena, const ArenaLayout& layout) : arena(arena), layout(layout) {}
 
 void RoundFigures::Begin(float now, float headStart) {
+    // To survive, the hunters come in pairs, one pair after another over the first part of the clock, so
+    // that the round is not over as soon as the whole pack has run into the player's blows.
+    const float stagger = layout.goal == ArenaLayout::Goal::Survive ? kSurviveStagger : 0.0f;
+    int hunters = 0;
     for (const auto& figure : arena.Figures()) {
         const Character* character = figure.character.Get();
         if (!character || character->IsPlayer() || ArenaLayout::IsHunted(character->GetRole())) continue;
         Mind& mind = minds[character];
-        mind.awake = mind.nextThink = mind.nextStrike = now + headStart;
+        mind.awake = mind.nextThink = mind.nextStrike =
+            now + headStart + stagger * static_cast<float>(hunters++ / kSurvivePack);
     }
 }
 
@@ -236,7 +241,7 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
     NavAgent& agent = figure.NavMeshAgent();
     const float reach = cone.ViewDistance();
     if (now >= mind.nextThink && figure.CanMove()) {
-        mind.nextThink = now + kThinkInterval;
+        mind.nextThink = now + HunterThinkInterval(layout.wits);
         if (knows) {
             const FieldOfView& playerCone = arena.ConeOf(player);
             const float playerReach = playerCone.ViewDistance();
@@ -308,9 +313,10 @@ void RoundFigures::KeepApart() {
         for (size_t b = a + 1; b < standing.size(); ++b) {
             const Vec3 by = standing[b]->object.Position() - standing[a]->object.Position();
             const float apart = glm::length(Vec2(by.x, by.z));
-            if (apart >= kKeepApart) continue;
+            const float least = KeepApartOf(standing[a]->ScaleRatio(), standing[b]->ScaleRatio());
+            if (apart >= least) continue;
             const Vec3 away = apart > 1e-4f ? Vec3(by.x, 0, by.z) / apart : Vec3(1, 0, 0);
-            const Vec3 half = away * (kKeepApart - apart) / 2.0f;
+            const Vec3 half = away * (least - apart) / 2.0f;
             push[a] -= half;
             push[b] += half;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/prelude.h"
@@ -28,19 +29,30 @@ public:
     /// wits add to it at their highest.
     static constexpr float kLeastFleeDistance = 3;
     static constexpr float kFleeDistanceByWits = 6;
-    /// Metres between the middles of two figures, the player among them, that they keep at the least.
+    /// Metres between the middles of two figures of the starting size, the player among them, that they keep
+    /// at the least; grown figures keep their share of it times their size.
     static constexpr float kKeepApart = 0.75f;
+    /// The least distance between two figures of these sizes (`Character::ScaleRatio`).
+    static float KeepApartOf(float scaleA, float scaleB) { return kKeepApart * (scaleA + scaleB) / 2; }
     /// Seconds that a hunter goes on knowing where the player is once it has lost it.
     static constexpr float kMemory = 2;
     /// The share of the clock by which the hunters' search has closed in on the player.
     static constexpr float kCloseInCatch = 0.9f;
     static constexpr float kCloseInSurvive = 0.5f;
+    /// In a round to survive the hunters set off so many together, each pack so many seconds after the last.
+    static constexpr int kSurvivePack = 2;
+    static constexpr float kSurviveStagger = 4;
 
     /// The share of the player's pace that the hunted run at, by the arena's wits.
-    static float HuntedPace(float wits) { return 0.6f + 0.38f * wits; }
+    static float HuntedPace(float wits) { return 0.6f + 0.45f * wits; }
     /// Seconds between a hunter's blows, and from its coming within reach to its first blow.
-    static float HunterCooldown(float wits) { return 2.0f - 0.8f * wits; }
+    static float HunterCooldown(float wits) { return 2.0f - 1.1f * wits; }
     static float WindUp(float wits) { return 0.8f - 0.5f * wits; }
+    /// Seconds between a hunter's choices of where to go: above middling wits a sharper one answers a turn
+    /// of the player's sooner, twice as soon at the highest.
+    static float HunterThinkInterval(float wits) {
+        return kThinkInterval * (1 - std::max(0.0f, wits - 0.5f));
+    }
 
     RoundFigures(CharacterArena& arena, const ArenaLayout& layout);
 
