@@ -278,14 +278,20 @@ void CharacterRound::Begin() {
     SetBoostersLive(true);
     controlsHint->ShowOnce();
     ArenaPrize::BeginRound();
-    // Surviving, the end of the time is the win, as long as the player stands.
-    timer->OnTimeUp.Add(
-        this, [this] { Finish(layout.goal == ArenaLayout::Goal::Survive && arena->Player().IsAlive()); });
-    timer->Begin(layout.seconds);
     if (shoulder) {
         if (ArenaCameraFit* fit = shoulder->object.Get<ArenaCameraFit>()) fit->SetEnabled(false);
         shoulder->SetEnabled(true);
     }
+    // Under the first round's controls hint, as under the role card, nothing moves until the first touch.
+    if (!controlsHint->IsShown()) GetUnderway();
+}
+
+void CharacterRound::GetUnderway() {
+    underway = true;
+    // Surviving, the end of the time is the win, as long as the player stands.
+    timer->OnTimeUp.Add(
+        this, [this] { Finish(layout.goal == ArenaLayout::Goal::Survive && arena->Player().IsAlive()); });
+    timer->Begin(layout.seconds);
     figures = std::make_unique<RoundFigures>(*arena, layout);
     figures->Begin(static_cast<float>(Time::Elapsed()), kHeadStart);
     for (const auto& figure : arena->Figures()) {
@@ -303,7 +309,7 @@ bool CharacterRound::IsPlaying() const {
     // A paused game holds its result back until the resume; deciding meanwhile would decide every frame.
     const bool inGame =
         !manager || (manager->CurrentGameState() == GameState::IN_GAME && !manager->IsPause());
-    return begun && inGame && level && level->Result() == LevelResult::NotDecided;
+    return underway && inGame && level && level->Result() == LevelResult::NotDecided;
 }
 
 void CharacterRound::HoldForToast() {
@@ -346,7 +352,7 @@ UiLeaderBoardEndgame& CharacterRound::EndBoard() {
 }
 
 float CharacterRound::TimeLeft() const {
-    if (!begun) return layout.seconds;
+    if (!underway) return layout.seconds;
     return timer ? timer->TimeLeft() : 0;
 }
 
@@ -376,6 +382,10 @@ void CharacterRound::OnUpdate() {
         const GameManager* manager = GameManager::Instance();
         if (!roleShown && (!manager || manager->CurrentGameState() == GameState::IN_GAME)) ShowRole();
         return;
+    }
+    if (!underway) {
+        if (controlsHint->IsShown()) return;
+        GetUnderway();
     }
     HoldForToast();
     if (!IsPlaying()) return;
@@ -492,8 +502,6 @@ void CharacterRound::Finish(bool won) {
     player.SetCanDie(false);
     if (NavAgent& agent = player.NavMeshAgent(); agent.IsOnNavMesh())
         agent.SetDestination(player.object.Position());
-    // A hint the player never answered is no help over the end board; it shows again next round.
-    controlsHint->PutAway();
     LogInfo("<color=cyan>ARENA: {} after {} kills</color>", won ? "won" : "lost", kills);
     // In the frame of the win, so that the next round is the next arena whatever happens after.
     if (won) ArenaList::AddWin();
