@@ -16,8 +16,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
+#include "engine/ui/ui_input.h"
 #include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/boosters/freeze_button.h"
@@ -54,6 +56,7 @@
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
 #include "screens/overlays/popup_dialog_canvas.h"
+#include "screens/router/ui_controller.h"
 #include "services/ads/banner_suspension.h"
 
 namespace game {
@@ -328,6 +331,16 @@ void CharacterRound::HoldForToast() {
     }
 }
 
+void CharacterRound::PauseOnBack() {
+    // Back (Escape on a desktop) pauses play as the pause button does; over the pause menu, a toast or the
+    // end board, the game is paused or the round decided, and the key is theirs.
+    const GameManager* manager = GameManager::Instance();
+    if (!manager || manager->IsPause() || manager->CurrentGameState() != GameState::IN_GAME) return;
+    if (!level || level->Result() != LevelResult::NotDecided) return;
+    Button* pause = Screens().PauseButton.Get();
+    if (pause && pause->object.IsActiveInTree() && TakeBackPress()) pause->Click();
+}
+
 RoleCard& CharacterRound::Card() const {
     return *roleCard;
 }
@@ -383,6 +396,7 @@ void CharacterRound::OnUpdate() {
         if (!roleShown && (!manager || manager->CurrentGameState() == GameState::IN_GAME)) ShowRole();
         return;
     }
+    PauseOnBack();
     if (!underway) {
         if (controlsHint->IsShown()) return;
         GetUnderway();

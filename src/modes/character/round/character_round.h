@@ -86,6 +86,7 @@ private:
     void Finish(bool won);
     bool IsPlaying() const;
     void HoldForToast();
+    void PauseOnBack();
     void SetBoostersLive(bool live);
 
     ArenaLayout layout;
