@@ -158,6 +158,11 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     if (Camera* camera = arena.ViewCamera()) {
         round.shoulder = &camera->object.Add<ShoulderCamera>();
         round.shoulder->target = &arena.Player().object;
+        // The room that the role card's view shows whole: in play its far side stays clear of the bar.
+        if (const ArenaCameraFit* fit = camera->object.Get<ArenaCameraFit>()) {
+            round.shoulder->roomCentre = fit->centre;
+            round.shoulder->roomHalf = fit->halfSize;
+        }
         round.shoulder->SetEnabled(false);
     }
     for (const Vec3& at : layout.traps) {
@@ -188,11 +193,12 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
         strip.AddMarker(figure.character->object, hunted ? palette::kConfirm : palette::kWarning);
     }
-    // What the vision booster reveals: the others, in their compass colours, behind walls, toys and doors
-    // and under the wardrobes' roofs.
+    // What the vision booster reveals: the others, in their compass colours, marked over their heads, and
+    // drawn again where they stand behind walls, toys and doors or under the wardrobes' roofs.
     if (Camera* camera = arena.ViewCamera()) {
         VisionReveal& reveal =
             scene.Create("VisionReveal").Add<VisionReveal>(*camera, MaskOf(layers::kDefault));
+        reveal.MarkOn(canvas);
         for (const auto& figure : arena.Figures()) {
             if (!figure.character || figure.character->IsPlayer()) continue;
             const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
