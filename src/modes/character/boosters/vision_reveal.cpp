@@ -61,7 +61,8 @@ void VisionReveal::OnDisable() {
 
 void VisionReveal::MarkOn(Object& canvas) {
     marks = &AddChild(canvas, "VisionMarks").Stretch().object;
-    marks->SetActive(IsEnabled());
+    // Shown only from the vision's start (OnEnable) to its end.
+    marks->SetActive(false);
 }
 
 void VisionReveal::Watch(Character& figure, Color color) {
