@@ -28,7 +28,8 @@ ControlsHint::ControlsHint() {
     const float thumbY = FloatingJoystick::kRadius + 200;
     Rect& left = AddChild(this, "steer").Stretch();
     left.SetAnchors({0, 0}, {0.5f, 1});
-    AddTip(left, "tip", "Drag here\nto run", {0, thumbY + FloatingJoystick::kRadius + 80}, 340);
+    // A little left of the half's middle, so that it stays clear of the player standing in the window's.
+    AddTip(left, "tip", "Drag here\nto run", {-40, thumbY + FloatingJoystick::kRadius + 80}, 320);
     Image& steer = AddPointingHand(left, "hand", 150).PinCenter(Anchor::Bottom, {0, thumbY});
     Ambient::Loop(TweenLocalMove(steer.object, steer.object.LocalPosition() + Vec3(70, 90, 0), 0.9f));
 
