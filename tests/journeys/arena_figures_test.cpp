@@ -4,6 +4,7 @@
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/input/controls_hint.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
 #include "modes/character/round/role_card.h"
@@ -21,6 +22,8 @@ protected:
     /// Into the arena at this place of the list, past its role card by a tap.
     void Play(int place) {
         platform::Preferences::SetInt(ArenaList::kWonKey, place);
+        // A player who has played a round before: no controls hint holds this one.
+        platform::Preferences::SetInt(ControlsHint::kShownKey, 1);
         StartInLobby(31);
         Tap("btnArena");
         WaitUntil([] {

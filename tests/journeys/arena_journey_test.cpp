@@ -51,6 +51,14 @@ protected:
         Do("touch 5 ended 270 480");
         WaitUntil([] { return Round().HasBegun() && State() == GameState::IN_GAME; }, 1);
     }
+    /// Past the card and then the first round's controls hint, a tap each.
+    void PlayOn() {
+        Play();
+        if (!Round().Hint().IsShown()) return;
+        Do("touch 5 began 270 480");
+        Do("touch 5 ended 270 480");
+        WaitUntil([] { return Round().IsUnderway(); }, 1);
+    }
     /// Stands still holding the trigger until the round ends: hunters that walk into the blow fall and the
     /// hunted that run over a mine go up with it, so the player grows while it loses.
     Json StandHoldingTheTrigger() {
@@ -70,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(ArenaJourneyTest, TheRoleCardHoldsTheHuntersAndTheClockUntilTheRoundBegins) {
+TEST_F(ArenaJourneyTest, TheRoleCardAndTheControlsHintHoldTheHuntersAndTheClockUntilTheFirstTouch) {
     StartInLobby(31);
     int entries = 0;
     EventBroker::Instance()->OnEnterIngameState.Add(&GameManager::Instance()->object,
@@ -93,6 +101,17 @@ TEST_F(ArenaJourneyTest, TheRoleCardHoldsTheHuntersAndTheClockUntilTheRoundBegin
 
     Play();
     EXPECT_EQ(entries, 1) << "the play state goes on under the card rather than starting again";
+    // The first round's hint holds the round as the card did, however long it is read.
+    ASSERT_TRUE(Round().Hint().IsShown());
+    const Vec3 hunterAt = hunter->object.Position();
+    Wait(4);
+    EXPECT_TRUE(Round().Hint().IsShown());
+    EXPECT_EQ(Arena()["timeLeft"].Double(), Round().Layout().seconds);
+    EXPECT_EQ(player.CurrentHealth(), player.MaxHealth());
+    EXPECT_LT(glm::distance(hunter->object.Position(), hunterAt), 1e-3f) << "the hunter waits";
+    Do("touch 7 began 100 700");
+    Do("touch 7 ended 100 700");
+    EXPECT_FALSE(Round().Hint().IsShown());
     WaitUntil([&player] { return player.CurrentHealth() < player.MaxHealth(); }, 3);
     Wait(0.5);
     Shot("arena_in_play");
@@ -116,7 +135,7 @@ TEST_F(ArenaJourneyTest, InPlayTheClockTheKillCounterAndTheRankingFollowTheRound
     StartInLobby(31);
     EnterArena();
     EXPECT_EQ(TextOf("timeTxt"), "01:30") << "the whole time, waiting";
-    Play();
+    PlayOn();
     PlayerWithHealth& player = Round().Arena().Player();
     player.SetCanDie(false);
     Character* target = nullptr;
@@ -188,6 +207,10 @@ TEST_F(ArenaJourneyTest, FromTheLobbyARoundIsWonByTouchAndTheLobbyComesBack) {
 TEST_F(ArenaJourneyTest, APlayerWhoStandsStillIsHuntedDownAndLoses) {
     StartInLobby(31);
     EnterArena();
+    // The card goes by itself; the controls hint waits for a touch.
+    WaitUntil([] { return Round().Hint().IsShown(); }, 10);
+    Do("touch 7 began 100 700");
+    Do("touch 7 ended 100 700");
     WaitUntil([this] { return !Arena()["result"].IsNull(); }, 90);
     const Json end = Arena();
     EXPECT_EQ(end["result"].String(), "Lose");
@@ -202,12 +225,12 @@ TEST_F(ArenaJourneyTest, ARoundWhoseTargetsAreNotCaughtIsLostWhenTheTimeEnds) {
     // Out of the hunters' reach, so that only the clock can end it.
     CharacterRound::Instance()->Arena().Player().SetCanDie(false);
     WaitUntil([] { return Round().Hint().IsShown(); }, 10);
+    // One touch answers the hint; nothing more is done.
+    Do("touch 7 began 100 700");
+    Do("touch 7 ended 100 700");
     WaitUntil([this] { return !Arena()["result"].IsNull(); }, 120);
     const Json end = Arena();
     EXPECT_EQ(end["result"].String(), "Lose");
-    // A first round played without a touch leaves no hint over the board, and shows it again next time.
-    EXPECT_FALSE(Round().Hint().IsShown());
-    EXPECT_EQ(platform::Preferences::GetInt(ControlsHint::kShownKey), 0);
     EXPECT_EQ(end["timeLeft"].Double(), 0);
     EXPECT_GT(end["player"]["health"].Int(), 0);
     // A lost round has its leaderboard too, with no revive, and the same arena comes again.
@@ -215,7 +238,7 @@ TEST_F(ArenaJourneyTest, ARoundWhoseTargetsAreNotCaughtIsLostWhenTheTimeEnds) {
     EXPECT_FALSE(IsScreenShown("UiLose"));
     Tap("btnNext");
     WaitUntil([] { return CharacterRound::Instance() && Round().Card().IsShown() && !IsLoading(); });
-    Play();
+    PlayOn();
     EXPECT_FALSE(ArenaPrize::IsPaid()) << "a new round";
 }
 
@@ -224,7 +247,7 @@ TEST_F(ArenaJourneyTest, ARoundWhoseTargetsAreNotCaughtIsLostWhenTheTimeEnds) {
 TEST_F(ArenaJourneyTest, APlayerWhoFallsAsItsLastTargetFallsLoses) {
     StartInLobby(31);
     EnterArena();
-    Play();
+    PlayOn();
     PlayerWithHealth& player = Round().Arena().Player();
     Character* last = nullptr;
     for (const auto& figure : Round().Arena().Figures()) {
@@ -257,7 +280,7 @@ TEST_F(ArenaJourneyTest, StandingStillLosesEveryCatchingArenaAndPaysNoMoreThanAL
             const std::string what = fmt::format("Level{} attempt {}", levels[index], attempt);
             const int gold = Profile::GetGold();
             EnterArena();
-            Play();
+            PlayOn();
             const Json end = StandHoldingTheTrigger();
             ASSERT_EQ(end["result"].String(), "Lose") << what << end.Dump();
             const RoundRanking ranking = RoundRanking::Of(Round().Arena(), true);
@@ -289,7 +312,7 @@ TEST_F(ArenaJourneyTest, ARoundWonOnTheClockKeepsThePlayerAsItStood) {
     platform::Preferences::SetInt(ArenaList::kWonKey, static_cast<int>(survive - levels.begin()));
     const int gold = Profile::GetGold();
     EnterArena();
-    Play();
+    PlayOn();
     PlayerWithHealth& player = Round().Arena().Player();
     player.SetCurrentHealth(1);
     QuestTimer* timer = QuestTimer::Running();

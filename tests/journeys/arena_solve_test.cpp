@@ -2,6 +2,7 @@
 
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
+#include "modes/character/input/controls_hint.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
 #include "modes/character/round/role_card.h"
@@ -24,6 +25,8 @@ protected:
     }
     /// Past the card, by a tap as a player would.
     void BeginRound() {
+        // A player who has played a round before: no controls hint holds this one.
+        platform::Preferences::SetInt(ControlsHint::kShownKey, 1);
         Do("touch 5 began 270 480");
         Do("touch 5 ended 270 480");
         WaitUntil([] { return CharacterRound::Instance()->HasBegun() && State() == GameState::IN_GAME; }, 1);

@@ -67,6 +67,25 @@ TEST_F(ArenaStartTest, OverTheCardThePauseButtonPausesAndTheBoostersWait) {
     for (const auto& figure : Round().Arena().Figures()) EXPECT_FALSE(figure.character->IsFreeze());
 }
 
+// Back (Escape on a desktop) pauses play as the pause button does, and closes the pause menu again.
+TEST_F(ArenaStartTest, BackPausesPlayAsThePauseButtonDoes) {
+    StartInLobby(31);
+    EnterArena();
+    TouchOn("RoleCard/card/txtRole");
+    Do("touch 5 began 100 700");
+    Do("touch 5 ended 100 700");
+    ASSERT_TRUE(Round().IsUnderway());
+    Do("key escape");
+    WaitForScreen("UISetting", 1);
+    EXPECT_TRUE(GameManager::Instance()->IsPause());
+    const double timeLeft = Round().TimeLeft();
+    Wait(1);
+    EXPECT_EQ(Round().TimeLeft(), timeLeft) << "the clock stands while paused";
+    Do("key escape");
+    WaitUntil([] { return !GameManager::Instance()->IsPause(); }, 2);
+    EXPECT_FALSE(IsScreenShown("UISetting"));
+}
+
 // A finger on a booster is the booster's: it neither holds the trigger nor steers, where one beside it does.
 TEST_F(ArenaStartTest, AFingerOnABoosterHoldsNoTrigger) {
     StartInLobby(31);

@@ -72,7 +72,7 @@ TEST(ArenaCameraFit, ATallWindowTiltsTheCameraToFillTheBandBetweenTheInterfaceAn
         bool steeper;
     };
     float lastTilt = 0;
-    for (const Case& c : {Case{{1600, 1000}, false}, Case{{1200, 1600}, false}, Case{{540, 960}, true},
+    for (const Case& c : {Case{{1600, 1000}, false}, Case{{1200, 1600}, true}, Case{{540, 960}, true},
                           Case{{1080, 2400}, true}, Case{{720, 2000}, true}}) {
         SCOPED_TRACE(testing::Message() << c.size.width << "x" << c.size.height);
         platform::SetScreenSize(c.size);
@@ -81,7 +81,7 @@ TEST(ArenaCameraFit, ATallWindowTiltsTheCameraToFillTheBandBetweenTheInterfaceAn
         const Extent seen = Seen(camera, 2 * fit.halfSize.x, 2 * fit.halfSize.y);
         EXPECT_GE(seen.low.x, window.x * fit.side - 1);
         EXPECT_LE(seen.high.x, window.x * (1 - fit.side) + 1);
-        EXPECT_GE(seen.low.y, fit.ClearAbove() - 1) << "clear of the ranking";
+        EXPECT_GE(seen.low.y, fit.ClearAbove() - 1) << "clear of the level's bar";
         EXPECT_LE(seen.high.y, window.y - fit.ClearBelow() + 1) << "clear of the thumbs' controls";
         EXPECT_GE(fit.Tilt(), given - 0.01f) << "never flatter than it was set";
         EXPECT_LE(fit.Tilt(), fit.steepest + 0.01f);

@@ -137,9 +137,9 @@ TEST(CharacterArena, AFallenFiguresShadowLiesUnderItsBody) {
     EXPECT_NEAR(shadow->Position().y, police.object.Position().y, 1e-4f) << "on the ground";
 }
 
-// While the vision is on, the figures that the camera cannot see, behind a wall or under a roof, are drawn
-// again over the world, and only they.
-TEST(CharacterArena, VisionDrawsTheHiddenFiguresOverTheWorld) {
+// While the vision is on, every standing figure is marked over the world: those that the camera cannot see,
+// behind a wall or under a roof, as silhouettes, and those in view with a faint glow.
+TEST(CharacterArena, VisionMarksEveryStandingFigureAndDrawsTheHiddenOverTheWorld) {
     CharacterArena& arena = CharacterArena::Build(ActiveScene());
     Camera& camera = *arena.ViewCamera();
     camera.object.Get<ArenaCameraFit>()->SetEnabled(false);
@@ -166,10 +166,14 @@ TEST(CharacterArena, VisionDrawsTheHiddenFiguresOverTheWorld) {
     reveal.SetEnabled(true);
     RunFrames(1);
     EXPECT_EQ(reveal.Revealed(), (std::vector<Character*>{&behindWall, &underRoof}));
-    EXPECT_GT(silhouettes(), 4) << "each of their parts, drawn flat after the world";
+    EXPECT_EQ(reveal.Marked(), (std::vector<Character*>{&behindWall, &inView, &underRoof}));
+    const long drawn = silhouettes();
+    EXPECT_GT(drawn, 6) << "each of their parts, drawn flat after the world";
     arena.Player().Kill(behindWall);
     RunFrames(1);
     EXPECT_EQ(reveal.Revealed(), std::vector<Character*>{&underRoof}) << "the fallen are not shown";
+    EXPECT_EQ(reveal.Marked(), (std::vector<Character*>{&inView, &underRoof}));
+    EXPECT_LT(silhouettes(), drawn);
 }
 
 TEST(CharacterArena, ThePlayerWearsAHatHoldsItsWeaponAndIsTrailedByItsPet) {

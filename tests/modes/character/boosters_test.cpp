@@ -87,10 +87,13 @@ TEST_F(CharacterBoosters, AFreezeHoldsEveryOtherFigureForFifteenSecondsOfPlay) {
     fallen.Die(nullptr);
     FreezeButton& button = Make<FreezeButton>("btnFreeze");
     EXPECT_FALSE(button.videoIcon->IsActive());
+    EXPECT_TRUE(button.face.freeUses->object.IsActive()) << "the free use counted, as the 2D bar counts";
+    EXPECT_EQ(button.face.freeUses->label.Text(), "1");
 
     button.face.button->Click();
     EXPECT_EQ(Preferences::GetInt("BoosterFreeze"), 1);
     EXPECT_TRUE(button.videoIcon->IsActive());
+    EXPECT_FALSE(button.face.freeUses->object.IsActive());
     EXPECT_TRUE(button.IsWindowOpen());
     EXPECT_FALSE(player.IsFreeze());
     EXPECT_TRUE(hunter.IsFreeze() && seeker.IsFreeze());
@@ -152,6 +155,7 @@ TEST_F(CharacterBoosters, TheFirstVisionIsFreeAndTheNextTakesAVideo) {
     VisionButton& first = Make<VisionButton>("btnVision");
     EXPECT_TRUE(first.showSuggestion);
     EXPECT_FALSE(first.videoIcon->IsActive());
+    EXPECT_TRUE(first.face.freeUses->object.IsActive());
     first.face.button->Click();
     EXPECT_TRUE(first.IsVisionActive);
     EXPECT_EQ(shown, 1);
@@ -169,6 +173,7 @@ TEST_F(CharacterBoosters, TheFirstVisionIsFreeAndTheNextTakesAVideo) {
     VisionButton& next = Make<VisionButton>("btnVision2");
     EXPECT_FALSE(next.showSuggestion);
     EXPECT_TRUE(next.videoIcon->IsActive());
+    EXPECT_FALSE(next.face.freeUses->object.IsActive());
     next.Apply();
     EXPECT_FALSE(next.IsVisionActive);
     Wait(kPastVideo);
@@ -217,6 +222,11 @@ TEST_F(CharacterBoosters, QuestTimeShowsWhereARoundIsTimedAndAVideoAddsToIt) {
     auto& timer = ActiveScene().Create("timer").Add<QuestTimer>();
     int timeUps = 0;
     timer.OnTimeUp.Add(WholeRun(), [&] { ++timeUps; });
+    Wait(0.1);
+    EXPECT_TRUE(button.face.button->object.IsActiveInTree()) << "a round to be timed, before it begins";
+    button.face.button->Click();
+    Wait(kPastVideo);
+    EXPECT_EQ(timer.TimeLeft(), 0) << "nothing runs yet to extend";
     timer.Begin(20);
     Wait(0.1);
     EXPECT_TRUE(button.face.button->object.IsActiveInTree());

@@ -3,6 +3,7 @@
 #include "engine/frames.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/box.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -34,6 +35,22 @@ TEST(Leaderboard, RowsWriteRankScaleAndGold) {
     EXPECT_EQ(ingame.txtRank.Text(), "#2");
     EXPECT_EQ(ingame.txtScale.Text(), "x1.5");
     EXPECT_EQ(ingame.txtName.Text(), "Pip");
+
+    // Every name at the row's one size: a long one is cut short, never shrunk, and still fits.
+    for (const char* name : {"Pip", "Super Quick Pickle", "Grandpa Jolly Comet", "Ünïcödé Ōtter Name"}) {
+        ingame.SetLayout({.Rank = 3, .Scale = 1.15f, .Name = name});
+        const TextLayout& laidOut = ingame.txtName.GetLayout();
+        EXPECT_EQ(laidOut.size, ElementLeaderboard::kTextSize) << name;
+        EXPECT_FALSE(ingame.txtName.Overflows()) << name;
+        EXPECT_EQ(ingame.txtRank.GetLayout().size, ElementLeaderboard::kTextSize);
+        EXPECT_EQ(ingame.txtScale.GetLayout().size, ElementLeaderboard::kTextSize) << "x1.15 fits whole";
+        const std::string shown = ingame.txtName.Text();
+        if (shown != name) {
+            EXPECT_TRUE(shown.ends_with("...")) << shown;
+            EXPECT_TRUE(std::string_view(name).starts_with(shown.substr(0, shown.size() - 3))) << shown;
+        }
+    }
+    EXPECT_EQ(ingame.txtName.Text().find("Ünïcödé"), 0u) << "cut between letters, never inside one";
 
     // At the end, only the gold paid shows as gold; every other place shows how far its figure grew.
     auto& endgame = AddChild<ElementLeaderboardEndgame>(canvas, "end");

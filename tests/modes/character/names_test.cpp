@@ -30,13 +30,22 @@ TEST(CharacterNames, KeepsOneNicknameAFigureUntilForgottenAndNeverShares) {
     EXPECT_EQ(NameUtil::GetName(a), again);
 }
 
-TEST(CharacterNames, RepeatsANameOnlyOnceEveryNameIsTaken) {
+// A role's word ("Duck" is in the table) is never a figure's name, however many figures are named: beside
+// the role card it would read as what the figure is.
+TEST(CharacterNames, RepeatsANameOnlyOnceEveryNameIsTakenAndNeverGivesARolesWord) {
     const std::vector<std::string>& table = NameGenerator::Names();
-    const size_t distinct = std::set<std::string>(table.begin(), table.end()).size();
+    std::set<std::string> roleWords;
+    for (const Role role : EnumValues<Role>()) roleWords.insert(EnumName(role));
+    std::set<std::string> usable;
+    for (const std::string& name : table)
+        if (!roleWords.contains(name)) usable.insert(name);
+    ASSERT_LT(usable.size(), std::set<std::string>(table.begin(), table.end()).size())
+        << "a role word to skip";
+    const size_t distinct = usable.size();
     NameUtil::Init();
     std::set<std::string> names;
     for (size_t i = 0; i < distinct; ++i) names.insert(NameUtil::GetName(Figure()));
-    EXPECT_EQ(names.size(), distinct);
+    EXPECT_EQ(names, usable);
     // One more figure than names: it gets a name that another holds, and the draw ends.
     const std::string repeat = NameUtil::GetName(Figure());
     EXPECT_TRUE(names.contains(repeat));

@@ -6,7 +6,9 @@
 #include "core/sound/sound_manager.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
+#include "modes/character/input/controls_hint.h"
 #include "modes/character/round/character_round.h"
+#include "platform/storage/preferences.h"
 #include "support/journey.h"
 
 namespace game {
@@ -15,6 +17,8 @@ namespace {
 class RoundSoundsTest : public JourneyTest {
 protected:
     void EnterArena() {
+        // A player who has played a round before: no controls hint holds this one.
+        platform::Preferences::SetInt(ControlsHint::kShownKey, 1);
         Tap("btnArena");
         WaitUntil([] { return CharacterRound::Instance() && State() == GameState::IN_GAME && !IsLoading(); });
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/arena/character_arena.h"
+#include "modes/character/character/character.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/compass/compass.h"
 #include "modes/character/compass/compass_heading.h"
@@ -63,6 +64,16 @@ TEST_F(ShoulderCameraTest, StandsBehindAndAboveAndTurnsOnlyWithAnAim) {
     }
     shoulder.Turn(30);
     EXPECT_NEAR(shoulder.Yaw(), 30, 1e-3f) << "an aim turns it at once";
+}
+
+// A grown figure is seen from farther back, in step with its size, so that it hides no more of the room.
+TEST_F(ShoulderCameraTest, StandsBackInStepWithTheFiguresGrowth) {
+    Character& grown = figure.Add<Character>();
+    RunFrames(1);
+    const float near = glm::length(eye.Position() - figure.Position());
+    grown.SetScaleRatio(1.6f);
+    RunFrames(120);
+    EXPECT_NEAR(glm::length(eye.Position() - figure.Position()) / near, 1.6f, 0.02f);
 }
 
 TEST_F(ShoulderCameraTest, ComesInFrontOfAWallThatWouldHideTheFigure) {
@@ -130,6 +141,22 @@ TEST(ShoulderCameraFraming, ThePlayerSitsLowInTheMiddleWithLittleFloorBehindItOn
         EXPECT_GT(across(size), widest * 0.75f) << "metres of the room across";
         const Ray top = camera.ScreenToRay({size.width / 2.0f, 0});
         EXPECT_LT(top.direction.y, -std::sin(Radians(20))) << "the top edge shows floor, not sky";
+    }
+
+    // Given the room, a figure at its far wall shows below the level's bar, the player's place kept.
+    const ArenaCameraFit& fit = *camera.object.Get<ArenaCameraFit>();
+    shoulder.roomCentre = fit.centre;
+    shoulder.roomHalf = fit.halfSize;
+    for (const platform::ScreenSize size : {platform::ScreenSize{540, 960}, {1080, 2400}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        platform::SetScreenSize(size);
+        shoulder.Snap();
+        RunFrames(1);
+        const float scale = std::min(size.width / 1080.0f, size.height / 1920.0f);
+        const Vec3 head(0, shoulder.figureHeight, fit.halfSize.y);
+        EXPECT_GE(camera.WorldToScreen(head).y, shoulder.clearTop * scale - 1) << "below the bar";
+        const Vec3 seen = camera.WorldToScreen(feet + Vec3(0, shoulder.lookHeight, 0));
+        EXPECT_NEAR(seen.y / size.height, shoulder.spot, 0.005f);
     }
 }
 

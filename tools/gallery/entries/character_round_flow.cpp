@@ -2,6 +2,7 @@
 #include "gallery/gallery.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
+#include "modes/character/input/controls_hint.h"
 #include "modes/character/round/arena_layout.h"
 #include "modes/character/round/btn_arena.h"
 #include "modes/character/round/character_round.h"
@@ -28,6 +29,9 @@ CharacterRound& PlayArena(Driver& driver) {
     CharacterRound& round = EnterArena(driver);
     platform::FeedKey(platform::Key::W);
     driver.WaitUntil([&round] { return round.HasBegun(); }, 2);
+    // The first round's controls hint holds it until the next key.
+    if (round.Hint().IsShown()) platform::FeedKey(platform::Key::W);
+    driver.WaitUntil([&round] { return round.IsUnderway(); }, 2);
     float growth = 1.3f;
     for (const auto& figure : round.Arena().Figures()) {
         Character& character = *figure.character;

@@ -109,6 +109,8 @@ const GalleryEntry vision({.name = "CharacterRound_vision",
 
 /// Vision once the hunted have hidden in the wardrobes: they show through the roofs and walls.
 const GalleryEntry revealed({.name = "CharacterRound_revealed",
+                             // A player who has played before: the round runs while nothing is touched.
+                             .prepare = [] { platform::Preferences::SetInt(ControlsHint::kShownKey, 1); },
                              .open =
                                  [](Driver& driver) {
                                      EnterArena(driver);

@@ -25,13 +25,14 @@ public:
     Vec2 halfSize{6, 6};
     float height = 1.2f;
     /// The least margins: shares of the window's width kept clear at each side, and of its height at the top
-    /// (the title and the compass) and at the bottom.
+    /// (the level's bar) and at the bottom.
     float side = 0.03f;
-    float top = 0.18f;
+    float top = 0.13f;
     float bottom = 0.08f;
     /// Design pixels (of the interface's 1080x1920) clear of the room where the window is tall enough: the
-    /// title, compass and ranking at the top, and the thumbs' controls at the bottom.
-    float clearTop = 660;
+    /// level's bar at the top (its pause button, title, kill counter and clock), so that the far wall sits
+    /// below it, and the thumbs' controls at the bottom.
+    float clearTop = 250;
     float clearBottom = 500;
     /// Degrees below the horizon; the most the camera tilts on a tall window.
     float steepest = 82;

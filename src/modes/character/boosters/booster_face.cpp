@@ -14,7 +14,14 @@ BoosterFace AddBoosterFace(ParentObject parent, Sprite picture, std::string name
                        .Pin(Anchor::TopRight, {14, 14})
                        .Sized(64, 64);
     AddChild<Image>(video, "sign", "glyphs/video").Sized(40, 40);
-    return {button, video.object};
+    Badge& count =
+        AddChild<Badge>(parent, "freeUses", "1").Pin(Anchor::TopRight, {14, 14}).Sized(64, 64).Hidden();
+    return {button, video.object, count};
+}
+
+void BoosterFace::ShowNextUse(bool free) const {
+    freeUses->object.SetActive(free);
+    videoIcon->SetActive(!free);
 }
 
 bool IsFreeUseOpen(std::string_view key) {

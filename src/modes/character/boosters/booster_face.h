@@ -10,10 +10,15 @@
 namespace game {
 
 /// What a booster button of a round is made of: a square slab with the booster's picture and name, and in its
-/// corner the video badge, shown while the next use takes a video.
+/// corner the badge of the next use, as the screw puzzle's booster bar shows it: the count of free uses
+/// while one is left ("1"), else the video badge, as the next use takes a video.
 struct BoosterFace {
     Ref<SlabButton> button;
     Ref<Object> videoIcon;
+    Ref<Badge> freeUses;
+
+    /// Shows the count badge for a free use to come, the video badge otherwise.
+    void ShowNextUse(bool free) const;
 };
 
 /// Fills `parent`, a widget of `kBoosterFaceSize` (or stretched to one), with the button `btnApply`.

@@ -25,7 +25,7 @@ void FreezeButton::OnCreate() {
 }
 
 void FreezeButton::OnEnable() {
-    videoIcon->SetActive(!IsFreeUseOpen(kFreeKey));
+    face.ShowNextUse(IsFreeUseOpen(kFreeKey));
 }
 
 void FreezeButton::OnDisable() {
@@ -37,7 +37,7 @@ void FreezeButton::Apply() {
     if (IsFreeUseOpen(kFreeKey)) {
         MarkFreeUseTaken(kFreeKey);
         StartWindow(kDurationSeconds);
-        videoIcon->SetActive(true);
+        face.ShowNextUse(false);
         return;
     }
     PellinoAdManager::ShowAdsReward(

@@ -34,7 +34,8 @@ void QuestTimeButton::AddTime() {
 }
 
 void QuestTimeButton::ShowWhereTimed() {
-    const bool isTimed = QuestTimer::Running() != nullptr;
+    // From the role card on, so that the booster column stands still as play begins.
+    const bool isTimed = QuestTimer::Timing() != nullptr;
     if (content->IsActive() != isTimed) content->SetActive(isTimed);
 }
 

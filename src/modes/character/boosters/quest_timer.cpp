@@ -10,6 +10,7 @@ namespace game {
 void QuestTimer::Begin(float seconds) {
     timeLeft = std::max(seconds, 0.0f);
     isRunning = true;
+    hasBegun = true;
 }
 
 void QuestTimer::Extend(float seconds) {
@@ -19,6 +20,13 @@ void QuestTimer::Extend(float seconds) {
 QuestTimer* QuestTimer::Running() {
     const std::vector<QuestTimer*>& timers = Enabled();
     const auto found = std::ranges::find_if(timers, &QuestTimer::IsRunning);
+    return found == timers.end() ? nullptr : *found;
+}
+
+QuestTimer* QuestTimer::Timing() {
+    const std::vector<QuestTimer*>& timers = Enabled();
+    const auto found = std::ranges::find_if(
+        timers, [](const QuestTimer* timer) { return timer->isRunning || !timer->hasBegun; });
     return found == timers.end() ? nullptr : *found;
 }
 

@@ -28,6 +28,8 @@ public:
 
     /// The first enabled timer that is running, or null.
     static QuestTimer* Running();
+    /// The first enabled timer that is running or has yet to begin (a round's under its role card), or null.
+    static QuestTimer* Timing();
 
     void OnCreate() override;
     void OnEnable() override;
@@ -39,6 +41,7 @@ private:
 
     float timeLeft = 0;
     bool isRunning = false;
+    bool hasBegun = false;
 };
 
 } // namespace game

@@ -11,9 +11,10 @@
 namespace game {
 
 ScreenLook VisionButton::EyeLook() {
-    return {.tint = Color::Hex(0x4A36B0).WithAlpha(0.3f),
-            .vignette = Color::Hex(0x150B3A).WithAlpha(0.85f),
-            .vignetteWidth = 0.45f};
+    // Light enough that a figure near the edge, a hunter coming on, still reads in its own colours.
+    return {.tint = Color::Hex(0x4A36B0).WithAlpha(0.18f),
+            .vignette = Color::Hex(0x150B3A).WithAlpha(0.55f),
+            .vignetteWidth = 0.3f};
 }
 
 VisionButton::VisionButton() {
@@ -42,7 +43,7 @@ void VisionButton::OnEnable() {
     current_time = kHintPeriodSeconds - kFirstHintSeconds;
     suggestHand->SetActive(false);
     showSuggestion = IsFreeUseOpen(kFreeKey);
-    videoIcon->SetActive(!showSuggestion);
+    face.ShowNextUse(showSuggestion);
 }
 
 void VisionButton::OnUpdate() {
@@ -75,7 +76,7 @@ void VisionButton::ShowEnemies() {
     if (showSuggestion) {
         showSuggestion = false;
         MarkFreeUseTaken(kFreeKey);
-        videoIcon->SetActive(true);
+        face.ShowNextUse(false);
     }
     object.SetActive(false);
 }

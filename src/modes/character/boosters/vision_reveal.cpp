@@ -6,7 +6,12 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/ui/box.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/world_anchor.h"
 #include "modes/character/character/character.h"
+#include "screens/kit/kit.h"
 
 namespace game {
 namespace {
@@ -15,9 +20,12 @@ namespace {
 /// chest and the head. A figure is hidden when neither is in view.
 constexpr float kLookHeights[] = {1.0f, 1.6f};
 /// How the silhouette is painted: the figure's colour, lightened, and a little see-through so that what
-/// stands in front of it still reads.
+/// stands in front of it still reads; a figure in view only glows, so that its own look still shows.
 constexpr float kLighten = 0.3f;
 constexpr float kOpacity = 0.8f;
+constexpr float kGlowOpacity = 0.35f;
+/// Metres over the feet, before a figure's growth, of the mark over its head.
+constexpr float kMarkHeight = 2.3f;
 
 void CollectRenderers(Object& object, std::vector<Ref<MeshRenderer>>& into) {
     if (!object.IsActive()) return;
@@ -41,8 +49,37 @@ void VisionReveal::OnCreate() {
     }
 }
 
+void VisionReveal::OnEnable() {
+    Renderer::OnEnable();
+    if (marks) marks->SetActive(true);
+}
+
+void VisionReveal::OnDisable() {
+    Renderer::OnDisable();
+    if (marks) marks->SetActive(false);
+}
+
+void VisionReveal::MarkOn(Object& canvas) {
+    marks = &AddChild(canvas, "VisionMarks").Stretch().object;
+    // Shown only from the vision's start (OnEnable) to its end.
+    marks->SetActive(false);
+}
+
 void VisionReveal::Watch(Character& figure, Color color) {
-    watched.push_back({&figure, color});
+    Watched& entry = watched.emplace_back(Watched{&figure, color, {}});
+    if (!marks) return;
+    // A disc in the figure's colour with a person on it, in step with the world's scale like the health bar.
+    WorldAnchor& anchor = AddChild<WorldAnchor>(*marks, figure.object.name + "Mark");
+    anchor.target = &figure.object;
+    anchor.camera = camera;
+    anchor.offset = {0, kMarkHeight, 0};
+    anchor.scaleDistance = 10;
+    anchor.minScale = 0.6f;
+    anchor.maxScale = 1.3f;
+    AddChild<Box>(anchor, "ring", kWhite, Box::kRound).Sized(76, 76);
+    AddChild<Box>(anchor, "disc", color, Box::kRound).Sized(62, 62);
+    AddChild<Image>(anchor, "person", "glyphs/person").Sized(40, 40);
+    entry.mark = &anchor;
 }
 
 bool VisionReveal::IsHidden(const Character& figure) const {
@@ -64,35 +101,53 @@ bool VisionReveal::IsHidden(const Character& figure) const {
 
 void VisionReveal::OnLateUpdate() {
     revealed.clear();
+    marked.clear();
     parts.clear();
     std::vector<Ref<MeshRenderer>> found;
     for (const Watched& entry : watched) {
         Character* figure = entry.figure.Get();
-        if (!figure || figure->IsPlayer() || !figure->IsAlive() || !IsHidden(*figure)) continue;
-        revealed.emplace_back(figure);
+        const bool standing = figure && !figure->IsPlayer() && figure->IsAlive();
+        if (WorldAnchor* mark = entry.mark.Get()) {
+            if (mark->object.IsActive() != standing) mark->object.SetActive(standing);
+            if (standing) mark->offset.y = kMarkHeight * figure->ScaleRatio();
+        }
+        if (!standing) continue;
+        marked.emplace_back(figure);
+        const bool hidden = IsHidden(*figure);
+        if (hidden) revealed.emplace_back(figure);
         Object* body = figure->aliveCharacter.Get();
         if (!body) continue;
         found.clear();
         CollectRenderers(*body, found);
-        for (const Ref<MeshRenderer>& renderer : found) parts.push_back({renderer, entry.color});
+        const Color color = entry.color.Lighter(kLighten).WithAlpha(hidden ? kOpacity : kGlowOpacity);
+        for (const Ref<MeshRenderer>& renderer : found) parts.push_back({renderer, color});
     }
 }
 
-std::vector<Character*> VisionReveal::Revealed() const {
+namespace {
+
+std::vector<Character*> Standing(const std::vector<Ref<Character>>& held) {
     std::vector<Character*> figures;
-    for (const Ref<Character>& figure : revealed)
+    for (const Ref<Character>& figure : held)
         if (figure) figures.push_back(figure.Get());
     return figures;
+}
+
+} // namespace
+
+std::vector<Character*> VisionReveal::Revealed() const {
+    return Standing(revealed);
+}
+
+std::vector<Character*> VisionReveal::Marked() const {
+    return Standing(marked);
 }
 
 void VisionReveal::Record(DrawList& list, const CameraView& view) const {
     for (const Part& part : parts) {
         const MeshRenderer* renderer = part.renderer.Get();
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
-        const MeshPaint paint{.color = part.color.Lighter(kLighten).WithAlpha(kOpacity),
-                              .lit = false,
-                              .gloss = 0,
-                              .additive = true};
+        const MeshPaint paint{.color = part.color, .lit = false, .gloss = 0, .additive = true};
         list.AddMesh(
             {renderer->mesh, view.worldToView * renderer->object.WorldMatrix(), view.projection, paint});
     }

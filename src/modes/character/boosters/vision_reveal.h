@@ -10,31 +10,40 @@
 namespace engine {
 class Camera;
 class MeshRenderer;
+class WorldAnchor;
 } // namespace engine
 
 namespace game {
 
 class Character;
 
-/// What the vision booster shows besides its look: every watched figure that the camera cannot see, behind a
-/// wall, a toy or a door or under a wardrobe's roof, drawn again over the world as a bright silhouette in
-/// its colour. It draws only while the vision is on (between the broker's `OnShowEnemy` and `OnHideEnemy`),
-/// and then only the hidden, so a look costs a few flat meshes.
+/// What the vision booster shows besides its look: every watched figure that stands, marked over the world
+/// in its colour, so that a vision always shows where they are. One that the camera cannot see, behind a
+/// wall, a toy or a door or under a wardrobe's roof, is drawn again as a bright silhouette; one in view
+/// glows faintly, its own colours still showing through. It draws only while the vision is on (between the
+/// broker's `OnShowEnemy` and `OnHideEnemy`), so a look costs a few flat meshes. Given a canvas, it also pins
+/// a mark in the figure's colour over each one's head, which shows wherever the figure stands.
 class VisionReveal : public Renderer {
 public:
     /// Seen by this camera; `blockers` are the layers of what stands in the way.
     VisionReveal(Camera& camera, LayerMask blockers);
 
-    /// Shows this figure in this colour while it is hidden.
+    /// Pins the marks of the figures watched from now on to this canvas.
+    void MarkOn(Object& canvas);
+    /// Marks this figure in this colour while it stands.
     void Watch(Character& figure, Color color);
     /// Floor areas (x and z, in the world) under a roof: a figure standing there is hidden from above.
     std::vector<Bounds2> roofs;
 
-    /// The figures drawn now, as of the last late step.
+    /// The figures drawn as silhouettes now, the hidden, as of the last late step.
     std::vector<Character*> Revealed() const;
+    /// Every figure marked now, hidden or in view.
+    std::vector<Character*> Marked() const;
     bool IsHidden(const Character& figure) const;
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
     void Record(DrawList& list, const CameraView& view) const override;
     bool RecordsOnlyMeshes() const override { return true; }
@@ -43,9 +52,12 @@ private:
     struct Watched {
         Ref<Character> figure;
         Color color;
+        /// Over its head, on the canvas; may be empty.
+        Ref<WorldAnchor> mark;
     };
     struct Part {
         Ref<MeshRenderer> renderer;
+        /// With the opacity it is drawn at.
         Color color;
     };
 
@@ -53,7 +65,10 @@ private:
     LayerMask blockers;
     std::vector<Watched> watched;
     std::vector<Ref<Character>> revealed;
+    std::vector<Ref<Character>> marked;
     std::vector<Part> parts;
+    /// The marks' parent, shown while the vision is on.
+    Ref<Object> marks;
 };
 
 } // namespace game

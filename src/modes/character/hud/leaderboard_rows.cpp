@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/text/text_layout.h"
 #include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "screens/kit/text.h"
@@ -22,16 +23,32 @@ namespace {
 constexpr Color kRowBack = palette::kInk.WithAlpha(0.42f);
 constexpr Color kMyRowBack = palette::kConfirm.WithAlpha(0.85f);
 
+/// The longest start of `text` that, with "...", takes no more than `width` at the label's style.
+std::string CutToWidth(const Label& label, const std::string& text, float width) {
+    if (MeasureText(text, label.Style()).x <= width) return text;
+    std::string cut = text;
+    while (!cut.empty()) {
+        // Back by one character, not one byte, so that a typed name is never cut inside a letter.
+        do cut.pop_back();
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
+        if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        if (MeasureText(cut + "...", label.Style()).x <= width) return cut + "...";
+    }
+    return "...";
+}
+
 } // namespace
 
 ElementLeaderboard::ElementLeaderboard()
     : back(AddChild<Box>(this, "back", kRowBack, Box::kRound).Stretch()),
-      txtRank(AddHeading(this, "txtRank", "", 24).Pin(Anchor::Left, {12, 0}).Sized(50, 34)),
-      txtName(AddHeading(this, "txtName", "", 24).Pin(Anchor::Left, {62, 0}).Sized(140, 34)),
-      txtScale(
-          AddHeading(this, "txtScale", "", 24, palette::kInk).Pin(Anchor::Right, {-12, 0}).Sized(58, 34)) {
+      txtRank(AddHeading(this, "txtRank", "", kTextSize).Pin(Anchor::Left, {14, 0}).Sized(58, 42)),
+      txtName(AddHeading(this, "txtName", "", kTextSize).Pin(Anchor::Left, {74, 0}).Sized(kNameWidth, 42)),
+      txtScale(AddHeading(this, "txtScale", "", kTextSize, palette::kInk)
+                   .Pin(Anchor::Right, {-14, 0})
+                   .Sized(90, 42)) {
     txtRank.SetAlignment(Anchor::Left);
-    txtName.SetAlignment(Anchor::Left);
+    txtName.SetAlignment(Anchor::Left).SetShrinkToFit(0);
     txtScale.SetAlignment(Anchor::Right).SetColor(palette::kGold);
     Sized(kSize);
 }
@@ -45,7 +62,7 @@ void ElementLeaderboard::SetHighlighted(bool mine) {
 void ElementLeaderboard::SetLayout(const InfoElementLeaderboard& info) {
     txtRank.SetText(fmt::format("#{}", info.Rank));
     txtScale.SetText(FormatLeaderboardScale(info.Scale));
-    txtName.SetText(info.Name);
+    txtName.SetText(CutToWidth(txtName, info.Name, kNameWidth));
 }
 
 ElementLeaderboardEndgame::ElementLeaderboardEndgame()

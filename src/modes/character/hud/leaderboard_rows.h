@@ -20,11 +20,14 @@ struct InfoElementLeaderboard {
 /// A growth factor as the boards show it: "x1.5", at most two decimals and no trailing zeros.
 std::string FormatLeaderboardScale(float scale);
 
-/// A row of the ranking shown during a round: "#2", the name and "x1.5".
+/// A row of the ranking shown during a round: "#2", the name and "x1.5", all at one font size: a name too
+/// long for its place is cut short with "..." rather than shrunk, so every row reads alike.
 class ElementLeaderboard : public Placed<ElementLeaderboard> {
 public:
-    /// Design pixels: small enough to leave the room in view.
-    static constexpr Vec2 kSize{280, 44};
+    /// Design pixels: large enough to read on a phone held upright, small enough to leave the room in view.
+    static constexpr Vec2 kSize{400, 58};
+    static constexpr float kTextSize = 30;
+    static constexpr float kNameWidth = 216;
 
     ElementLeaderboard();
 

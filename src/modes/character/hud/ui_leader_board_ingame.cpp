@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr float kRowStep = ElementLeaderboard::kSize.y + 6;
+constexpr float kRowStep = ElementLeaderboard::kSize.y + 4;
 /// At the left edge, a little above the middle: clear of the top of the screen, where the room ahead is
 /// seen, and above the steering thumb's place.
 constexpr Vec2 kFirstRow{16, 130};

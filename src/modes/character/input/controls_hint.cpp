@@ -11,11 +11,11 @@
 namespace game {
 namespace {
 
-/// A short line on a dark pill, above the place it speaks of.
-void AddTip(ParentObject parent, std::string name, std::string text, Vec2 at) {
+/// A short line on a dark pill beside the place it speaks of; `width` in design pixels.
+void AddTip(ParentObject parent, std::string name, std::string text, Vec2 at, float width) {
     Box& pill = AddChild<Box>(parent, std::move(name), palette::kInk.WithAlpha(0.78f), Box::kRound)
                     .PinCenter(Anchor::Bottom, at)
-                    .Sized(340, 112);
+                    .Sized(width, 112);
     AddHeading(pill, "text", std::move(text), 34).Stretch({18, 6, 18, 6});
 }
 
@@ -28,13 +28,15 @@ ControlsHint::ControlsHint() {
     const float thumbY = FloatingJoystick::kRadius + 200;
     Rect& left = AddChild(this, "steer").Stretch();
     left.SetAnchors({0, 0}, {0.5f, 1});
-    AddTip(left, "tip", "Drag here\nto run", {0, thumbY + FloatingJoystick::kRadius + 80});
+    // A little left of the half's middle, so that it stays clear of the player standing in the window's.
+    AddTip(left, "tip", "Drag here\nto run", {-40, thumbY + FloatingJoystick::kRadius + 80}, 320);
     Image& steer = AddPointingHand(left, "hand", 150).PinCenter(Anchor::Bottom, {0, thumbY});
     Ambient::Loop(TweenLocalMove(steer.object, steer.object.LocalPosition() + Vec3(70, 90, 0), 0.9f));
 
     Rect& right = AddChild(this, "strike").Stretch();
     right.SetAnchors({0.5f, 0}, {1, 1});
-    AddTip(right, "tip", "Hold to strike\ndrag to turn", {-40, 540});
+    // Low beside the fire button, to its left, under the player's feet rather than over its figure.
+    AddTip(right, "tip", "Hold to strike\ndrag to turn", {-185, 330}, 290);
     Image& strike = AddPointingHand(right, "hand", 150).PinCenter(Anchor::BottomRight, {-190, 330});
     strike.object.Add<Pulse>(0.12f, 0.9f);
     object.SetActive(false);

@@ -7,7 +7,7 @@ namespace game {
 
 /// How a round is played, shown once to a first-time player as play begins: a thumb on the left that drags
 /// to run, and one on the right that holds to strike and drags to turn. It goes at the player's first
-/// finger or key, and is remembered so that it never shows again.
+/// finger or key, and is remembered so that it never shows again; the round waits for it.
 class ControlsHint : public Placed<ControlsHint> {
 public:
     /// 1 once the hint has been seen through.
@@ -18,8 +18,6 @@ public:
     /// Shows the hint unless it has been seen through before.
     void ShowOnce();
     bool IsShown() const { return object.IsActive(); }
-    /// Takes the hint away unanswered, so that it still shows on a later round.
-    void PutAway() { object.SetActive(false); }
 
     void OnUpdate() override;
 

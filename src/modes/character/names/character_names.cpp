@@ -1,3 +1,4 @@
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -19,10 +20,28 @@ std::map<const Character*, Nickname>& CharacterName() {
     return names;
 }
 
+/// Whether a nickname is the word of a role ("Duck"), which beside the role card's "POLICE" would read as
+/// what the figure is rather than who.
+bool IsRoleWord(std::string_view name) {
+    const auto lower = [](std::string_view text) {
+        std::string out(text);
+        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    static const std::set<std::string> words = [&lower] {
+        std::set<std::string> made;
+        for (const Role role : EnumValues<Role>()) made.insert(lower(EnumName(role)));
+        return made;
+    }();
+    return words.contains(lower(name));
+}
+
 size_t DistinctNames() {
     static const size_t count = [] {
-        const std::vector<std::string>& table = NameGenerator::Names();
-        return std::set<std::string>(table.begin(), table.end()).size();
+        std::set<std::string> distinct;
+        for (const std::string& name : NameGenerator::Names())
+            if (!IsRoleWord(name)) distinct.insert(name);
+        return distinct.size();
     }();
     return count;
 }
@@ -46,7 +65,7 @@ std::string NameUtil::GetName(const Character& character) {
     std::string name;
     do {
         name = table[Random::Shared().Range(0, static_cast<int>(table.size()))];
-    } while (!mayRepeat && taken.contains(name));
+    } while (IsRoleWord(name) || (!mayRepeat && taken.contains(name)));
     names[&character] = {Ref<const Character>(&character), name};
     return name;
 }

@@ -16,8 +16,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
+#include "engine/ui/ui_input.h"
 #include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/boosters/freeze_button.h"
@@ -54,6 +56,7 @@
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
 #include "screens/overlays/popup_dialog_canvas.h"
+#include "screens/router/ui_controller.h"
 #include "services/ads/banner_suspension.h"
 
 namespace game {
@@ -155,6 +158,11 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     if (Camera* camera = arena.ViewCamera()) {
         round.shoulder = &camera->object.Add<ShoulderCamera>();
         round.shoulder->target = &arena.Player().object;
+        // The room that the role card's view shows whole: in play its far side stays clear of the bar.
+        if (const ArenaCameraFit* fit = camera->object.Get<ArenaCameraFit>()) {
+            round.shoulder->roomCentre = fit->centre;
+            round.shoulder->roomHalf = fit->halfSize;
+        }
         round.shoulder->SetEnabled(false);
     }
     for (const Vec3& at : layout.traps) {
@@ -185,11 +193,12 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
         strip.AddMarker(figure.character->object, hunted ? palette::kConfirm : palette::kWarning);
     }
-    // What the vision booster reveals: the others, in their compass colours, behind walls, toys and doors
-    // and under the wardrobes' roofs.
+    // What the vision booster reveals: the others, in their compass colours, marked over their heads, and
+    // drawn again where they stand behind walls, toys and doors or under the wardrobes' roofs.
     if (Camera* camera = arena.ViewCamera()) {
         VisionReveal& reveal =
             scene.Create("VisionReveal").Add<VisionReveal>(*camera, MaskOf(layers::kDefault));
+        reveal.MarkOn(canvas);
         for (const auto& figure : arena.Figures()) {
             if (!figure.character || figure.character->IsPlayer()) continue;
             const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
@@ -278,14 +287,20 @@ void CharacterRound::Begin() {
     SetBoostersLive(true);
     controlsHint->ShowOnce();
     ArenaPrize::BeginRound();
-    // Surviving, the end of the time is the win, as long as the player stands.
-    timer->OnTimeUp.Add(
-        this, [this] { Finish(layout.goal == ArenaLayout::Goal::Survive && arena->Player().IsAlive()); });
-    timer->Begin(layout.seconds);
     if (shoulder) {
         if (ArenaCameraFit* fit = shoulder->object.Get<ArenaCameraFit>()) fit->SetEnabled(false);
         shoulder->SetEnabled(true);
     }
+    // Under the first round's controls hint, as under the role card, nothing moves until the first touch.
+    if (!controlsHint->IsShown()) GetUnderway();
+}
+
+void CharacterRound::GetUnderway() {
+    underway = true;
+    // Surviving, the end of the time is the win, as long as the player stands.
+    timer->OnTimeUp.Add(
+        this, [this] { Finish(layout.goal == ArenaLayout::Goal::Survive && arena->Player().IsAlive()); });
+    timer->Begin(layout.seconds);
     figures = std::make_unique<RoundFigures>(*arena, layout);
     figures->Begin(static_cast<float>(Time::Elapsed()), kHeadStart);
     for (const auto& figure : arena->Figures()) {
@@ -303,7 +318,7 @@ bool CharacterRound::IsPlaying() const {
     // A paused game holds its result back until the resume; deciding meanwhile would decide every frame.
     const bool inGame =
         !manager || (manager->CurrentGameState() == GameState::IN_GAME && !manager->IsPause());
-    return begun && inGame && level && level->Result() == LevelResult::NotDecided;
+    return underway && inGame && level && level->Result() == LevelResult::NotDecided;
 }
 
 void CharacterRound::HoldForToast() {
@@ -320,6 +335,16 @@ void CharacterRound::HoldForToast() {
         heldForToast = false;
         if (manager->IsPause()) manager->Resume();
     }
+}
+
+void CharacterRound::PauseOnBack() {
+    // Back (Escape on a desktop) pauses play as the pause button does; over the pause menu, a toast or the
+    // end board, the game is paused or the round decided, and the key is theirs.
+    const GameManager* manager = GameManager::Instance();
+    if (!manager || manager->IsPause() || manager->CurrentGameState() != GameState::IN_GAME) return;
+    if (!level || level->Result() != LevelResult::NotDecided) return;
+    Button* pause = Screens().PauseButton.Get();
+    if (pause && pause->object.IsActiveInTree() && TakeBackPress()) pause->Click();
 }
 
 RoleCard& CharacterRound::Card() const {
@@ -346,7 +371,7 @@ UiLeaderBoardEndgame& CharacterRound::EndBoard() {
 }
 
 float CharacterRound::TimeLeft() const {
-    if (!begun) return layout.seconds;
+    if (!underway) return layout.seconds;
     return timer ? timer->TimeLeft() : 0;
 }
 
@@ -376,6 +401,11 @@ void CharacterRound::OnUpdate() {
         const GameManager* manager = GameManager::Instance();
         if (!roleShown && (!manager || manager->CurrentGameState() == GameState::IN_GAME)) ShowRole();
         return;
+    }
+    PauseOnBack();
+    if (!underway) {
+        if (controlsHint->IsShown()) return;
+        GetUnderway();
     }
     HoldForToast();
     if (!IsPlaying()) return;
@@ -492,8 +522,6 @@ void CharacterRound::Finish(bool won) {
     player.SetCanDie(false);
     if (NavAgent& agent = player.NavMeshAgent(); agent.IsOnNavMesh())
         agent.SetDestination(player.object.Position());
-    // A hint the player never answered is no help over the end board; it shows again next round.
-    controlsHint->PutAway();
     LogInfo("<color=cyan>ARENA: {} after {} kills</color>", won ? "won" : "lost", kills);
     // In the frame of the win, so that the next round is the next arena whatever happens after.
     if (won) ArenaList::AddWin();

@@ -59,6 +59,9 @@ public:
     float TimeLeft() const;
     /// Whether play has begun: the role card has gone.
     bool HasBegun() const { return begun; }
+    /// Whether the clock runs and the figures go: play has begun and the first round's controls hint, if it
+    /// showed, has been answered.
+    bool IsUnderway() const { return underway; }
     RoleCard& Card() const;
     ControlsHint& Hint() const;
     RoundHud& Hud() const;
@@ -73,6 +76,7 @@ private:
     void ShowRole();
     void Play();
     void Begin();
+    void GetUnderway();
     void ShowResult();
     void SteerPlayer();
     void StrikePressed(Character& player);
@@ -82,6 +86,7 @@ private:
     void Finish(bool won);
     bool IsPlaying() const;
     void HoldForToast();
+    void PauseOnBack();
     void SetBoostersLive(bool live);
 
     ArenaLayout layout;
@@ -101,6 +106,7 @@ private:
     int kills = 0;
     bool roleShown = false;
     bool begun = false;
+    bool underway = false;
     /// The round paused the game itself while a toast stands over it.
     bool heldForToast = false;
     float playerCooldown = 0;

@@ -8,7 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
-#include "modes/character/character/character_types.h"
+#include "engine/ui/canvas_space.h"
+#include "modes/character/character/character.h"
 #include "platform/input.h"
 
 namespace game {
@@ -30,6 +31,12 @@ float Wrapped(float degrees) {
 /// The share of the way that an ease of `seconds` closes in `delta`.
 float Eased(float delta, float seconds) {
     return seconds > 0 ? 1 - std::exp(-delta / seconds) : 1;
+}
+
+/// The target's size: its figure's `ScaleRatio`, or 1 for an object that is no figure.
+float SizeOf(const Object& target) {
+    const Character* figure = target.Get<Character>();
+    return figure ? std::max(figure->ScaleRatio(), 0.1f) : 1.0f;
 }
 
 /// Metres kept between the camera and a wall that brings it in.
@@ -63,7 +70,8 @@ void ShoulderCamera::OnEnable() {
     fromPosition = object.Position();
     fromRotation = object.Rotation();
     yaw = HeadingOf(target->Rotation(), yaw);
-    focus = target->Position() + Vec3(0, lookHeight, 0);
+    grown = SizeOf(*target);
+    focus = target->Position() + Vec3(0, lookHeight * grown, 0);
     placed = true;
     glided = glide > 0 ? 0 : 1;
     Place(glided);
@@ -72,7 +80,8 @@ void ShoulderCamera::OnEnable() {
 void ShoulderCamera::Snap() {
     if (!target) return;
     yaw = HeadingOf(target->Rotation(), yaw);
-    focus = target->Position() + Vec3(0, lookHeight, 0);
+    grown = SizeOf(*target);
+    focus = target->Position() + Vec3(0, lookHeight * grown, 0);
     placed = true;
     glided = 1;
     Place(1);
@@ -87,7 +96,8 @@ void ShoulderCamera::OnLateUpdate() {
     if (!placed) Snap();
     const float delta = Time::Delta();
     if (delta <= 0) return;
-    const Vec3 wanted = target->Position() + Vec3(0, lookHeight, 0);
+    grown += (SizeOf(*target) - grown) * Eased(delta, growEase);
+    const Vec3 wanted = target->Position() + Vec3(0, lookHeight * grown, 0);
     focus += (wanted - focus) * Eased(delta, followEase);
     if (glided < 1) glided = glide > 0 ? std::min(1.0f, glided + delta / glide) : 1;
     Place(glided);
@@ -98,21 +108,59 @@ float ShoulderCamera::Tilt() const {
     return std::clamp(std::max(pitch, halfHeight + kTopBelowHorizon), pitch, 80.0f);
 }
 
+Vec3 ShoulderCamera::Seat(float back, float down, float halfHeight) const {
+    const Vec3 forward = FlatForward() * std::cos(down) - Vec3(0, std::sin(down), 0);
+    // The target's point shows `spot` down the window where, seen from `back` metres, it lies so far
+    // behind the point looked at: (2 spot - 1) times the view's half height, at its depth.
+    float ahead = lookAhead * grown;
+    if (halfHeight > 0) {
+        const float below = (2 * spot - 1) * halfHeight;
+        ahead = back * below / (std::sin(down) + below * std::cos(down));
+    }
+    return focus + FlatForward() * ahead - forward * back;
+}
+
+float ShoulderCamera::KeepTheFarSideInView(float least, float down, float halfHeight) const {
+    const platform::ScreenSize window = platform::GetScreenSize();
+    if (roomHalf.x <= 0 || roomHalf.y <= 0 || halfHeight <= 0 || window.height <= 0) return least;
+    // The room's farthest floor along the view, at a figure's height there.
+    const Vec3 ahead = FlatForward();
+    const Vec2 from = Vec2(roomCentre.x - focus.x, roomCentre.z - focus.z);
+    const float far = glm::dot(from, Vec2(ahead.x, ahead.z)) + roomHalf.x * std::abs(ahead.x) +
+                      roomHalf.y * std::abs(ahead.z);
+    if (far <= 0) return least;
+    const Vec3 farSide(focus.x + ahead.x * far, roomCentre.y + figureHeight, focus.z + ahead.z * far);
+    // The tangent, up from the middle of the view, of the bar's lower edge.
+    const float scale = std::min(window.width / engine::kDesignSize.x, window.height / engine::kDesignSize.y);
+    const float edge = halfHeight * (1 - 2 * clearTop * scale / window.height);
+    const Vec3 forward = ahead * std::cos(down) - Vec3(0, std::sin(down), 0);
+    const Vec3 up = ahead * std::sin(down) + Vec3(0, std::cos(down), 0);
+    const auto clear = [&](float back) {
+        const Vec3 seen = farSide - Seat(back, down, halfHeight);
+        const float depth = glm::dot(seen, forward);
+        return depth > 0 && glm::dot(seen, up) <= edge * depth;
+    };
+    if (clear(least)) return least;
+    float low = least;
+    float high = least * std::max(farthest, 1.0f);
+    if (!clear(high)) return high;
+    // Halvings far finer than a centimetre.
+    for (int step = 0; step < 20; ++step) {
+        const float middle = (low + high) / 2;
+        (clear(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
 void ShoulderCamera::Place(float blend) {
     const float down = Radians(Tilt());
     const Vec3 forward = FlatForward() * std::cos(down) - Vec3(0, std::sin(down), 0);
-    // The target's point shows `spot` down the window where, seen from `distance` back, it lies so far
-    // behind the point looked at: (2 spot - 1) times the view's half height, at its depth.
-    float ahead = lookAhead;
-    if (const float halfHeight = HalfHeightOfView(object); halfHeight > 0) {
-        const float below = (2 * spot - 1) * halfHeight;
-        ahead = distance * below / (std::sin(down) + below * std::cos(down));
-    }
-    Vec3 position = focus + FlatForward() * ahead - forward * distance;
+    const float halfHeight = HalfHeightOfView(object);
+    Vec3 position = Seat(KeepTheFarSideInView(distance * grown, down, halfHeight), down, halfHeight);
     // A wall between the player and the camera would hide the player: come in in front of it, along the
     // line from the player to where the camera would stand.
     if (target) {
-        const Vec3 from = target->Position() + Vec3(0, lookHeight, 0);
+        const Vec3 from = target->Position() + Vec3(0, lookHeight * grown, 0);
         const Vec3 toSeat = position - from;
         const float reach = glm::length(toSeat);
         if (reach > 1e-4f) {

@@ -14,8 +14,10 @@ namespace game {
 /// (`Turn`): running follows the player's position but never turns the view, so that the steering thumb,
 /// which is read along the view, runs the player the way it points on the screen, and a thumb held to one
 /// side runs a straight line rather than a circle. Where a wall stands between the player and the camera,
-/// the camera comes in in front of it. When it takes over from another view, it glides from where the camera
-/// stood. Everything runs on game time, frame by frame, so a fixed step plays it the same each time.
+/// the camera comes in in front of it. It stands back the farther the larger the player has grown, and
+/// farther still, up to a point, where the room's far side would otherwise run under the level's bar. When it
+/// takes over from another view, it glides from where the camera stood. Everything runs on game time, frame
+/// by frame, so a fixed step plays it the same each time.
 class ShoulderCamera : public Component {
 public:
     /// What it follows.
@@ -37,6 +39,19 @@ public:
     float glide = 0.8f;
     /// The least distance it keeps when a wall brings it in.
     float nearest = 1.5f;
+    /// Seconds in which the distance closes most of the way on the target's new size (its figure's
+    /// `ScaleRatio`): `distance` and `lookHeight` are for a figure of size 1 and grow in step with it.
+    float growEase = 0.4f;
+
+    /// The room's floor, the middle and half its size across (x) and along (z), whose far side, seen as
+    /// high as `figureHeight`, stays below `clearTop` design pixels (of the interface's 1080x1920) from the
+    /// window's top: where it would run under the level's bar, the camera stands farther back, up to
+    /// `farthest` times its distance. A `roomHalf` of zero is no room.
+    Vec3 roomCentre{0};
+    Vec2 roomHalf{0};
+    float figureHeight = 1.8f;
+    float clearTop = 250;
+    float farthest = 1.6f;
 
     void OnEnable() override;
     void OnLateUpdate() override;
@@ -55,8 +70,15 @@ public:
 private:
     /// Where it would stand and how it would turn now, with the heading and focus it has.
     void Place(float blend);
+    /// The distance that keeps the room's far side below `clearTop`, from `least` up to `farthest` times
+    /// it, at this heading, tilt and focus.
+    float KeepTheFarSideInView(float least, float down, float halfHeight) const;
+    /// Where it stands at so many metres back, before a wall brings it in.
+    Vec3 Seat(float back, float down, float halfHeight) const;
 
     float yaw = 0;
+    /// The target's size, eased.
+    float grown = 1;
     /// The point `lookHeight` above the target's feet, eased.
     Vec3 focus{0};
     bool placed = false;
