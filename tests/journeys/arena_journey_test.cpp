@@ -9,6 +9,7 @@
 #include "economy/lives/lives_helper.h"
 #include "economy/profile/profile_helper.h"
 #include "economy/rankings/data_reward_leader_board.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/boosters/quest_timer.h"
@@ -332,6 +333,30 @@ TEST_F(ArenaJourneyTest, ARoundWonOnTheClockKeepsThePlayerAsItStood) {
     ExpectTheBoardSaysWhatWasPaid(gold);
     EXPECT_EQ(Round().EndBoard().txtResult->Text(), "YOU WIN!");
     EXPECT_TRUE(player.IsAlive()) << "still standing under the board";
+}
+
+// The round's camera hides all that the cameras drawn before it would show, so the game's own 2D camera,
+// which sees every layer, draws nothing while a round shows (the lobby flashes by between two rounds, and its
+// backdrop uncovers that camera as it goes), and draws again once the round has gone.
+TEST_F(ArenaJourneyTest, TheGamesCameraDrawsNothingUnderTheRoundsAndTheBoardOnceTheyHaveGone) {
+    StartInLobby(31);
+    const Ref<Camera> games = Camera::Main();
+    ASSERT_TRUE(games);
+    EnterArena();
+    Play();
+    EXPECT_TRUE(games->isCovered);
+    for (const char* next : {"btnNext", "btnHome"}) {
+        EXPECT_EQ(Do("solve")["result"].String(), "Win");
+        WaitForScreen("UiLeaderBoardEndgame");
+        Tap(next);
+        WaitUntil(
+            [] { return CharacterRound::Instance() ? Round().HasBegun() : State() == GameState::LOBBY; }, 20);
+        WaitUntil([] { return !IsLoading(); });
+        Wait(0.1);
+        EXPECT_TRUE(games->isCovered) << "after " << next << ", by the next round or by the lobby's backdrop";
+    }
+    PressPlay();
+    EXPECT_FALSE(games->isCovered) << "the board is drawn";
 }
 
 } // namespace

@@ -171,8 +171,8 @@ void Round() {
     const Json drawn = DrawRounds();
     const float ms = drawn["frameMs"].Float();
     Row(fmt::format("a drawn frame: arena {} in play", drawn["level"].Int()),
-        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls", ms / floorMs, ms, floorMs,
-                    drawn["drawCalls"].Int()),
+        fmt::format("{:.1f} x the floor ({:.1f} / {:.1f} ms), {} calls, {:.1f} ms main", ms / floorMs, ms,
+                    floorMs, drawn["drawCalls"].Int(), drawn["cpuMs"].Float()),
         "3 x", ms <= 3 * floorMs);
     const float load = drawn["loadWallMs"].Float();
     const float atOnce = drawn["atOnceWallMs"].Float();

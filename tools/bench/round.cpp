@@ -130,6 +130,7 @@ Json DrawRounds() {
         .Set("level", busiest["level"])
         .Set("frameMs", busiest["frameMs"])
         .Set("drawCalls", busiest["drawCalls"])
+        .Set("cpuMs", busiest["cpuMs"])
         .Set("loadLevel", slowestLoad["level"])
         .Set("loadWallMs", slowestLoad["wallMs"])
         .Set("loadCpuMs", slowestLoad["cpuMs"])

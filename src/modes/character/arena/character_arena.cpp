@@ -22,6 +22,7 @@
 #include "engine/ui/world_anchor.h"
 #include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/arena/arena_room.h"
+#include "modes/character/arena/cover_cameras_behind.h"
 #include "modes/character/character/figure_shadow.h"
 #include "modes/character/character/health.h"
 #include "modes/character/character/player_with_health.h"
@@ -191,6 +192,7 @@ CharacterArena& CharacterArena::Build(Scene& scene, const ArenaShape& shape, std
     // behind the player than before it.
     camera.cutAspect = 9.0f / 16;
     camera.background = Color::Hex(0xBFE6F5);
+    eye.Add<CoverCamerasBehind>();
     ArenaCameraFit& fit = eye.Add<ArenaCameraFit>();
     fit.halfSize = Vec2(width / 2 + kWallThickness, depth / 2 + kWallThickness);
     fit.height = kWallHeight;

@@ -8,13 +8,21 @@ namespace {
 
 /// The strip's ends lie this far in from its rounded sides.
 constexpr float kEndInset = 40;
+/// Of the white rim round the south mark and the markers.
+constexpr float kRim = 4;
+
+/// A white disc with an opaque colour over all of it but its rim. A stroked rim is drawn as rings of
+/// vertices, some two hundred triangles for a marker that moves in every frame; these two discs are four.
+void FillInsideRim(Box& disc, Color color) {
+    AddChild<Box>(disc, "face", color, Box::kRound).Stretch(kRim);
+}
 
 } // namespace
 
 CompassStrip::CompassStrip()
     : compass(object.Add<Compass>()),
       strip(AddChild<Box>(this, "strip", palette::kInk.WithAlpha(0.55f), Box::kRound).Stretch()),
-      southMark(AddChild<Box>(this, "SouthMark", palette::kGold, Box::kRound).Sized(50, 50)) {
+      southMark(AddChild<Box>(this, "SouthMark", kWhite, Box::kRound).Sized(50, 50)) {
     Sized(kWidth, kHeight);
     AddChild<Box>(strip, "rim", kWhite.WithAlpha(0.7f), Box::kRound).Stretch().SetStroke(4);
     const float span = kWidth - 2 * kEndInset;
@@ -24,7 +32,7 @@ CompassStrip::CompassStrip()
             .At(x, 0)
             .Sized(5, i == 2 ? 36 : 22);
     }
-    AddChild<Box>(southMark, "rim", kWhite, Box::kRound).Stretch().SetStroke(4);
+    FillInsideRim(southMark, palette::kGold);
     AddHeading(southMark, "letter", "S", 30).Stretch();
     for (const float x : {-span / 2, span / 2}) {
         compass.boundaries.emplace_back(&AddChild(this, x < 0 ? "end0" : "end1").At(x, 0).object);
@@ -34,8 +42,8 @@ CompassStrip::CompassStrip()
 }
 
 Observe& CompassStrip::AddMarker(Object& figure, Color color) {
-    Box& dot = AddChild<Box>(this, fmt::format("observe_{}", figure.name), color, Box::kRound).Sized(32, 32);
-    AddChild<Box>(dot, "rim", kWhite, Box::kRound).Stretch().SetStroke(4);
+    Box& dot = AddChild<Box>(this, fmt::format("observe_{}", figure.name), kWhite, Box::kRound).Sized(32, 32);
+    FillInsideRim(dot, color);
     Observe& marker = dot.object.Add<Observe>();
     marker.target = &figure;
     marker.character = figure.Get<Character>();
