@@ -1,6 +1,7 @@
 #include "engine/ui/world_anchor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas_space.h"
@@ -25,10 +26,22 @@ void WorldAnchor::Place() {
     const Camera* seer = camera ? camera.Get() : Camera::Main();
     const bool canSee = target && target->IsActiveInTree() && seer && seer->IsActiveAndEnabled();
     const Vec3 screen = canSee ? seer->WorldToScreen(target->Position() + offset) : Vec3(0);
-    shown = canSee && screen.z > seer->nearClip;
+    const bool ahead = canSee && screen.z > seer->nearClip;
+    shown = ahead || (canSee && keepInside >= 0 && std::isfinite(screen.x) && std::isfinite(screen.y));
     if (!shown) return;
 
-    const Vec3 position(ScreenToCanvas(Vec2(screen)), object.Position().z);
+    Vec2 point = ScreenToCanvas(Vec2(screen));
+    if (keepInside >= 0) {
+        const Bounds2 view = ViewBounds();
+        // Behind the camera, the projection comes out mirrored through the window's middle.
+        Vec2 away = ahead ? point - view.Center() : view.Center() - point;
+        const Vec2 room = glm::max(view.Size() / 2.0f - Vec2(keepInside), Vec2(0));
+        const float over =
+            std::max(std::abs(away.x) / std::max(room.x, 1e-3f), std::abs(away.y) / std::max(room.y, 1e-3f));
+        if (!ahead || over > 1) away /= std::max(over, 1e-6f);
+        point = view.Center() + away;
+    }
+    const Vec3 position(point, object.Position().z);
     if (object.Position() != position) object.SetPosition(position);
     if (scaleDistance > 0) {
         const float scale = seer->orthographic ? 1 : std::clamp(scaleDistance / screen.z, minScale, maxScale);

@@ -8,8 +8,9 @@ namespace engine {
 /// Keeps its interface object where a camera sees a point of the world, so that a price label, a fill bar
 /// or a health bar stands over a building or a figure, drawn by the kit and always facing the player.
 /// It is placed once a frame after every update and late update, so it keeps up with a target or a camera
-/// that moves late. While the point is behind the camera, or the target or camera is gone or inactive,
-/// its object and everything below it is hidden and lets the pointer through.
+/// that moves late. While the point is behind the camera (unless it is kept inside the window), or the
+/// target or camera is gone or inactive, its object and everything below it is hidden and lets the pointer
+/// through.
 class WorldAnchor : public Placed<WorldAnchor> {
 public:
     Ref<Object> target;
@@ -23,8 +24,12 @@ public:
     float scaleDistance = 0;
     float minScale = 0.25f;
     float maxScale = 4;
+    /// At 0 or more, a point outside the window, or behind the camera, shows on the window's edge, so many
+    /// design pixels in, the way it lies from the window's middle: a marker that says where its target is
+    /// wherever it stands. Below 0, such a point shows where it falls, and behind the camera not at all.
+    float keepInside = -1;
 
-    /// Whether the point was in front of the camera when last placed.
+    /// Whether the point was in front of the camera, or kept inside the window, when last placed.
     bool IsShown() const { return shown; }
     /// Places it now, as a frame would.
     void Place();

@@ -65,6 +65,31 @@ TEST_F(WorldAnchorTest, HidesBehindTheCameraAndWithoutATarget) {
     EXPECT_FALSE(anchor.IsShown());
 }
 
+TEST_F(WorldAnchorTest, KeptInsideStandsOnTheWindowsEdgeTheWayItsTargetLies) {
+    anchor.keepInside = 40;
+    // The window shows 1080 by 1920 design pixels about its middle: its edges, 40 in, at x ±500, y ±920.
+    struct Case {
+        Vec3 at;
+        Vec2 placed;
+    };
+    for (const Case& c : {Case{{1, 2, 10}, Expected({1, 2, 10})},
+                          {{40, 0, 10}, {500, 0}},
+                          {{-40, -10, 10}, {-500, -125}},
+                          {{0, 80, 10}, {0, 920}},
+                          // Behind the camera: still on the side where it stands, right or above.
+                          {{2, 0, -10}, {500, 0}},
+                          {{0, 0.5f, -10}, {0, 920}}}) {
+        figure.SetPosition(c.at);
+        Step();
+        EXPECT_TRUE(anchor.IsShown()) << c.at.x << "," << c.at.y << "," << c.at.z;
+        EXPECT_TRUE(IsNear(Placed(), c.placed))
+            << c.at.x << "," << c.at.y << "," << c.at.z << " at " << Placed().x << "," << Placed().y;
+    }
+    figure.Destroy();
+    Step();
+    EXPECT_FALSE(anchor.IsShown()) << "no target, no mark";
+}
+
 TEST_F(WorldAnchorTest, ScalesWithDistanceWithinItsLimits) {
     anchor.scaleDistance = 10;
     anchor.maxScale = 2;

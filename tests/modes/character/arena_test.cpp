@@ -13,6 +13,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_space.h"
 #include "engine/ui/world_anchor.h"
 #include "modes/character/arena/arena_camera_fit.h"
 #include "modes/character/boosters/vision_reveal.h"
@@ -150,7 +152,22 @@ TEST(CharacterArena, VisionMarksEveryStandingFigureAndDrawsTheHiddenOverTheWorld
     Character& underRoof = arena.Spawn(Role::Baby, {4.5f, 0, 4.5f});
     VisionReveal& reveal = ActiveScene().Create("reveal").Add<VisionReveal>(camera, MaskOf(layers::kDefault));
     reveal.roofs.push_back({{4, 4}, {5, 5}});
+    Canvas& canvas = ActiveScene().Create("canvas").Add<Canvas>();
+    reveal.MarkOn(canvas.object);
     for (Character* figure : {&behindWall, &inView, &underRoof}) reveal.Watch(*figure, palette::kWarning);
+    // Each one's mark over its head, inside the window wherever it stands: the roofed one is behind the
+    // camera.
+    const auto marksInside = [&] {
+        std::vector<Character*> inside;
+        for (Character* figure : {&behindWall, &inView, &underRoof}) {
+            const Object* mark = canvas.object.Find("VisionMarks/" + figure->object.name + "Mark");
+            const WorldAnchor* anchor = mark ? mark->Get<WorldAnchor>() : nullptr;
+            if (anchor && mark->IsActiveInTree() && anchor->IsShown() &&
+                ViewBounds().Contains(Vec2(mark->Position())))
+                inside.push_back(figure);
+        }
+        return inside;
+    };
     const auto silhouettes = [&] {
         DrawList list;
         camera.Record(list);
@@ -167,12 +184,14 @@ TEST(CharacterArena, VisionMarksEveryStandingFigureAndDrawsTheHiddenOverTheWorld
     RunFrames(1);
     EXPECT_EQ(reveal.Revealed(), (std::vector<Character*>{&behindWall, &underRoof}));
     EXPECT_EQ(reveal.Marked(), (std::vector<Character*>{&behindWall, &inView, &underRoof}));
+    EXPECT_EQ(marksInside(), reveal.Marked());
     const long drawn = silhouettes();
     EXPECT_GT(drawn, 6) << "each of their parts, drawn flat after the world";
     arena.Player().Kill(behindWall);
     RunFrames(1);
     EXPECT_EQ(reveal.Revealed(), std::vector<Character*>{&underRoof}) << "the fallen are not shown";
     EXPECT_EQ(reveal.Marked(), (std::vector<Character*>{&inView, &underRoof}));
+    EXPECT_EQ(marksInside(), reveal.Marked());
     EXPECT_LT(silhouettes(), drawn);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/frames.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -37,7 +39,10 @@ TEST(Leaderboard, RowsWriteRankScaleAndGold) {
     EXPECT_EQ(ingame.txtName.Text(), "Pip");
 
     // Every name at the row's one size: a long one is cut short, never shrunk, and still fits.
-    for (const char* name : {"Pip", "Super Quick Pickle", "Grandpa Jolly Comet", "Ünïcödé Ōtter Name"}) {
+    // Names with letters of several bytes, one before each plain one, where the cut must still step back by
+    // a letter at a time and keep the longest start that fits.
+    for (const char* name : {"Pip", "Super Quick Pickle", "Grandpa Jolly Comet", "ÉaÉaÉaÉaÉaÉaÉaÉaÉaÉa",
+                             "aÉaÉaÉaÉaÉaÉaÉaÉaÉaÉ", "Ünïcödé Ōtter Name"}) {
         ingame.SetLayout({.Rank = 3, .Scale = 1.15f, .Name = name});
         const TextLayout& laidOut = ingame.txtName.GetLayout();
         EXPECT_EQ(laidOut.size, ElementLeaderboard::kTextSize) << name;
@@ -47,7 +52,14 @@ TEST(Leaderboard, RowsWriteRankScaleAndGold) {
         const std::string shown = ingame.txtName.Text();
         if (shown != name) {
             EXPECT_TRUE(shown.ends_with("...")) << shown;
-            EXPECT_TRUE(std::string_view(name).starts_with(shown.substr(0, shown.size() - 3))) << shown;
+            const std::string kept = shown.substr(0, shown.size() - 3);
+            EXPECT_TRUE(std::string_view(name).starts_with(kept)) << shown;
+            // One letter more would not have fitted.
+            size_t next = kept.size() + 1;
+            while (next < std::strlen(name) && (static_cast<unsigned char>(name[next]) & 0xC0) == 0x80)
+                ++next;
+            const std::string longer = std::string(name, next) + "...";
+            EXPECT_GT(MeasureText(longer, ingame.txtName.Style()).x, ElementLeaderboard::kNameWidth) << shown;
         }
     }
     EXPECT_EQ(ingame.txtName.Text().find("Ünïcödé"), 0u) << "cut between letters, never inside one";

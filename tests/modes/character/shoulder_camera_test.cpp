@@ -216,6 +216,37 @@ TEST_F(ShoulderCameraRound, PlayIsSeenOverTheShoulderAndTheAimTurnsPlayerCameraA
     EXPECT_LT(FlatAngle(Player().Position() - from, ahead), 12);
 }
 
+/// The same round on a screen of so many pixels, and the drag that crosses two ninths of its width.
+struct AimScreen {
+    platform::ScreenSize size;
+    int pixels;
+};
+
+class ShoulderCameraRoundOnScreen : public ShoulderCameraRound,
+                                    public testing::WithParamInterface<AimScreen> {
+protected:
+    void SetUp() override {
+        options.size = GetParam().size;
+        ShoulderCameraRound::SetUp();
+    }
+};
+
+TEST_P(ShoulderCameraRoundOnScreen, TheAimTurnsAsFarForTheSameShareOfTheScreen) {
+    // 60 degrees, whatever the pixels of the screen.
+    const auto [size, pixels] = GetParam();
+    const Vec3 was = Facing(Player());
+    const int x = size.width * 3 / 4;
+    const std::string y = " " + std::to_string(size.height / 2);
+    Do("touch 2 began " + std::to_string(x) + y);
+    for (int step = 1; step <= 4; ++step) Do("touch 2 moved " + std::to_string(x + pixels * step / 4) + y);
+    Do("touch 2 ended " + std::to_string(x + pixels) + y);
+    Wait(0.3);
+    EXPECT_NEAR(FlatAngle(was, Facing(Player())), 60, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShoulderCameraRoundOnScreen,
+                         testing::Values(AimScreen{{540, 960}, 120}, AimScreen{{1080, 2400}, 240}));
+
 TEST_F(ShoulderCameraRound, SteeringAloneNeverTurnsTheView) {
     // The thumb held to the right, then down towards the camera: the player runs the way it points on the
     // screen, and the view keeps its heading throughout.

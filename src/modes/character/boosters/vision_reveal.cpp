@@ -26,6 +26,8 @@ constexpr float kOpacity = 0.8f;
 constexpr float kGlowOpacity = 0.35f;
 /// Metres over the feet, before a figure's growth, of the mark over its head.
 constexpr float kMarkHeight = 2.3f;
+/// Design pixels across the mark's white ring, at the scale 1.
+constexpr float kMarkSize = 76;
 
 void CollectRenderers(Object& object, std::vector<Ref<MeshRenderer>>& into) {
     if (!object.IsActive()) return;
@@ -76,7 +78,10 @@ void VisionReveal::Watch(Character& figure, Color color) {
     anchor.scaleDistance = 10;
     anchor.minScale = 0.6f;
     anchor.maxScale = 1.3f;
-    AddChild<Box>(anchor, "ring", kWhite, Box::kRound).Sized(76, 76);
+    // A figure out of the window, to a side or behind the camera, is marked on the window's edge the way it
+    // stands, so that the vision shows where every one is; in from the edge by half the ring at its largest.
+    anchor.keepInside = kMarkSize / 2 * anchor.maxScale;
+    AddChild<Box>(anchor, "ring", kWhite, Box::kRound).Sized(kMarkSize, kMarkSize);
     AddChild<Box>(anchor, "disc", color, Box::kRound).Sized(62, 62);
     AddChild<Image>(anchor, "person", "glyphs/person").Sized(40, 40);
     entry.mark = &anchor;

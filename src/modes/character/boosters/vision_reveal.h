@@ -22,7 +22,8 @@ class Character;
 /// wall, a toy or a door or under a wardrobe's roof, is drawn again as a bright silhouette; one in view
 /// glows faintly, its own colours still showing through. It draws only while the vision is on (between the
 /// broker's `OnShowEnemy` and `OnHideEnemy`), so a look costs a few flat meshes. Given a canvas, it also pins
-/// a mark in the figure's colour over each one's head, which shows wherever the figure stands.
+/// a mark in the figure's colour over each one's head, which shows wherever the figure stands: on the
+/// window's edge, the way it lies, for one out of the window.
 class VisionReveal : public Renderer {
 public:
     /// Seen by this camera; `blockers` are the layers of what stands in the way.

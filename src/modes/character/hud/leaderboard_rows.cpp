@@ -28,10 +28,10 @@ std::string CutToWidth(const Label& label, const std::string& text, float width)
     if (MeasureText(text, label.Style()).x <= width) return text;
     std::string cut = text;
     while (!cut.empty()) {
-        // Back by one character, not one byte, so that a typed name is never cut inside a letter.
-        do cut.pop_back();
-        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
-        if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
+        // Back by one character, not one byte, so that a typed name is never cut inside a letter: its
+        // continuation bytes (10xxxxxx), then the byte that leads them or a plain one.
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+        if (!cut.empty()) cut.pop_back();
         while (!cut.empty() && cut.back() == ' ') cut.pop_back();
         if (MeasureText(cut + "...", label.Style()).x <= width) return cut + "...";
     }

@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_space.h"
 #include "engine/ui/group.h"
 #include "engine/ui/ui_input.h"
 #include "modes/character/arena/arena_camera_fit.h"
@@ -64,8 +65,10 @@ namespace {
 
 /// Seconds after the role card before the hunters set off, so that the player can look round first.
 constexpr float kHeadStart = 2;
-/// Degrees that the player turns for each pixel that the trigger finger is dragged across, standing.
-constexpr float kAimPerPixel = 0.5f;
+/// Degrees that the player turns for each design pixel (of the interface's 1080 across) that the trigger
+/// finger is dragged across, so that a drag over the same share of any screen turns as far: a quarter of
+/// the width, 67.5 degrees.
+constexpr float kAimPerDesignPixel = 0.25f;
 /// The most that a hunter's pace may be of the player's.
 constexpr float kMostHunterPace = 1.15f;
 /// Seconds between the player's blows.
@@ -430,6 +433,7 @@ void CharacterRound::SteerPlayer() {
     const Camera* camera = arena->ViewCamera();
     NavAgent& agent = player.NavMeshAgent();
     const Vec3 at = player.object.Position();
+    const float aim = input.lookDelta.x / CanvasScale() * kAimPerDesignPixel;
     const Vec3 way = camera && glm::length(input.touchDirection) > 0.15f
                          ? FloorDirection(*camera, at, input.touchDirection)
                          : Vec3(0);
@@ -438,13 +442,11 @@ void CharacterRound::SteerPlayer() {
     } else if (agent.IsOnNavMesh()) {
         agent.SetDestination(at);
         // Standing, the trigger finger (or the mouse) aims: a drag across the screen turns the player.
-        if (input.lookDelta.x != 0)
-            player.object.SetRotation(
-                glm::angleAxis(Radians(input.lookDelta.x * kAimPerPixel), Vec3(0, 1, 0)) *
-                player.object.Rotation());
+        if (aim != 0)
+            player.object.SetRotation(glm::angleAxis(Radians(aim), Vec3(0, 1, 0)) * player.object.Rotation());
     }
     // The camera turns with the aim, standing or running, and the steering with it.
-    if (shoulder && input.lookDelta.x != 0) shoulder->Turn(input.lookDelta.x * kAimPerPixel);
+    if (shoulder && aim != 0) shoulder->Turn(aim);
     playerCooldown -= Time::Delta();
     if (input.trigger && playerCooldown <= 0) {
         playerCooldown = kPlayerCooldown;
