@@ -16,6 +16,7 @@
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/input/controls_hint.h"
 #include "modes/character/round/arena_list.h"
 #include "modes/character/round/character_round.h"
 #include "platform/input.h"
@@ -271,6 +272,10 @@ Outcome PlayRound(int place, const Style& style, uint64_t seed, int stage, const
     if (style.plays) {
         platform::FeedTouchDown(kSteer, thumb);
         platform::FeedTouchDown(kTrigger, fire);
+        driver.RunFrames(1);
+    } else if (round.Hint().IsShown()) {
+        // A player who does nothing still puts the first round's controls hint away, so that its round runs.
+        platform::FeedKey(platform::Key::Space);
         driver.RunFrames(1);
     }
     Vec3 lastAt(1e9f);
