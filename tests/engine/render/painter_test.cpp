@@ -244,6 +244,18 @@ TEST_F(Drawing, AWaitingScreenLetsGoOfTheLargePicturesItsLastFrameDidNotDraw) {
     EXPECT_TRUE(live(textures.Picture("board/backgrounds/workshop", 0.5f, false))) << "read again";
 }
 
+TEST_F(Drawing, APictureWhoseFileHasNoFinerPixelsKeepsOneCopyAtAnyScale) {
+    TextureCache textures;
+    // Above their design size, in either order: level -1 first, then 0, and the other way round.
+    EXPECT_EQ(textures.Picture("fx/rays", 1.5f, false).texture,
+              textures.Picture("fx/rays", 1, false).texture);
+    const TextureRegion designSized = textures.Picture("board/backgrounds/workshop", 1, false);
+    EXPECT_EQ(textures.Picture("board/backgrounds/workshop", 1.5f, false).texture, designSized.texture);
+    // A small picture's file has twice the pixels, which a picture shown larger uses.
+    EXPECT_NE(textures.Picture("icons/gold", 1.5f, false).size,
+              textures.Picture("icons/gold", 1, false).size);
+}
+
 TEST_F(Drawing, ASmallChangeRedrawnAloneLooksAsTheWholeFrameRedrawn) {
     const auto text = [](const char* words) {
         return std::make_shared<const TextLayout>(LayOutText(words, {.size = 20}, {}));

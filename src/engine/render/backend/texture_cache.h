@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/sprite.h"
 #include "engine/math/color.h"
@@ -52,7 +53,8 @@ private:
     };
 
     void StartAtlas(int size);
-    void LoadPicture(Sprite sprite, int level, bool grey);
+    /// Gives the level that it was asked for, or the coarser one that has the same pixels.
+    int LoadPicture(Sprite sprite, int level, bool grey);
 
     std::unique_ptr<Atlas> atlas;
     std::unique_ptr<StampCache> stamps;
@@ -62,6 +64,8 @@ private:
     /// Kept for as long as the cache.
     std::unordered_map<int, LargePicture> repeatingPictures;
     std::unordered_map<uint32_t, GlyphImage> glyphs;
+    /// Sprites whose file has no more pixels than their design size, by id: their finest level is level 0.
+    std::unordered_set<int> designSized;
     std::unordered_map<uint32_t, TextureRegion> litBalls;
     uint64_t frame = 0;
 };
