@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -28,10 +27,13 @@ size_t ResidentBytes() {
 void IdleHandBack::Update(double seconds, bool idle) {
     if (seconds - lastCheck < kCheckSeconds) return;
     lastCheck = seconds;
-    const bool fellIdle = idle && !std::exchange(wasIdle, idle);
+    // A busy check clears wasIdle as well, so that every fall counts.
+    const bool fellIdle = idle && !wasIdle;
+    wasIdle = idle;
     if (!idle) return;
+    const bool letSomeGo = letGo && letGo();
     const size_t resident = ResidentBytes();
-    if (fellIdle || resident >= mark + kGrowthBytes) {
+    if (fellIdle || letSomeGo || resident >= mark + kGrowthBytes) {
         ReturnFreedMemory();
         mark = ResidentBytes();
     } else {

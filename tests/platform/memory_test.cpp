@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -11,19 +12,29 @@ namespace {
 
 constexpr size_t kMiB = 1 << 20;
 
-/// Touches 48 MiB of blocks small enough for the heap and frees all but every sixteenth, which stay as a
-/// scene's long-lived things do, so that what is freed lies between them where freeing alone never gives it
-/// back. Gives those that stay.
-std::vector<std::unique_ptr<char[]>> Churn() {
+using Blocks = std::vector<std::unique_ptr<char[]>>;
+
+/// 48 MiB of blocks small enough for the heap, touched.
+Blocks Touch() {
     constexpr size_t kBlock = 64 << 10;
-    std::vector<std::unique_ptr<char[]>> blocks;
+    Blocks blocks;
     for (size_t made = 0; made < 48 * kMiB; made += kBlock) {
         blocks.push_back(std::make_unique<char[]>(kBlock));
         std::memset(blocks.back().get(), 1, kBlock);
     }
-    std::vector<std::unique_ptr<char[]>> stay;
+    return blocks;
+}
+
+/// Frees all but every sixteenth, which stay as a scene's long-lived things do, so that what is freed lies
+/// between them where freeing alone never gives it back. Gives those that stay.
+Blocks Thin(Blocks blocks) {
+    Blocks stay;
     for (size_t i = 0; i < blocks.size(); i += 16) stay.push_back(std::move(blocks[i]));
     return stay;
+}
+
+Blocks Churn() {
+    return Thin(Touch());
 }
 
 TEST(IdleHandBack, GivesBackOnFallingIdleAndOnGrowthAtMostOnceASecond) {
@@ -50,6 +61,37 @@ TEST(IdleHandBack, GivesBackOnFallingIdleAndOnGrowthAtMostOnceASecond) {
     EXPECT_GT(ResidentBytes() + 8 * kMiB, grown) << "read again within the second";
     handBack.Update(3, true);
     EXPECT_LT(ResidentBytes() + 32 * kMiB, grown);
+}
+
+TEST(IdleHandBack, HandsBackOnEveryFallIdleAndWhenSomethingIsLetGo) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "only the system's allocator hands back";
+#endif
+    bool letSomeGo = false;
+    int asked = 0;
+    IdleHandBack handBack([&] { return ++asked, std::exchange(letSomeGo, false); });
+
+    // Freed while busy, below what was resident at the last hand-back: only falling idle again gives it back.
+    Blocks first = Touch();
+    handBack.Update(0, true);
+    handBack.Update(1, false);
+    const Blocks firstStays = Thin(std::move(first));
+    const size_t busy = ResidentBytes();
+    handBack.Update(2, true);
+    EXPECT_LT(ResidentBytes() + 32 * kMiB, busy) << "the second fall";
+
+    // Freed while idle, it waits until something is let go.
+    handBack.Update(3, false);
+    Blocks second = Touch();
+    handBack.Update(4, true);
+    const Blocks secondStays = Thin(std::move(second));
+    const size_t idle = ResidentBytes();
+    handBack.Update(5, true);
+    EXPECT_GT(ResidentBytes() + 8 * kMiB, idle);
+    letSomeGo = true;
+    handBack.Update(6, true);
+    EXPECT_LT(ResidentBytes() + 32 * kMiB, idle);
+    EXPECT_EQ(asked, 5) << "asked at each check while idle, and only then";
 }
 
 } // namespace

@@ -81,6 +81,8 @@ void PlayStage(Driver& driver) {
         Await(driver, GameState::IN_GAME);
         if (Solve(driver) != LevelResult::Win) throw DriverError("the level's solution lost");
     } while (GameManager::Instance()->CurrentGameState() != GameState::END_GAME);
+    // The driver keeps every sound and vibration for a test to read, 2 MiB in 20 stages; the game keeps none.
+    driver.TakeEvents();
     driver.WaitUntil([] { return FindButton("btnCollectGold").has_value(); }, 10);
     Click(driver, FindButton("btnCollectGold") ? "btnCollectGold" : "btnBonusGold");
     Await(driver, GameState::LOBBY);

@@ -80,8 +80,11 @@ public:
     void LoadScene(std::string key);
     /// Asks again for the level or scene that failed to load.
     void RetryLoad();
-    /// Gives up the level or scene that failed to load, and loads the campaign's level under the lobby.
+    /// Gives up the level or scene that failed to load, and loads the campaign's level under the lobby; if
+    /// that is the one that failed, the lobby is shown without it.
     void GoHomeFromFailedLoad();
+    /// The lobby is shown without its level, which could not be read; playing asks for it again (RetryLoad).
+    bool IsLobbyWithoutLevel() const { return isLobbyWithoutLevel; }
     void OnLevelFinishedLoading(LevelManager& levelManager);
     /// Points the stored stage index at a displayed level that the player has reached.
     void SetCurrentStage(int displayStage);
@@ -199,6 +202,7 @@ private:
     static void SettleWinStreak();
     void OpenLoading(bool isLoading);
     void SwapScene(std::string key);
+    void ShowLobbyWithoutLevel(std::string key);
     void BeginCampaignAttempt();
     void ReportLoss();
     void ReportQuit();
@@ -213,6 +217,8 @@ private:
     std::unique_ptr<SceneSwapper> sceneSwapper;
     platform::IdleHandBack idleHandBack;
     std::string sceneKey;
+    /// While going home from a failed load: the scene that could not be read, which is not asked for again.
+    std::string unreadableKey;
     Ref<LevelManager> currentLevelManager;
     Stage currentStage;
     int levelPassInStage = 0;
@@ -225,6 +231,7 @@ private:
     bool isReplay = false;
     bool isAutoStart = false;
     bool isLevelLoading = false;
+    bool isLobbyWithoutLevel = false;
     bool isPause = false;
     bool isBackFromLevel = false;
     bool isGoHome = true;

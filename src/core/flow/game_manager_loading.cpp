@@ -72,10 +72,13 @@ void GameManager::LoadLevel() {
     dataLevel.displayLevel = StageData::DisplayStage();
 
     LogInfo("<color=blue>LEVEL: Load LEVEL {}</color>", dataLevel.level);
-    SwapScene(fmt::format("{}{}", kLevelKeyPrefix, dataLevel.level));
+    std::string key = fmt::format("{}{}", kLevelKeyPrefix, dataLevel.level);
+    const bool isUnreadable = key == unreadableKey;
+    if (!isUnreadable) SwapScene(key);
     EventBroker::Instance()->RemoveAllListeners();
     EventBroker::Instance()->EmitLoadNewLevelEvent();
     Statistic::ResetInScene();
+    if (isUnreadable) ShowLobbyWithoutLevel(std::move(key));
 }
 
 void GameManager::LoadScene(std::string key) {
@@ -91,11 +94,25 @@ void GameManager::GoHomeFromFailedLoad() {
     // Nothing was played, so nothing is charged or reported beyond what LoadStage settles.
     isAutoStart = false;
     if (isReplay) QuitReplay();
+    // The lobby's own level may be the one that failed: loading it again would only fail again.
+    unreadableKey = sceneKey;
     LoadStage(true);
+    unreadableKey.clear();
+}
+
+void GameManager::ShowLobbyWithoutLevel(std::string key) {
+    LogInfo("LEVEL: the lobby is shown without {}", key);
+    sceneKey = std::move(key);
+    currentLevelManager = nullptr;
+    isLobbyWithoutLevel = true;
+    OpenLoading(false);
+    isLevelLoading = false;
+    gameStateController->ChangeState(GameState::LOBBY);
 }
 
 void GameManager::SwapScene(std::string key) {
     isLevelLoading = true;
+    isLobbyWithoutLevel = false;
     SoundManager::Instance()->StopSound(SoundManager::GameSound::BGM);
     sceneKey = std::move(key);
     sceneSwapper->Swap(sceneKey, [this](const std::string& error) {

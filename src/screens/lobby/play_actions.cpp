@@ -12,6 +12,12 @@ namespace game {
 bool TryStartCampaignLevel() {
     GameManager& game = *GameManager::Instance();
     SoundManager::Instance()->PlaySoundStartPlay();
+    // The level could not be read: it is asked for again, and fails with the same popup or comes under the
+    // lobby.
+    if (game.IsLobbyWithoutLevel()) {
+        game.RetryLoad();
+        return false;
+    }
     if (!game.CurrentLevelManager()) return false;
     LogInfo("<color=cyan>CONTENT: Load LEVEL NORMAL</color>");
     game.SetGameMode(GameMode::Campain);

@@ -7,6 +7,7 @@
 
 #include "engine/model/solids.h"
 #include "engine/render/backend/texture.h"
+#include "engine/render/backend/texture_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/mesh_builders.h"
@@ -221,6 +222,38 @@ TEST_F(Drawing, AnAtlasEmptiedInPlaceKeepsItsTextureAndFillsAsAFreshOne) {
     }
     EXPECT_EQ(atlas.White().texture, white.texture);
     EXPECT_EQ(atlas.White().topLeft, white.topLeft);
+}
+
+TEST_F(Drawing, AWaitingScreenLetsGoOfTheLargePicturesItsLastFrameDidNotDraw) {
+    TextureCache textures;
+    const auto live = [](const TextureRegion& region) { return glIsTexture(region.texture) == GL_TRUE; };
+    const TextureRegion shown = textures.Picture("backdrops/lobby", 0.5f, false);
+    const TextureRegion gone = textures.Picture("board/backgrounds/workshop", 0.5f, false);
+    const TextureRegion small = textures.Picture("icons/gold", 0.5f, false);
+    textures.EndFrame();
+    // The next frame draws the backdrop and the icon alone.
+    EXPECT_EQ(textures.Picture("backdrops/lobby", 0.5f, false).texture, shown.texture);
+    textures.Picture("icons/gold", 0.5f, false);
+    textures.EndFrame();
+
+    EXPECT_TRUE(textures.ReleaseUnusedPictures());
+    EXPECT_TRUE(live(shown));
+    EXPECT_FALSE(live(gone));
+    EXPECT_TRUE(live(small)) << "the atlas stays";
+    EXPECT_FALSE(textures.ReleaseUnusedPictures()) << "nothing more to let go";
+    EXPECT_TRUE(live(textures.Picture("board/backgrounds/workshop", 0.5f, false))) << "read again";
+}
+
+TEST_F(Drawing, APictureWhoseFileHasNoFinerPixelsKeepsOneCopyAtAnyScale) {
+    TextureCache textures;
+    // Above their design size, in either order: level -1 first, then 0, and the other way round.
+    EXPECT_EQ(textures.Picture("fx/rays", 1.5f, false).texture,
+              textures.Picture("fx/rays", 1, false).texture);
+    const TextureRegion designSized = textures.Picture("board/backgrounds/workshop", 1, false);
+    EXPECT_EQ(textures.Picture("board/backgrounds/workshop", 1.5f, false).texture, designSized.texture);
+    // A small picture's file has twice the pixels, which a picture shown larger uses.
+    EXPECT_NE(textures.Picture("icons/gold", 1.5f, false).size,
+              textures.Picture("icons/gold", 1, false).size);
 }
 
 TEST_F(Drawing, ASmallChangeRedrawnAloneLooksAsTheWholeFrameRedrawn) {

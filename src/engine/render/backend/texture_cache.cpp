@@ -66,18 +66,30 @@ void TextureCache::StartAtlas(int size) {
 }
 
 TextureRegion TextureCache::Picture(Sprite sprite, float scale, bool grey) {
-    const int level = LevelFor(scale);
-    const uint32_t key = PictureKey(sprite, level, grey);
-    if (!pictures.contains(key) && !largePictures.contains(key)) LoadPicture(sprite, level, grey);
+    int level = LevelFor(scale);
+    if (level == kFinestLevel && designSized.contains(sprite.Id())) level = 0;
+    uint32_t key = PictureKey(sprite, level, grey);
+    if (!pictures.contains(key) && !largePictures.contains(key)) {
+        level = LoadPicture(sprite, level, grey);
+        key = PictureKey(sprite, level, grey);
+    }
     if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
     LargePicture& large = largePictures.at(key);
     large.lastUsed = frame;
     return large.region;
 }
 
-void TextureCache::LoadPicture(Sprite sprite, int level, bool grey) {
+int TextureCache::LoadPicture(Sprite sprite, int level, bool grey) {
     Bitmap bitmap = Bitmap::LoadPng(PicturePath(sprite, level)).value_or(Bitmap(1, 1));
     if (grey) bitmap.MakeGrey();
+    // A file with no more pixels than the design size would give its finest level the same pixels again.
+    if (level == kFinestLevel && bitmap.width <= std::max(1.5f * sprite.Size().x, 2.0f)) {
+        designSized.insert(sprite.Id());
+        level = 0;
+        const uint32_t key = PictureKey(sprite, level, grey);
+        if (pictures.contains(key) || largePictures.contains(key)) return level;
+    }
+    const int asked = level;
 
     const int last = level < kThumbnailLevel ? level : kCoarsestLevel;
     for (level = std::min(level, kThumbnailLevel); level <= last; ++level) {
@@ -95,6 +107,7 @@ void TextureCache::LoadPicture(Sprite sprite, int level, bool grey) {
             largePictures[key] = {std::move(texture), region, frame};
         }
     }
+    return asked;
 }
 
 TextureRegion TextureCache::RepeatingPicture(Sprite sprite) {
@@ -143,6 +156,11 @@ void TextureCache::EndFrame() {
     }
     stamps->EndFrame();
     ++frame;
+}
+
+bool TextureCache::ReleaseUnusedPictures() {
+    return std::erase_if(largePictures,
+                         [this](const auto& entry) { return entry.second.lastUsed + 1 < frame; }) > 0;
 }
 
 } // namespace engine

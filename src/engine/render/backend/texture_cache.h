@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/sprite.h"
 #include "engine/math/color.h"
@@ -40,6 +41,9 @@ public:
     void ResetAtlas(bool grow);
     /// Lets go of large pictures that have fallen out of use.
     void EndFrame();
+    /// Lets go of every large picture that the last frame did not draw, however few: for a screen that waits,
+    /// where they would only be kept in case they came back. Says whether there was any.
+    bool ReleaseUnusedPictures();
 
 private:
     struct LargePicture {
@@ -49,7 +53,8 @@ private:
     };
 
     void StartAtlas(int size);
-    void LoadPicture(Sprite sprite, int level, bool grey);
+    /// Gives the level that it was asked for, or the coarser one that has the same pixels.
+    int LoadPicture(Sprite sprite, int level, bool grey);
 
     std::unique_ptr<Atlas> atlas;
     std::unique_ptr<StampCache> stamps;
@@ -59,6 +64,8 @@ private:
     /// Kept for as long as the cache.
     std::unordered_map<int, LargePicture> repeatingPictures;
     std::unordered_map<uint32_t, GlyphImage> glyphs;
+    /// Sprites whose file has no more pixels than their design size, by id: their finest level is level 0.
+    std::unordered_set<int> designSized;
     std::unordered_map<uint32_t, TextureRegion> litBalls;
     uint64_t frame = 0;
 };
