@@ -36,8 +36,8 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 /// A coarser version of a mesh, for when it is small on the screen (`mesh_levels.h`).
 struct MeshLevel {
     MeshPtr mesh;
-    /// The side of the grid its vertices were snapped to, in the mesh's own units.
-    float cell = 0;
+    /// About how far its surface strays from the mesh's where that is curved, in the mesh's own units.
+    float stray = 0;
 };
 
 /// A shape that never changes while it is shared, by all that show it: whatever keeps a MeshPtr may take

@@ -14,12 +14,12 @@ namespace {
 /// keep.
 constexpr size_t kFewestTriangles = 64;
 /// The grids of the coarser versions, as a share of the longest side of the mesh's box.
-/// A round mesh loses about three quarters of its triangles to the first, most of the rest to the second.
-constexpr std::array kCellShares = {1.0f / 3, 1.0f / 2};
-/// How many pixels a level's grid may be across on the screen and still look like the mesh itself: the
-/// first level of a ball of about 32 pixels or fewer, whose outline then strays from the circle by about a
-/// pixel, as a lathe of half the segments would.
-constexpr float kCellPixels = 11;
+/// A round mesh loses about half its triangles to the first and most of them to the second. (A third of the
+/// side, between them, kept a quarter of a ball's triangles but looked faceted where it was picked.)
+constexpr std::array kCellShares = {1.0f / 4, 1.0f / 2};
+/// How far, in pixels, a version's surface may stray from the mesh's and still look like it: a tree of 16
+/// segments is sent with half its triangles once it is about 45 pixels across or less.
+constexpr float kStrayPixels = 0.7f;
 /// How far along each axis a coarser version's box may be from the mesh's, as a share of the mesh's size.
 constexpr float kBoxShare = 0.2f;
 /// Normals within this (the cosine of 60 degrees) of a cell's first merge; farther ones are a crease.
@@ -53,6 +53,18 @@ bool KeepsItsBox(const Mesh& mesh, const Mesh& coarse) {
     const Vec3 size = mesh.Max() - mesh.Min();
     const Vec3 apart = glm::max(glm::abs(coarse.Min() - mesh.Min()), glm::abs(coarse.Max() - mesh.Max()));
     return glm::all(glm::lessThanEqual(apart, kBoxShare * size));
+}
+
+/// Whether an edge of it is longer than this: such a part is flat there (a slab's top, a cylinder's side),
+/// and snapping it would only cut its corners.
+bool HasEdgeLongerThan(const MeshPart& part, float cell) {
+    for (size_t edge = 0; edge < part.indices.size(); ++edge) {
+        const size_t next = edge % 3 == 2 ? edge - 2 : edge + 1;
+        const Vec3 along =
+            part.vertices[part.indices[next]].position - part.vertices[part.indices[edge]].position;
+        if (glm::dot(along, along) > cell * cell) return true;
+    }
+    return false;
 }
 
 size_t TriangleCount(const Mesh& mesh) {
@@ -142,30 +154,37 @@ MeshPart Clustered(const MeshPart& part, Vec3 origin, float cell) {
 }
 
 std::vector<MeshLevel> MakeLevels(const Mesh& mesh) {
-    size_t before = TriangleCount(mesh);
-    if (before < kFewestTriangles) return {};
+    const size_t whole = TriangleCount(mesh);
+    if (whole < kFewestTriangles) return {};
     const Vec3 size = mesh.Max() - mesh.Min();
     const float longest = std::max({size.x, size.y, size.z});
     if (!(longest > 0)) return {};
+    // Only a mesh that is smooth all over: one with a flat-shaded or flat part (a house, a slab, a cylinder's
+    // side) has few triangles where it is flat, and snapping would only cut its corners.
+    const float longestEdge = 2 * longest * kCellShares.front();
+    for (const MeshPart& part : mesh.Parts()) {
+        if (!IsSmooth(part) || HasEdgeLongerThan(part, longestEdge)) return {};
+    }
     const Vec3 centre = (mesh.Min() + mesh.Max()) / 2.0f;
     std::vector<MeshLevel> levels;
+    size_t before = whole;
     for (const float share : kCellShares) {
         const float cell = longest * share;
-        // A cell about the middle, so that a round thing is snapped alike on all its sides.
-        const Vec3 origin = centre - cell / 2;
+        // The grid's cells lie evenly about the middle, so that a round thing is snapped alike on all its
+        // sides.
+        const Vec3 origin = centre - cell * std::ceil(longest / cell - 1e-3f) / 2;
         std::vector<MeshPart> parts;
         size_t after = 0;
         for (const MeshPart& part : mesh.Parts()) {
-            // A flat-shaded part, or one that would lose less than half, is kept as it is.
-            MeshPart coarse = IsSmooth(part) ? Clustered(part, origin, cell) : part;
-            if (coarse.indices.size() * 2 > part.indices.size()) coarse = part;
-            after += coarse.indices.size() / 3;
-            parts.push_back(std::move(coarse));
+            parts.push_back(Clustered(part, origin, cell));
+            after += parts.back().indices.size() / 3;
         }
-        if (after == 0 || after * 2 > before) continue;
+        // The first saves at least half of the mesh's triangles, each after it a third of the one before.
+        if (after == 0 || after * 2 > whole || after * 3 > before * 2) continue;
         MeshPtr coarse = MakeMesh(std::move(parts));
         if (!KeepsItsBox(mesh, *coarse)) continue;
-        levels.push_back({std::move(coarse), cell});
+        // A curve of radius r snapped to a grid of side c strays from itself by about c * c / (8 r).
+        levels.push_back({std::move(coarse), cell * cell / (4 * longest)});
         before = after;
     }
     return levels;
@@ -174,7 +193,7 @@ std::vector<MeshLevel> MakeLevels(const Mesh& mesh) {
 size_t PickLevel(const std::vector<MeshLevel>& levels, float pixelsPerUnit) {
     size_t level = 0;
     for (size_t k = 0; k < levels.size(); ++k) {
-        if (levels[k].cell * pixelsPerUnit <= kCellPixels) level = k + 1;
+        if (levels[k].stray * pixelsPerUnit <= kStrayPixels) level = k + 1;
     }
     return level;
 }

@@ -17,7 +17,7 @@ MeshPart Clustered(const MeshPart& part, Vec3 origin, float cell);
 std::vector<MeshLevel> MakeLevels(const Mesh& mesh);
 
 /// Which to draw of a mesh whose own unit is `pixelsPerUnit` across on the screen: 0 for the mesh itself,
-/// k for `levels[k - 1]`. The coarsest whose grid is small enough on the screen that it looks the same.
+/// k for `levels[k - 1]`. The coarsest that strays from the mesh by less than a pixel on the screen.
 size_t PickLevel(const std::vector<MeshLevel>& levels, float pixelsPerUnit);
 
 /// Pixels across one of the units of a mesh whose box is `min` to `max`, placed by `toView` under a painter's

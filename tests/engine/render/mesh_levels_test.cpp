@@ -23,9 +23,7 @@ TEST(MeshLevelsTest, ARoundMeshGetsCoarserVersionsOfItsShapeWithNoDegenerateTria
     } cases[] = {
         {"tree crown", MakeMesh({solid::Sphere(0.7f, 16)})},
         {"fine ball", MakeMesh({solid::Sphere(2, 32)})},
-        {"capsule", MakeMesh({solid::Capsule(0.4f, 1.8f, 16)})},
-        // A smooth part and a flat one: the flat box is kept as it is.
-        {"ball on a box", MakeMesh({solid::Sphere(1, 24).Moved({0, 2, 0}), solid::Box(Vec3(1))})},
+        {"ball and bead", MakeMesh({solid::Sphere(1, 24).Moved({0, 2, 0}), solid::Sphere(0.5f, 16)})},
     };
     for (const auto& [name, mesh] : cases) {
         SCOPED_TRACE(name);
@@ -36,7 +34,8 @@ TEST(MeshLevelsTest, ARoundMeshGetsCoarserVersionsOfItsShapeWithNoDegenerateTria
         size_t before = Triangles(*mesh);
         for (const MeshLevel& level : levels) {
             const Mesh& coarse = *level.mesh;
-            EXPECT_LE(Triangles(coarse) * 2, before);
+            EXPECT_LT(Triangles(coarse) * 3, before * 2);
+            EXPECT_LE(Triangles(coarse) * 2, Triangles(*mesh));
             before = Triangles(coarse);
             const Vec3 size = mesh->Max() - mesh->Min();
             for (int axis = 0; axis < 3; ++axis) {
@@ -64,6 +63,9 @@ TEST(MeshLevelsTest, ARoundMeshGetsCoarserVersionsOfItsShapeWithNoDegenerateTria
 
 TEST(MeshLevelsTest, AMeshOfFewTrianglesOrFlatFacesHasNone) {
     EXPECT_TRUE(MakeMesh({solid::Box({1, 2, 1})})->Levels().empty());
+    EXPECT_TRUE(MakeMesh({solid::Cylinder(0.5f, 3, 24)})->Levels().empty());
+    // A round part on a flat one.
+    EXPECT_TRUE(MakeMesh({solid::Sphere(1, 24).Moved({0, 2, 0}), solid::Box(Vec3(1))})->Levels().empty());
     EXPECT_TRUE(
         MakeMesh({ExtrudedPolygon(RoundedRectOutline({4, 2}, 0.3f, 5), 0.4f, 0.12f)})->Levels().empty());
 }
