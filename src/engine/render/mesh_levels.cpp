@@ -57,12 +57,12 @@ bool KeepsItsBox(const Mesh& mesh, const Mesh& coarse) {
 
 /// Whether an edge of it is longer than this: such a part is flat there (a slab's top, a cylinder's side),
 /// and snapping it would only cut its corners.
-bool HasEdgeLongerThan(const MeshPart& part, float cell) {
+bool HasEdgeLongerThan(const MeshPart& part, float length) {
     for (size_t edge = 0; edge < part.indices.size(); ++edge) {
         const size_t next = edge % 3 == 2 ? edge - 2 : edge + 1;
         const Vec3 along =
             part.vertices[part.indices[next]].position - part.vertices[part.indices[edge]].position;
-        if (glm::dot(along, along) > cell * cell) return true;
+        if (glm::dot(along, along) > length * length) return true;
     }
     return false;
 }
