@@ -1,6 +1,9 @@
 #include "engine/render/mesh.h"
 
 #include <unordered_map>
+#include <utility>
+
+#include "engine/render/mesh_levels.h"
 
 namespace engine {
 namespace {
@@ -55,6 +58,11 @@ Mesh::Mesh(std::vector<MeshPart> meshParts) : parts(std::move(meshParts)) {
             first = false;
         }
     }
+}
+
+const std::vector<MeshLevel>& Mesh::Levels() const {
+    if (!std::exchange(levelsMade, true)) levels = MakeLevels(*this);
+    return levels;
 }
 
 MeshPtr MakeMesh(std::vector<MeshPart> parts) {

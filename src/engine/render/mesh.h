@@ -30,6 +30,16 @@ struct MeshPart {
     MeshPart Tinted(Color color) const;
 };
 
+class Mesh;
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// A coarser version of a mesh, for when it is small on the screen (`mesh_levels.h`).
+struct MeshLevel {
+    MeshPtr mesh;
+    /// About how far its surface strays from the mesh's where that is curved, in the mesh's own units.
+    float stray = 0;
+};
+
 /// A shape that never changes while it is shared, by all that show it: whatever keeps a MeshPtr may take
 /// its address for its shape. (ProceduralMesh refills only a Mesh that no one else holds.) Outside a 3D
 /// camera there is no depth buffer: a part's triangles are drawn back to front, and parts in the order given,
@@ -44,6 +54,9 @@ public:
     /// The corners of the box around it.
     Vec3 Min() const { return min; }
     Vec3 Max() const { return max; }
+    /// Its coarser versions, coarsest last, made when first asked for; none for a mesh of few triangles or
+    /// one that `ProceduralMesh` refills.
+    const std::vector<MeshLevel>& Levels() const;
 
 private:
     friend class ProceduralMesh;
@@ -51,9 +64,9 @@ private:
     std::vector<std::vector<int>> neighbours;
     Vec3 min{0};
     Vec3 max{0};
+    mutable std::vector<MeshLevel> levels;
+    mutable bool levelsMade = false;
 };
-
-using MeshPtr = std::shared_ptr<const Mesh>;
 
 MeshPtr MakeMesh(std::vector<MeshPart> parts);
 

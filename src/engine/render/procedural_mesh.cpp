@@ -101,6 +101,9 @@ const MeshPtr& ProceduralMesh::Rebuild() {
     Mesh& mesh = Spare();
     mesh.parts.resize(1);
     mesh.neighbours.resize(1);
+    // Made again too often to be worth coarser versions.
+    mesh.levels.clear();
+    mesh.levelsMade = true;
     MeshPart& part = mesh.parts[0];
     part.fringed = fringed;
 

@@ -158,5 +158,35 @@ TEST_F(SolidPassTest, TheSceneryShowsWhatIsInViewWhereverTheCameraLooks) {
     }
 }
 
+TEST_F(SolidPassTest, FarRoundMeshesAreSentCoarserAndNearOnesWhole) {
+    // A row of balls ahead, drawn on their own in the first frame and from the scenery in the next.
+    const auto sent = [&](float metres) {
+        const MeshPtr ball = MakeMesh({solid::Sphere(0.7f, 16)});
+        std::vector<Object*> made;
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 at(i % 4 * 1.5f - 2.25f, i / 4 * 1.5f - 0.75f, 0);
+            made.push_back(&Put(ball, Color::Hex(0x21B67D), at).object);
+        }
+        camera->object.SetRotation(Quat(1, 0, 0, 0));
+        camera->object.SetPosition({0, 0, -metres});
+        std::array<int, 2> triangles{};
+        for (int& count : triangles) {
+            Draw();
+            count = painter->Triangles();
+        }
+        for (Object* thing : made) thing->DestroyNow();
+        return triangles;
+    };
+    const std::array<int, 2> near = sent(5);
+    const std::array<int, 2> far = sent(40);
+    for (const int frame : {0, 1}) {
+        SCOPED_TRACE(frame);
+        EXPECT_GT(near[frame], 0);
+        EXPECT_LT(far[frame] * 3, near[frame] * 2); // about half
+    }
+    // Whole, on their own (and the background).
+    EXPECT_GE(near[0], 8 * static_cast<int>(solid::Sphere(0.7f, 16).indices.size() / 3));
+}
+
 } // namespace
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/backend/shader.h"
 #include "engine/render/backend/solid_tessellator.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_levels.h"
 #include "engine/render/paint.h"
 
 namespace engine {
@@ -90,6 +91,15 @@ bool IsOffScreen(const Geometry::Resident& draw, Vec2 screen) {
     return SolidTessellator::IsOffScreen(draw.mesh->Min(), draw.mesh->Max(), placement, screen);
 }
 
+/// The mesh's version for its size on the screen.
+const MeshPtr& Detailed(const Geometry::Resident& draw) {
+    const std::vector<MeshLevel>& levels = draw.mesh->Levels();
+    if (levels.empty()) return draw.mesh;
+    const size_t level =
+        PickLevel(levels, PixelsPerUnit(draw.mesh->Min(), draw.mesh->Max(), draw.toView, draw.projection));
+    return level == 0 ? draw.mesh : levels[level - 1].mesh;
+}
+
 } // namespace
 
 SolidPass::SolidPass() : program(LinkProgram(kVertexShader, kFragmentShader)) {}
@@ -147,7 +157,7 @@ void SolidPass::Draw(std::span<const Geometry::Resident> draws, Vec2 screen, boo
         if (shown[i]) continue;
         const Geometry::Resident& draw = draws[i];
         if (IsOffScreen(draw, screen)) continue;
-        const MeshBuffers::Buffers& mesh = buffers.Get(draw.mesh);
+        const MeshBuffers::Buffers& mesh = buffers.Get(Detailed(draw));
         Uniform(program, "toView", draw.toView);
         Uniform(program, "toViewNormal", draw.toViewNormal);
         Uniform(program, "tint", draw.color);

@@ -8,6 +8,7 @@
 #include "engine/render/backend/mesh_buffers.h"
 #include "engine/render/backend/solid_tessellator.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_levels.h"
 
 namespace engine {
 namespace {
@@ -168,12 +169,15 @@ void StaticScenery::Build(std::vector<Member> still) {
     pieces.clear();
     runs.clear();
     runMembers.clear();
+    runLevels.clear();
+    details.clear();
     ++builds;
     framesSinceBuild = 0;
 
     struct Triangle {
         std::pair<float, float> cell;
         size_t member;
+        uint8_t level;
         uint32_t a, b, c;
         Vec3 facing;
     };
@@ -185,27 +189,32 @@ void StaticScenery::Build(std::vector<Member> still) {
         const std::pair cell(std::floor(at.z / kChunkSize), std::floor(at.x / kChunkSize));
         const std::shared_ptr<const Mesh> mesh = member.mesh.lock();
         const glm::mat3 turn = Cofactors(glm::mat3(member.toWorld)) * (member.mirrored ? -1.0f : 1.0f);
-        for (const MeshPart& part : mesh->Parts()) {
-            const auto base = static_cast<uint32_t>(vertices.size());
-            for (const MeshVertex& vertex : part.vertices) {
-                const Color c = vertex.color * member.color;
-                vertices.push_back({Vec3(member.toWorld * Vec4(vertex.position, 1)),
-                                    turn * vertex.normal,
-                                    {c.r, c.g, c.b, 1},
-                                    member.gloss});
-            }
-            // All of it goes the same way round, so that one side is culled for all.
-            for (size_t first = 0; first + 2 < part.indices.size(); first += 3) {
-                const int* corner = &part.indices[first];
-                const uint32_t a = base + corner[0];
-                const uint32_t b = base + corner[member.mirrored ? 2 : 1];
-                const uint32_t c = base + corner[member.mirrored ? 1 : 2];
-                // A face seen from the front goes round counter-clockwise on a screen whose y is up and whose
-                // z looks away, so the way it faces is against the cross product.
-                const Vec3 across = -glm::cross(vertices[b].position - vertices[a].position,
-                                                vertices[c].position - vertices[a].position);
-                const float length = glm::length(across);
-                triangles.push_back({cell, m, a, b, c, length > 1e-12f ? across / length : Vec3(0)});
+        details.push_back({mesh->Min(), mesh->Max(), mesh->Levels()});
+        const std::vector<MeshLevel>& levels = details.back().levels;
+        for (size_t level = 0; level <= levels.size(); ++level) {
+            for (const MeshPart& part : (level == 0 ? mesh : levels[level - 1].mesh)->Parts()) {
+                const auto base = static_cast<uint32_t>(vertices.size());
+                for (const MeshVertex& vertex : part.vertices) {
+                    const Color c = vertex.color * member.color;
+                    vertices.push_back({Vec3(member.toWorld * Vec4(vertex.position, 1)),
+                                        turn * vertex.normal,
+                                        {c.r, c.g, c.b, 1},
+                                        member.gloss});
+                }
+                // All of it goes the same way round, so that one side is culled for all.
+                for (size_t first = 0; first + 2 < part.indices.size(); first += 3) {
+                    const int* corner = &part.indices[first];
+                    const uint32_t a = base + corner[0];
+                    const uint32_t b = base + corner[member.mirrored ? 2 : 1];
+                    const uint32_t c = base + corner[member.mirrored ? 1 : 2];
+                    // A face seen from the front goes round counter-clockwise on a screen whose y is up and
+                    // whose z looks away, so the way it faces is against the cross product.
+                    const Vec3 across = -glm::cross(vertices[b].position - vertices[a].position,
+                                                    vertices[c].position - vertices[a].position);
+                    const float length = glm::length(across);
+                    triangles.push_back({cell, m, static_cast<uint8_t>(level), a, b, c,
+                                         length > 1e-12f ? across / length : Vec3(0)});
+                }
             }
         }
     }
@@ -225,9 +234,10 @@ void StaticScenery::Build(std::vector<Member> still) {
         if (newPiece) pieces.push_back({{indices.size(), 0, Vec3(1e30f), Vec3(-1e30f)}, runs.size(), 0});
         Piece& piece = pieces.back();
         if (newPiece || triangle.member != triangles[i - 1].member ||
-            runs.back().count == 3 * kRunTriangles) {
+            triangle.level != triangles[i - 1].level || runs.back().count == 3 * kRunTriangles) {
             runs.push_back({indices.size(), 0, Vec3(1e30f), Vec3(-1e30f)});
             runMembers.push_back(triangle.member);
+            runLevels.push_back(triangle.level);
             ++piece.runCount;
         }
         Span& run = runs.back();
@@ -257,13 +267,21 @@ size_t StaticScenery::BindInView(const Mat4& worldToView, const Mat4& projection
         return Classify(span.min, span.max, toClip, worldToView, nearClip, screen);
     };
     const Vec3 eye(glm::inverse(worldToView)[3]);
+    levelOf.assign(members.size(), 0);
+    for (size_t m = 0; m < members.size(); ++m) {
+        const Detail& detail = details[m];
+        if (detail.levels.empty()) continue;
+        const float pixelsPerUnit =
+            PixelsPerUnit(detail.min, detail.max, worldToView * members[m].toWorld, projection);
+        levelOf[m] = static_cast<uint8_t>(PickLevel(detail.levels, pixelsPerUnit));
+    }
     seen.clear();
     for (const Piece& piece : pieces) {
         const InView pieceInView = inView(piece.span);
         if (pieceInView == InView::None) continue;
         for (size_t r = piece.firstRun; r < piece.firstRun + piece.runCount; ++r) {
             const Span& run = runs[r];
-            if (!present[runMembers[r]]) continue;
+            if (!present[runMembers[r]] || runLevels[r] != levelOf[runMembers[r]]) continue;
             if (pieceInView == InView::Part && inView(run) == InView::None) continue;
             // A triangle that looks away is left out here, which costs less than the renderer's setting it
             // up.

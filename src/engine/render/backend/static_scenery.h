@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/render/backend/geometry.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
 /// What stands still in a 3D camera's world, merged into one buffer on the GPU in the world's coordinates,
-/// in pieces by place. A frame draws, in one call, the triangles of the pieces in view that face the camera,
-/// whatever the camera does.
+/// in pieces by place, with every version of each mesh (`Mesh::Levels`). A frame draws, in one call, the
+/// triangles of the pieces in view that face the camera, of each thing's version for its size on the
+/// screen, whatever the camera does.
 /// It is made again from what stood still since the last frame once anything in it moves, changes or goes
 /// (soon after it was made, only once most of it did: until then what moved is left out); what moves
 /// meanwhile is drawn on its own.
@@ -54,6 +56,12 @@ private:
         void Restart();
         bool Take(const std::vector<Member>& members, const Member& wanted);
     };
+    /// What a member needs to pick its version each frame.
+    struct Detail {
+        Vec3 min;
+        Vec3 max;
+        std::vector<MeshLevel> levels;
+    };
     /// Triangles and the box about them.
     struct Span {
         size_t firstIndex;
@@ -75,6 +83,9 @@ private:
     void Build(std::vector<Member> still);
 
     std::vector<Member> members;
+    std::vector<Detail> details;
+    /// Per member, the version of it that is sent this frame (0 for the mesh itself).
+    std::vector<uint8_t> levelOf;
     Index index;
     /// Per member, whether it stands where it was made this frame; what does not is left out of the view.
     std::vector<char> present;
@@ -84,8 +95,9 @@ private:
     Index previousIndex;
     std::vector<Piece> pieces;
     std::vector<Span> runs;
-    /// The member of each run.
+    /// The member of each run, and which of its versions the run is of.
     std::vector<size_t> runMembers;
+    std::vector<uint8_t> runLevels;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     /// All the pieces' indices, from which each frame's are taken.
