@@ -2,6 +2,7 @@
 #include "core/player/player_data_manager.h"
 #include "core/wallet/profile.h"
 #include "economy/profile/profile_helper.h"
+#include "engine/render/display.h"
 #include "engine/ui/rect.h"
 #include "progression/combo_dash/popup_combo_dash.h"
 #include "progression/weekly_quest/intro_weekly_quest_panel.h"
@@ -360,6 +361,23 @@ TEST_F(LobbyTest, TheChainPaysEachDailyInstalmentOnce) {
     Do("skip 2000000");
     Manager().playerNavigation->ShowPopupGoHome();
     EXPECT_EQ(Profile::GetToken(), before + 60);
+}
+
+TEST_F(LobbyTest, TheIdleLobbyLetsGoOfPicturesItDoesNotDrawButNotOfItsOwnUnderAPage) {
+    StartInLobby(30);
+    // Each shot is a drawn frame; the idle lobby's checks come once a second.
+    Tap("btnTaskShopSkin");
+    Shot("idle_lobby_skins");
+    Tap("btnTaskLobby");
+    Shot("idle_lobby");
+    Wait(2.5);
+    EXPECT_FALSE(engine::ReleaseUnusedPictures()) << "the skins' pictures are kept though the lobby shows";
+
+    // The page hides the lobby's backdrop, which the way back would read again in a long frame.
+    Tap("btnTaskShopSkin");
+    Shot("idle_lobby_skins_again");
+    Wait(2.5);
+    EXPECT_TRUE(engine::ReleaseUnusedPictures()) << "the lobby's pictures went while a page hid it";
 }
 
 } // namespace

@@ -29,8 +29,9 @@ Ref<GameManager> instance;
 GameManager::GameManager()
     : gameStateController(std::make_unique<GameFSM>(*this)),
       sceneSwapper(std::make_unique<SceneSwapper>()),
-      // The level's and the win's large pictures are read again when they are next shown.
-      idleHandBack(engine::ReleaseUnusedPictures) {
+      // The level's and the win's large pictures are read again when they are next shown. A screen over
+      // the whole lobby hides the lobby's own, which would be read again on the way back, in a long frame.
+      idleHandBack([] { return IsLobbyInView() && engine::ReleaseUnusedPictures(); }) {
     instance = this;
     // Last of the main scene: its first frame loads a level, and by then everybody must be listening.
     startOrder = 1000;
