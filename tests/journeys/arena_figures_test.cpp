@@ -75,9 +75,9 @@ TEST_P(ArenaIdleTest, APlayerWhoDoesNothingLoses) {
 INSTANTIATE_TEST_SUITE_P(Goals, ArenaIdleTest,
                          testing::Values(ArenaLayout::Goal::CatchAll, ArenaLayout::Goal::Survive));
 
-// In a round to survive the hunters set off a pack at a time, so that they come at the player one pack after
-// another rather than all at once.
-TEST_F(ArenaFiguresTest, ToSurviveTheHuntersSetOffAPackAtATime) {
+// In a round to survive the pack comes at a player who faces it together: one hunter holds the player's eye
+// from beyond its reach while another comes in at its back.
+TEST_F(ArenaFiguresTest, ToSurviveOneHunterHoldsThePlayersEyeWhileAnotherComesInBehind) {
     const std::vector<int>& levels = ArenaList::Get().levels;
     const auto place = std::ranges::find_if(levels, [](int level) {
         return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
@@ -86,23 +86,25 @@ TEST_F(ArenaFiguresTest, ToSurviveTheHuntersSetOffAPackAtATime) {
     ASSERT_NE(place, levels.end());
     Play(static_cast<int>(place - levels.begin()));
     Player().SetCanDie(false);
-    const std::vector<Character*> hunters = Figures(false);
-    const int pack = RoundFigures::kSurvivePack;
-    ASSERT_GT(std::ssize(hunters), pack);
-    std::vector<Vec3> starts;
-    for (const Character* hunter : hunters) starts.push_back(hunter->object.Position());
-    // A waiting hunter may be nudged by one running past, but only a hunter on its way goes a metre.
-    const auto setOff = [&] {
-        int moved = 0;
-        for (size_t index = 0; index < hunters.size(); ++index)
-            moved += Flat(hunters[index]->object.Position(), starts[index]) > 1.0f;
-        return moved;
-    };
-    // Past the head start (2 s) and well into the first pack's run, but short of the second pack's.
-    Wait(2 + RoundFigures::kSurviveStagger * 0.75f);
-    EXPECT_EQ(setOff(), pack);
-    Wait(RoundFigures::kSurviveStagger);
-    EXPECT_EQ(setOff(), std::min<int>(2 * pack, std::ssize(hunters)));
+    const float reach = Round().Arena().ConeOf(Player()).ViewDistance();
+    bool pincered = false;
+    for (int step = 0; step < 100 && !pincered; ++step) {
+        Wait(0.1f);
+        const Vec3 at = Player().object.Position();
+        Vec3 facing = Player().object.Rotation() * Vec3(0, 0, 1);
+        facing = glm::normalize(Vec3(facing.x, 0, facing.z));
+        bool held = false;
+        bool behind = false;
+        for (const Character* hunter : Figures(false)) {
+            const Vec3 there = hunter->object.Position();
+            const Vec3 way = glm::normalize(Vec3(there.x - at.x, 0, there.z - at.z));
+            const float apart = Flat(there, at);
+            held = held || (glm::dot(way, facing) > 0.7f && apart > reach + 0.5f && apart < reach + 6);
+            behind = behind || (glm::dot(way, facing) < 0 && apart < 2.5f);
+        }
+        pincered = held && behind;
+    }
+    EXPECT_TRUE(pincered) << "Level" << *place;
 }
 
 // A mine is the player's only once the player has stepped on it: one it never touched lets a hunter by, and

@@ -27,6 +27,14 @@ constexpr float kFlankDegrees = 110;
 constexpr float kWaryWits = 0.5f;
 constexpr float kCircleDegrees = 50;
 constexpr float kWaryMargin = 1.2f;
+/// In a round to survive, metres beyond the player's reach at which the pack circles round a player who faces
+/// it; the one that holds its eye keeps twice as far.
+constexpr float kHoldMargin = 2.5f;
+/// The cosine, between where the player faces and the way to a hunter, below which it stands behind the
+/// player.
+constexpr float kBehind = -0.3f;
+/// Degrees off the player's back from which a hunter comes in while a partner holds the player's eye.
+constexpr float kBehindDegrees = 20;
 /// Metres beyond the player's reach that the hunted keep from it when they run past.
 constexpr float kPassingMargin = 1.5f;
 /// Metres a second above which the player is heard running.
@@ -62,16 +70,11 @@ Vec3 Turned(Vec3 way, float degrees) {
 RoundFigures::RoundFigures(CharacterArena& arena, const ArenaLayout& layout) : arena(arena), layout(layout) {}
 
 void RoundFigures::Begin(float now, float headStart) {
-    // To survive, the hunters come in pairs, one pair after another over the first part of the clock, so
-    // that the round is not over as soon as the whole pack has run into the player's blows.
-    const float stagger = layout.goal == ArenaLayout::Goal::Survive ? kSurviveStagger : 0.0f;
-    int hunters = 0;
     for (const auto& figure : arena.Figures()) {
         const Character* character = figure.character.Get();
         if (!character || character->IsPlayer() || ArenaLayout::IsHunted(character->GetRole())) continue;
         Mind& mind = minds[character];
-        mind.awake = mind.nextThink = mind.nextStrike =
-            now + headStart + stagger * static_cast<float>(hunters++ / kSurvivePack);
+        mind.awake = mind.nextThink = mind.nextStrike = now + headStart;
     }
 }
 
@@ -237,6 +240,14 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
         mind.knownAt = now;
         mind.lastKnownVisited = false;
     }
+    // To survive, the pack hunts together: what one hunter knows of the player, the others awake know too.
+    if (layout.goal == ArenaLayout::Goal::Survive && now - mind.knownAt >= kMemory &&
+        HasPartner(figure, now)) {
+        mind.nextThink = now;
+        mind.lastKnown = target;
+        mind.knownAt = now;
+        mind.lastKnownVisited = false;
+    }
     const bool knows = now - mind.knownAt < kMemory;
     NavAgent& agent = figure.NavMeshAgent();
     const float reach = cone.ViewDistance();
@@ -252,8 +263,32 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
             // the blow; a hunter that reaches farther than the player comes only as near as its own reach.
             const bool faced =
                 Flat(at, target) < playerReach + 1.5f && playerCone.IsInRangeIgnoreDistance(at, 0.4f);
+            const bool survive = layout.goal == ArenaLayout::Goal::Survive;
             Vec3 goal;
-            if (reach > playerReach + 1) {
+            if (survive && HasPartner(figure, now)) {
+                // To survive, the pack splits: one hunter holds the player's eye from out of its reach, and
+                // the others circle wide round it and come in at its back.
+                const float side = glm::cross(facing, from).y >= 0 ? 1.0f : -1.0f;
+                mind.lure = IsLure(figure, now);
+                const float inside = std::max(reach * 0.6f, 0.9f);
+                // Behind it, or beside it where the player stands with its back to a wall.
+                Vec3 back = target + Turned(-facing, side * kBehindDegrees) * inside;
+                if (!IsOpen(target, back)) back = target + Turned(facing, side * kFlankDegrees) * inside;
+                if (mind.lure) {
+                    // Come at, it gives way, and keeps well ahead of the blow.
+                    goal = target + from * (playerReach + kHoldMargin * 2);
+                } else if (!IsOpen(target, back)) {
+                    // Hemmed in on both, the player is come at straight.
+                    goal = target + from * std::min(Flat(at, target), inside);
+                } else if (const Vec3 round =
+                               target + Turned(from, side * kCircleDegrees) * (playerReach + kHoldMargin);
+                           glm::dot(from, facing) > kBehind && IsOpen(target, round)) {
+                    // In front, it circles wide, out of the blow, until a wall stops the way round.
+                    goal = round;
+                } else {
+                    goal = back;
+                }
+            } else if (reach > playerReach + 1) {
                 // It comes no nearer than it need, but does not back away either.
                 goal = target + from * std::min(Flat(at, target), reach * 0.8f);
             } else if (faced) {
@@ -300,6 +335,30 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
     mind.nextStrike = now + HunterCooldown(layout.wits);
     if (Animator* animator = figure.AliveAnimator()) animator->SetTrigger(EnumName(CharacterAction::Attack));
     figure.Kill(player);
+}
+
+bool RoundFigures::Knows(const Character& hunter, float now) const {
+    const auto mind = minds.find(&hunter);
+    return mind != minds.end() && hunter.IsAlive() && !hunter.IsPlayer() &&
+           !ArenaLayout::IsHunted(hunter.GetRole()) && now >= mind->second.awake &&
+           now - mind->second.knownAt < kMemory;
+}
+
+bool RoundFigures::HasPartner(const Character& figure, float now) const {
+    return std::ranges::any_of(
+        minds, [&](const auto& other) { return other.first != &figure && Knows(*other.first, now); });
+}
+
+bool RoundFigures::IsLure(const Character& figure, float now) const {
+    // The lure stays the lure while it knows where the player is; with none, the nearest becomes it.
+    const Vec3 player = arena.Player().object.Position();
+    const float mine = Flat(figure.object.Position(), player);
+    const bool was = minds.at(&figure).lure;
+    return std::ranges::none_of(minds, [&](const auto& other) {
+        if (other.first == &figure || !Knows(*other.first, now)) return false;
+        if (other.second.lure) return !was;
+        return !was && Flat(other.first->object.Position(), player) < mine;
+    });
 }
 
 void RoundFigures::KeepApart() {

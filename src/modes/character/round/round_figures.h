@@ -20,7 +20,8 @@ class CharacterArena;
 /// they last met it, then look about, ever nearer to where it stands as the clock runs (sooner in a round to
 /// survive, so that nobody outlasts them by standing still). Knowing, a hunter comes only as close as its
 /// own reach, and while the player faces it from within the player's reach it steps round to the side
-/// rather than walk into the blow; it strikes whenever its cone holds the player.
+/// rather than walk into the blow; it strikes whenever its cone holds the player. In a round to survive they
+/// hunt as one pack: one holds the player's eye from out of its reach while the others come in behind.
 class RoundFigures {
 public:
     /// Seconds between a figure's choices of where to go.
@@ -39,9 +40,6 @@ public:
     /// The share of the clock by which the hunters' search has closed in on the player.
     static constexpr float kCloseInCatch = 0.9f;
     static constexpr float kCloseInSurvive = 0.5f;
-    /// In a round to survive the hunters set off so many together, each pack so many seconds after the last.
-    static constexpr int kSurvivePack = 2;
-    static constexpr float kSurviveStagger = 4;
 
     /// The share of the player's pace that the hunted run at, by the arena's wits.
     static float HuntedPace(float wits) { return 0.6f + 0.45f * wits; }
@@ -83,6 +81,8 @@ private:
         bool hasSearch = false;
         /// Whether a hunter was within reach of the player at its last step.
         bool inReach = false;
+        /// Whether a hunter holds the player's eye while the others of the pack come round.
+        bool lure = false;
     };
 
     void Flee(Character& figure, Mind& mind, float now);
@@ -94,6 +94,13 @@ private:
     /// Whether a straight run from `from` to `to` stays clear of the walls and on the floor.
     bool IsOpen(Vec3 from, Vec3 to) const;
     Vec3 SearchPoint(Vec3 around, float radius) const;
+    /// Whether a standing hunter has set off and knows where the player is.
+    bool Knows(const Character& hunter, float now) const;
+    /// Whether another hunter than `figure` knows where the player is.
+    bool HasPartner(const Character& figure, float now) const;
+    /// Whether `figure` is, or now becomes, the one of the hunters that know where the player is that holds
+    /// its eye while the others come round: the nearest of them when none is.
+    bool IsLure(const Character& figure, float now) const;
 
     CharacterArena& arena;
     const ArenaLayout& layout;
