@@ -31,9 +31,8 @@ void IdleHandBack::Update(double seconds, bool idle) {
     const bool fellIdle = idle && !wasIdle;
     wasIdle = idle;
     if (!idle) return;
-    const bool letSomeGo = letGo && letGo();
     const size_t resident = ResidentBytes();
-    if (fellIdle || letSomeGo || resident >= mark + kGrowthBytes) {
+    if (fellIdle || resident >= mark + kGrowthBytes) {
         ReturnFreedMemory();
         mark = ResidentBytes();
     } else {

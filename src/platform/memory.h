@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <utility>
 
 namespace platform {
 
@@ -19,10 +17,6 @@ size_t ResidentBytes();
 /// make those pages resident again a little at a time, so one hand-back alone does not last.
 class IdleHandBack {
 public:
-    /// `letGo` drops what is kept only in case it is needed again, and says whether there was any: it runs at
-    /// each check while idle, and what it frees is handed back at once.
-    explicit IdleHandBack(std::function<bool()> letGo = {}) : letGo(std::move(letGo)) {}
-
     /// How often the resident size is read, in seconds.
     static constexpr double kCheckSeconds = 1;
     /// How far the resident size may grow while idle before it is handed back, in bytes.
@@ -32,7 +26,6 @@ public:
     void Update(double seconds, bool idle);
 
 private:
-    std::function<bool()> letGo;
     double lastCheck = -kCheckSeconds;
     bool wasIdle = false;
     /// What was resident after the last hand-back, or less since, in bytes.

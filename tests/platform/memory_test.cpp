@@ -63,13 +63,11 @@ TEST(IdleHandBack, GivesBackOnFallingIdleAndOnGrowthAtMostOnceASecond) {
     EXPECT_LT(ResidentBytes() + 32 * kMiB, grown);
 }
 
-TEST(IdleHandBack, HandsBackOnEveryFallIdleAndWhenSomethingIsLetGo) {
+TEST(IdleHandBack, HandsBackOnEveryFallIdle) {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
     GTEST_SKIP() << "only the system's allocator hands back";
 #endif
-    bool letSomeGo = false;
-    int asked = 0;
-    IdleHandBack handBack([&] { return ++asked, std::exchange(letSomeGo, false); });
+    IdleHandBack handBack;
 
     // Freed while busy, below what was resident at the last hand-back: only falling idle again gives it back.
     Blocks first = Touch();
@@ -79,19 +77,6 @@ TEST(IdleHandBack, HandsBackOnEveryFallIdleAndWhenSomethingIsLetGo) {
     const size_t busy = ResidentBytes();
     handBack.Update(2, true);
     EXPECT_LT(ResidentBytes() + 32 * kMiB, busy) << "the second fall";
-
-    // Freed while idle, it waits until something is let go.
-    handBack.Update(3, false);
-    Blocks second = Touch();
-    handBack.Update(4, true);
-    const Blocks secondStays = Thin(std::move(second));
-    const size_t idle = ResidentBytes();
-    handBack.Update(5, true);
-    EXPECT_GT(ResidentBytes() + 8 * kMiB, idle);
-    letSomeGo = true;
-    handBack.Update(6, true);
-    EXPECT_LT(ResidentBytes() + 32 * kMiB, idle);
-    EXPECT_EQ(asked, 5) << "asked at each check while idle, and only then";
 }
 
 } // namespace

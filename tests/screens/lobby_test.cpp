@@ -363,22 +363,5 @@ TEST_F(LobbyTest, TheChainPaysEachDailyInstalmentOnce) {
     EXPECT_EQ(Profile::GetToken(), before + 60);
 }
 
-TEST_F(LobbyTest, TheIdleLobbyLetsGoOfPicturesItDoesNotDrawButNotOfItsOwnUnderAPage) {
-    StartInLobby(30);
-    // Each shot is a drawn frame; the idle lobby's checks come once a second.
-    Tap("btnTaskShopSkin");
-    Shot("idle_lobby_skins");
-    Tap("btnTaskLobby");
-    Shot("idle_lobby");
-    Wait(2.5);
-    EXPECT_FALSE(engine::ReleaseUnusedPictures()) << "the skins' pictures are kept though the lobby shows";
-
-    // The page hides the lobby's backdrop, which the way back would read again in a long frame.
-    Tap("btnTaskShopSkin");
-    Shot("idle_lobby_skins_again");
-    Wait(2.5);
-    EXPECT_TRUE(engine::ReleaseUnusedPictures()) << "the lobby's pictures went while a page hid it";
-}
-
 } // namespace
 } // namespace game

@@ -10,7 +10,6 @@
 #include "core/util/debug_custom.h"
 #include "core/util/saturate.h"
 #include "economy/race/level_race.h"
-#include "engine/render/display.h"
 #include "modes/character/stats.h"
 #include "progression/daily_reward/daily_reward_manager.h"
 #include "progression/level_reward/level_reward_manager.h"
@@ -27,11 +26,7 @@ Ref<GameManager> instance;
 } // namespace
 
 GameManager::GameManager()
-    : gameStateController(std::make_unique<GameFSM>(*this)),
-      sceneSwapper(std::make_unique<SceneSwapper>()),
-      // The level's and the win's large pictures are read again when they are next shown. A screen over
-      // the whole lobby hides the lobby's own, which would be read again on the way back, in a long frame.
-      idleHandBack([] { return IsLobbyInView() && engine::ReleaseUnusedPictures(); }) {
+    : gameStateController(std::make_unique<GameFSM>(*this)), sceneSwapper(std::make_unique<SceneSwapper>()) {
     instance = this;
     // Last of the main scene: its first frame loads a level, and by then everybody must be listening.
     startOrder = 1000;

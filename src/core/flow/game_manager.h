@@ -212,8 +212,6 @@ private:
     int CountAttempt();
     /// In the lobby of a level, with nothing loading.
     bool IsIdleInLobby() const;
-    /// The lobby itself is shown, not hidden by a screen in front of it (the shop's pages, the towns).
-    static bool IsLobbyInView();
 
     std::unique_ptr<GameFSM> gameStateController;
     std::unique_ptr<SceneSwapper> sceneSwapper;

@@ -140,10 +140,6 @@ bool GameManager::IsIdleInLobby() const {
     return CurrentGameState() == GameState::LOBBY && !isLevelLoading && sceneKey.starts_with(kLevelKeyPrefix);
 }
 
-bool GameManager::IsLobbyInView() {
-    return Screens().UiMainLobby.IsActive() || Screens().simpleLobbyPanel.IsActive();
-}
-
 void GameManager::OpenLoading(bool isLoading) {
     uiController->OpenLoading(isLoading);
 }

@@ -1,7 +1,6 @@
 #include "engine/render/display.h"
 
 #include <map>
-#include <vector>
 
 #include "engine/render/backend/painter.h"
 #include "engine/render/camera.h"
@@ -21,18 +20,7 @@ DrawPasses& Passes() {
     return passes;
 }
 
-std::vector<Painter*>& Painters() {
-    static std::vector<Painter*> painters;
-    return painters;
-}
-
 } // namespace
-
-bool ReleaseUnusedPictures() {
-    bool any = false;
-    for (Painter* painter : Painters()) any |= painter->ReleaseUnusedPictures();
-    return any;
-}
 
 void AddDrawPass(int order, std::function<void(DrawList&)> record) {
     Passes().emplace(order, std::move(record));
@@ -46,13 +34,9 @@ void RecordFrame(DrawList& list) {
     }
 }
 
-Display::Display(platform::Window& window) : window(window), painter(std::make_unique<Painter>()) {
-    Painters().push_back(painter.get());
-}
+Display::Display(platform::Window& window) : window(window), painter(std::make_unique<Painter>()) {}
 
-Display::~Display() {
-    std::erase(Painters(), painter.get());
-}
+Display::~Display() = default;
 
 bool Display::Update() {
     if (window.IsMinimised()) return false;

@@ -21,11 +21,6 @@ void AddDrawPass(int order, std::function<void(DrawList&)> record);
 /// Records the present frame. It needs no GL and changes nothing in the game.
 void RecordFrame(DrawList& list);
 
-/// Has every display let go of the large pictures that its last frame did not draw, for a game that waits on
-/// one screen, where they would only be kept in case they came back; one drawn again is read again. Says
-/// whether any went.
-bool ReleaseUnusedPictures();
-
 /// Shows frames in a window, which must outlive it.
 class Display {
 public:

@@ -224,26 +224,6 @@ TEST_F(Drawing, AnAtlasEmptiedInPlaceKeepsItsTextureAndFillsAsAFreshOne) {
     EXPECT_EQ(atlas.White().topLeft, white.topLeft);
 }
 
-TEST_F(Drawing, AWaitingScreenLetsGoOfTheLargePicturesItsLastFrameDidNotDraw) {
-    TextureCache textures;
-    const auto live = [](const TextureRegion& region) { return glIsTexture(region.texture) == GL_TRUE; };
-    const TextureRegion shown = textures.Picture("backdrops/lobby", 0.5f, false);
-    const TextureRegion gone = textures.Picture("board/backgrounds/workshop", 0.5f, false);
-    const TextureRegion small = textures.Picture("icons/gold", 0.5f, false);
-    textures.EndFrame();
-    // The next frame draws the backdrop and the icon alone.
-    EXPECT_EQ(textures.Picture("backdrops/lobby", 0.5f, false).texture, shown.texture);
-    textures.Picture("icons/gold", 0.5f, false);
-    textures.EndFrame();
-
-    EXPECT_TRUE(textures.ReleaseUnusedPictures());
-    EXPECT_TRUE(live(shown));
-    EXPECT_FALSE(live(gone));
-    EXPECT_TRUE(live(small)) << "the atlas stays";
-    EXPECT_FALSE(textures.ReleaseUnusedPictures()) << "nothing more to let go";
-    EXPECT_TRUE(live(textures.Picture("board/backgrounds/workshop", 0.5f, false))) << "read again";
-}
-
 TEST_F(Drawing, APictureWhoseFileHasNoFinerPixelsKeepsOneCopyAtAnyScale) {
     TextureCache textures;
     // Above their design size, in either order: level -1 first, then 0, and the other way round.

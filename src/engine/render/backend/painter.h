@@ -29,8 +29,6 @@ public:
     int Triangles() const { return triangles; }
     /// Whether a 3D camera's world has its edges smoothed (`EdgeSmoother`); it has unless told otherwise.
     void SetSmoothEdges(bool smooth) { smoothEdges = smooth; }
-    /// See TextureCache::ReleaseUnusedPictures.
-    bool ReleaseUnusedPictures() { return textures.ReleaseUnusedPictures(); }
     /// What the GPU keeps of 3D cameras' meshes; made when a 3D camera's frame first needs it.
     const SolidPass& Solids();
 

@@ -158,9 +158,4 @@ void TextureCache::EndFrame() {
     ++frame;
 }
 
-bool TextureCache::ReleaseUnusedPictures() {
-    return std::erase_if(largePictures,
-                         [this](const auto& entry) { return entry.second.lastUsed + 1 < frame; }) > 0;
-}
-
 } // namespace engine

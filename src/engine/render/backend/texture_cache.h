@@ -41,9 +41,6 @@ public:
     void ResetAtlas(bool grow);
     /// Lets go of large pictures that have fallen out of use.
     void EndFrame();
-    /// Lets go of every large picture that the last frame did not draw, however few: for a screen that waits,
-    /// where they would only be kept in case they came back. Says whether there was any.
-    bool ReleaseUnusedPictures();
 
 private:
     struct LargePicture {
