@@ -59,8 +59,8 @@ TEST_F(LocalServices, RemoteValuesComeFromTheFileOnceTheCacheHasExpired) {
 }
 
 TEST_F(LocalServices, ABadRemoteAnswerLeavesTheValuesAsTheyWere) {
-    // The service remembers for the rest of the run that it was told to wait; days before the others' clock,
-    // that wait is over before their fetches whichever runs first.
+    // The service remembers for the rest of the run that it was told to wait, so this ends with the wait
+    // over.
     Clock::SetManual(DateTime(2026, 3, 1));
     EXPECT_EQ(FetchFrom(LoopbackServer(R"({"lives": "7"})").Url()), LastFetchStatus::Success);
     Clock::Skip(kCacheSeconds);
@@ -75,6 +75,14 @@ TEST_F(LocalServices, ABadRemoteAnswerLeavesTheValuesAsTheyWere) {
     FetchFrom(LoopbackServer("{}", 429).Url());
     EXPECT_EQ(RemoteConfig().Info().failureReason, FetchFailureReason::Throttled);
     EXPECT_EQ(RemoteConfig().Find("lives"), "7");
+
+    // Told to wait, it asks nobody until the wait is over, and then asks again.
+    const std::string good = LoopbackServer(R"({"lives": "8"})").Url();
+    EXPECT_EQ(FetchFrom(good), LastFetchStatus::Failure);
+    EXPECT_EQ(RemoteConfig().Info().failureReason, FetchFailureReason::Throttled);
+    Clock::Skip(30 * 60);
+    EXPECT_EQ(FetchFrom(LoopbackServer(R"({"lives": "8"})").Url()), LastFetchStatus::Success);
+    EXPECT_EQ(RemoteConfig().Find("lives"), "8");
 }
 
 TEST_F(LocalServices, AnAddressThatIsNotAWebUrlIsLoggedOnceAndIgnored) {
