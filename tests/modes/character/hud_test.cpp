@@ -71,7 +71,7 @@ TEST(Leaderboard, RowsWriteRankScaleAndGold) {
     EXPECT_EQ(endgame.txtGold.Text(), "+150");
     EXPECT_TRUE(endgame.coin.object.IsActive());
     endgame.SetLayout({.Rank = 12, .Scale = 1.15f, .Name = "Kit"});
-    EXPECT_EQ(endgame.txtRank.Text(), "#12") << "one format for every rank";
+    EXPECT_EQ(endgame.txtRank.Text(), "12") << "a plain number past the podium";
     EXPECT_EQ(endgame.txtGold.Text(), "x1.15");
     EXPECT_FALSE(endgame.coin.object.IsActive());
 }

@@ -163,7 +163,7 @@ TEST_F(RoundPayTest, AWinPaysItsPlaceALossLessThanAnyWinOnceARoundAndTheBoardSay
     EXPECT_EQ(ArenaPrize::PrizeOf(false, 1), Constants::GOLD_WIN);
 }
 
-TEST_F(RoundPayTest, OnlyThePlayersRowShowsGoldAndEveryRowOneRankFormatAndNameSize) {
+TEST_F(RoundPayTest, OnlyThePlayersRowShowsGoldAndEveryRowOneNameSize) {
     ArenaPrize::BeginRound();
     std::vector<RoundRanking::Entrant> entrants{{"Bo", 1.3f, false, false},
                                                 {"me", 1.15f, true},
@@ -175,7 +175,7 @@ TEST_F(RoundPayTest, OnlyThePlayersRowShowsGoldAndEveryRowOneRankFormatAndNameSi
     ASSERT_EQ(ranking.rows.size(), endBoard->rows.size());
     for (int i = 0; i < std::ssize(ranking.rows); ++i) {
         const ElementLeaderboardEndgame& row = *endBoard->rows[i];
-        EXPECT_EQ(row.txtRank.Text(), fmt::format("#{}", i + 1));
+        EXPECT_EQ(row.txtRank.Text(), (i < 3 ? "#" : "") + std::to_string(i + 1));
         EXPECT_EQ(row.coin.object.IsActive(), i == ranking.player) << i;
         if (i != ranking.player) {
             EXPECT_EQ(row.txtGold.Text(), FormatLeaderboardScale(ranking.rows[i].Scale)) << i;

@@ -78,7 +78,8 @@ ElementLeaderboardEndgame::ElementLeaderboardEndgame()
 }
 
 void ElementLeaderboardEndgame::SetLayout(const InfoElementLeaderboard& info, int paid) {
-    txtRank.SetText(fmt::format("#{}", info.Rank));
+    // The podium's places are marked, the rest are plain numbers.
+    txtRank.SetText(info.Rank < 4 ? fmt::format("#{}", info.Rank) : fmt::format("{}", info.Rank));
     txtName.SetText(info.Name);
     coin.object.SetActive(paid > 0);
     txtGold.SetText(paid > 0 ? fmt::format("+{}", paid) : FormatLeaderboardScale(info.Scale));
