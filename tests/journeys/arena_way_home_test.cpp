@@ -24,5 +24,23 @@ TEST_F(ArenaWayHomeJourney, ARoundEnteredFromTheLobbyCanBeLeftBeforeTheCampaignS
     EXPECT_EQ(CharacterRound::Instance(), nullptr);
 }
 
+// A test program runs one test after another in its process, and so the game one run after another: each run
+// builds its screens again, and plays a round and comes home as the first did.
+TEST_F(ArenaWayHomeJourney, ASecondRunInTheSameProcessPlaysARoundAndComesHome) {
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        StartInLobby(31);
+        Tap("btnArena");
+        WaitUntil(
+            [] { return CharacterRound::Instance() && State() == GameState::SHOW_ROLE && !IsLoading(); });
+        EXPECT_EQ(Do("solve")["result"].String(), "Win");
+        WaitForScreen("UiLeaderBoardEndgame");
+        Tap("UiLeaderBoardEndgame/btnHome");
+        WaitUntil([] { return State() == GameState::LOBBY && !IsLoading(); }, 20);
+        EXPECT_EQ(CharacterRound::Instance(), nullptr);
+        QuitRun();
+    }
+}
+
 } // namespace
 } // namespace game

@@ -31,6 +31,12 @@ Driver& GameTest::Game() {
     return *driver;
 }
 
+void GameTest::QuitRun() {
+    if (!driver) return;
+    driver->Quit();
+    driver.reset();
+}
+
 Json GameTest::Do(std::string_view command) {
     const Json answer = Execute(Game(), command);
     if (!answer["ok"].Bool()) throw DriverError(fmt::format("{}: {}", command, answer["error"].String()));
