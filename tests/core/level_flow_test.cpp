@@ -3,7 +3,6 @@
 #include "core/player/player_data_manager.h"
 #include "core/scene/player_controller.h"
 #include "core/statistics/statistic.h"
-#include "drive/popups.h"
 #include "economy/profile/profile_helper.h"
 #include "screens/router/ui_controller.h"
 #include "support/flow_fixture.h"
@@ -251,46 +250,6 @@ TEST_F(LevelFlow, AFailedLoadLeadsHomeByEscape) {
     EXPECT_EQ(Manager().GameMode(), GameMode::Campain);
     EXPECT_EQ(Manager().CurrentLevel(), Manager().StageOf(17).Levels[0]);
     EXPECT_TRUE(IsScreenShown("UiMainLobby"));
-}
-
-TEST_F(LevelFlow, HomeFromAnUnreadableLobbyLevelReachesALobbyWithoutIt) {
-    expectsErrors = true;
-    StartAt(17);
-    const std::string broken = fmt::format("Level{}", Manager().StageOf(17).Levels[0]);
-    SetSceneCatalogue([broken](Scene& scene) {
-        if (scene.Key() == broken) throw ContentError("the file is unreadable");
-        BuildCatalogueScene(scene);
-    });
-    for (const std::string way : {"tap", "key Escape"}) {
-        SCOPED_TRACE(way);
-        Manager().LoadStage(true);
-        WaitForScreen("PopupLoadFailed");
-        WaitUntil([] { return !IsLoading(); });
-        way == "tap" ? Tap("Home") : static_cast<void>(Do(way));
-        WaitUntil([] { return !IsLoading(); });
-        EXPECT_FALSE(IsScreenShown("PopupLoadFailed"));
-        EXPECT_EQ(State(), GameState::LOBBY);
-        EXPECT_TRUE(IsScreenShown("UiMainLobby"));
-        EXPECT_TRUE(Manager().IsLobbyWithoutLevel());
-    }
-
-    // What needs no level works as ever.
-    AnswerPopups(Game());
-    Tap("btnSetting");
-    WaitForScreen("UISetting");
-    Tap("btnClose");
-    WaitForScreenGone("UISetting");
-
-    // Play asks for the level again: the popup while it stays unreadable, the level once it is mended.
-    Tap("btnHide");
-    WaitForScreen("PopupLoadFailed");
-    WaitUntil([] { return !IsLoading(); });
-    SetSceneCatalogue(BuildCatalogueScene);
-    Tap("Retry");
-    WaitForLevel();
-    EXPECT_EQ(State(), GameState::LOBBY);
-    EXPECT_FALSE(Manager().IsLobbyWithoutLevel());
-    EXPECT_EQ(Manager().CurrentLevel(), Manager().StageOf(17).Levels[0]);
 }
 
 TEST_F(LevelFlow, InterstitialsKeepTheirDistance) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "drive/command.h"
+#include "engine/fresh_run.h"
 
 namespace game {
 
@@ -22,13 +23,21 @@ GameTest::GameTest() {
 }
 
 GameTest::~GameTest() {
-    if (driver) driver->Quit();
+    QuitRun();
     platform::SetLogSink(nullptr);
 }
 
 Driver& GameTest::Game() {
     if (!driver) driver.emplace(options);
     return *driver;
+}
+
+void GameTest::QuitRun() {
+    if (!driver) return;
+    driver->Quit();
+    driver.reset();
+    // What the engine keeps for the whole process, such as a freeze that the run ended under, goes with it.
+    engine::StartFreshRun();
 }
 
 Json GameTest::Do(std::string_view command) {

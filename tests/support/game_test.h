@@ -35,6 +35,9 @@ protected:
     /// before that are carried over.
     Driver& Game();
     void Start() { Game().Start(); }
+    /// Quits this run of the game on its data folder; the next use of the game starts another in the same
+    /// process, as a test program that runs several tests does.
+    void QuitRun();
     /// Any line that quarterturn-drive takes, such as "service ads none"; it must succeed.
     Json Do(std::string_view command);
 

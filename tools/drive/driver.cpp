@@ -5,7 +5,11 @@
 #include "drive/game_view.h"
 #include "engine/render/display.h"
 #include "platform/services/consent.h"
+#include "platform/services/local/local_ads.h"
 #include "platform/services/local/local_consent.h"
+#include "platform/services/local/local_store.h"
+#include "platform/services/reachability.h"
+#include "platform/services/remote_config.h"
 #include "platform/window.h"
 
 namespace game {
@@ -24,6 +28,11 @@ Driver::Driver(const DriverOptions& options) {
     Clock::SetManual(options.now);
     Random::Shared().Seed(options.seed);
     platform::SetScreenSize(platform::FitPortrait(options.size).size);
+    // Each run meets the services as a player does, whatever a run before it in this process asked of them.
+    platform::SetLocalAdMode(platform::LocalAdMode::Ready);
+    platform::SetLocalStoreMode(platform::LocalStoreMode::Ask);
+    platform::SetNetworkReachable(true);
+    platform::RemoteConfig().ClearOverrides();
     if (!OpenDataFolder(options.dataFolder)) throw DriverError("the data folder cannot be used");
     platform::SetServiceEventTap([this](const platform::ServiceEvent& event) { events.push_back(event); });
     if (!options.albumFolder.empty()) album = std::make_unique<Album>(options.albumFolder);

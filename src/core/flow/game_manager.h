@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/flow/data_level.h"
@@ -81,7 +82,7 @@ public:
     /// Asks again for the level or scene that failed to load.
     void RetryLoad();
     /// Gives up the level or scene that failed to load, and loads the campaign's level under the lobby; if
-    /// that is the one that failed, the lobby is shown without it.
+    /// that is the one that failed, the lobby is shown without it, now and whenever it is come back to.
     void GoHomeFromFailedLoad();
     /// The lobby is shown without its level, which could not be read; playing asks for it again (RetryLoad).
     bool IsLobbyWithoutLevel() const { return isLobbyWithoutLevel; }
@@ -217,8 +218,9 @@ private:
     std::unique_ptr<SceneSwapper> sceneSwapper;
     platform::IdleHandBack idleHandBack;
     std::string sceneKey;
-    /// While going home from a failed load: the scene that could not be read, which is not asked for again.
-    std::string unreadableKey;
+    /// The lobby's levels that could not be read and were given up by the way home. The lobby is shown
+    /// without such a level, however it is come back to, until the player asks for it again.
+    std::set<std::string, std::less<>> unreadableKeys;
     Ref<LevelManager> currentLevelManager;
     Stage currentStage;
     int levelPassInStage = 0;

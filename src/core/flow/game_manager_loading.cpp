@@ -73,12 +73,14 @@ void GameManager::LoadLevel() {
 
     LogInfo("<color=blue>LEVEL: Load LEVEL {}</color>", dataLevel.level);
     std::string key = fmt::format("{}{}", kLevelKeyPrefix, dataLevel.level);
-    const bool isUnreadable = key == unreadableKey;
-    if (!isUnreadable) SwapScene(key);
+    if (unreadableKeys.contains(key)) {
+        ShowLobbyWithoutLevel(std::move(key));
+    } else {
+        SwapScene(std::move(key));
+    }
     EventBroker::Instance()->RemoveAllListeners();
     EventBroker::Instance()->EmitLoadNewLevelEvent();
     Statistic::ResetInScene();
-    if (isUnreadable) ShowLobbyWithoutLevel(std::move(key));
 }
 
 void GameManager::LoadScene(std::string key) {
@@ -87,6 +89,7 @@ void GameManager::LoadScene(std::string key) {
 }
 
 void GameManager::RetryLoad() {
+    unreadableKeys.erase(sceneKey);
     LoadScene(sceneKey);
 }
 
@@ -94,10 +97,12 @@ void GameManager::GoHomeFromFailedLoad() {
     // Nothing was played, so nothing is charged or reported beyond what LoadStage settles.
     isAutoStart = false;
     if (isReplay) QuitReplay();
-    // The lobby's own level may be the one that failed: loading it again would only fail again.
-    unreadableKey = sceneKey;
+    // The lobby's own level may be the one that failed: loading it again would only fail again. Any other
+    // scene, such as an arena, is asked for again the next time the player goes there.
+    const std::string failed = sceneKey;
+    unreadableKeys.insert(failed);
     LoadStage(true);
-    unreadableKey.clear();
+    if (sceneKey != failed) unreadableKeys.erase(failed);
 }
 
 void GameManager::ShowLobbyWithoutLevel(std::string key) {
@@ -105,9 +110,14 @@ void GameManager::ShowLobbyWithoutLevel(std::string key) {
     sceneKey = std::move(key);
     currentLevelManager = nullptr;
     isLobbyWithoutLevel = true;
-    OpenLoading(false);
-    isLevelLoading = false;
-    gameStateController->ChangeState(GameState::LOBBY);
+    isLevelLoading = true;
+    SoundManager::Instance()->StopSound(SoundManager::GameSound::BGM);
+    // The scene that was played, such as an arena's, goes as it would for a level.
+    sceneSwapper->Clear([this] {
+        OpenLoading(false);
+        isLevelLoading = false;
+        gameStateController->ChangeState(GameState::LOBBY);
+    });
 }
 
 void GameManager::SwapScene(std::string key) {

@@ -10,6 +10,14 @@ void SceneSwapper::Swap(std::string key, Completion onDone) {
     });
 }
 
+void SceneSwapper::Clear(std::function<void()> onDone) {
+    if (pending) pending->isCancelled = true;
+    pending = UnloadScene(current);
+    pending->onDone.Add(this, [onDone = std::move(onDone)](SceneLoad& unload) {
+        if (!unload.isCancelled) onDone();
+    });
+}
+
 void SceneSwapper::Load(std::string key, Completion onDone) {
     // A scene that asked for another while it was being built was not yet there to be unloaded.
     if (current) current->Close();

@@ -13,6 +13,8 @@ public:
 
     /// Unloads the present scene in the next frame, and loads this one in the frame after.
     void Swap(std::string key, Completion onDone);
+    /// Unloads the present scene in the next frame, and loads none in its place.
+    void Clear(std::function<void()> onDone);
     bool IsSwapping() const { return pending && !pending->isDone; }
 
 private:

@@ -71,6 +71,8 @@ void ShutDown() {
     OnQuit().Raise();
     detail::CloseAllScenes();
     Lifecycle::EndFrame();
+    // Over: a later run in the same process, as a test's, is not one that shuts down.
+    shuttingDown = false;
 }
 
 } // namespace engine

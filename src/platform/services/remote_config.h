@@ -38,6 +38,8 @@ public:
 
     /// For tools and tests: a value as if activated earlier, which no fetch of this run replaces.
     virtual void Override(std::string_view key, std::string_view text) = 0;
+    /// For tools and tests: drops every override, as a later run in the same process finds none.
+    virtual void ClearOverrides() = 0;
 };
 
 RemoteConfigService& RemoteConfig();

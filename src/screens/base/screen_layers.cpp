@@ -25,7 +25,9 @@ Roots CreateRoots() {
 }
 
 Rect& RootOf(ScreenLayer layer) {
-    static const Roots roots = CreateRoots();
+    // A quit takes the layers with it: a later run in the same process, as a test's, builds them again.
+    static Roots roots;
+    if (!roots.front()) roots = CreateRoots();
     return *roots[static_cast<size_t>(layer)];
 }
 

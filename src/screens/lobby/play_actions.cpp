@@ -12,13 +12,8 @@ namespace game {
 bool TryStartCampaignLevel() {
     GameManager& game = *GameManager::Instance();
     SoundManager::Instance()->PlaySoundStartPlay();
-    // The level could not be read: it is asked for again, and fails with the same popup or comes under the
-    // lobby.
-    if (game.IsLobbyWithoutLevel()) {
-        game.RetryLoad();
-        return false;
-    }
-    if (!game.CurrentLevelManager()) return false;
+    const bool isLevelMissing = game.IsLobbyWithoutLevel();
+    if (!isLevelMissing && !game.CurrentLevelManager()) return false;
     LogInfo("<color=cyan>CONTENT: Load LEVEL NORMAL</color>");
     game.SetGameMode(GameMode::Campain);
     if (LivesHelper::Lives() <= 0 && !PlayerDataManager::IsImmortalTime()) {
@@ -26,6 +21,13 @@ bool TryStartCampaignLevel() {
         return false;
     }
     Screens().OpenLoading(true);
+    if (isLevelMissing) {
+        // The level could not be read: it is asked for again, to start as soon as it is there, or to fail
+        // with the same popup. Until then the lobby stays, to come back to if it fails.
+        game.SetIsAutoStart(true);
+        game.RetryLoad();
+        return false;
+    }
     game.StartCurrentLevel();
     return true;
 }

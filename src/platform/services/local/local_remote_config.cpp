@@ -61,6 +61,8 @@ public:
         overrides[std::string(key)] = text;
     }
 
+    void ClearOverrides() override { overrides.clear(); }
+
 private:
     using Done = std::function<void(FetchOutcome)>;
 
