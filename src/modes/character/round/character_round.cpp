@@ -31,6 +31,7 @@
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/compass/compass_strip.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/hud/kill_counter.h"
 #include "modes/character/input/controls_hint.h"
 #include "modes/character/input/fps_player_input.h"
 #include "modes/character/input/joystick_manager.h"
@@ -509,6 +510,9 @@ void CharacterRound::OnKill(Character& killer, Character& victim) {
 void CharacterRound::ShowResult() {
     if (!level || level->Result() == LevelResult::NotDecided) return;
     const bool won = level->Result() == LevelResult::Win;
+    // The kill counter is the level bar's, which the end hides; left up it would lie under the wallet that
+    // the board shows.
+    if (hud && hud->killCounter) hud->killCounter->object.SetActive(false);
     EndBoard().Open(RoundRanking::Of(*arena, !won), won);
     // While the board is read, for its button that goes on to the next arena.
     ArenaWarmUp::Get().Prepare(ArenaList::Get().LevelAfter(ArenaList::Won()));
