@@ -342,10 +342,13 @@ void CharacterRound::HoldForToast() {
 }
 
 void CharacterRound::PauseOnBack() {
-    // Back (Escape on a desktop) pauses play as the pause button does; over the pause menu, a toast or the
-    // end board, the game is paused or the round decided, and the key is theirs.
+    // Back (Escape on a desktop) pauses play as the pause button does, over the role card too, which stays;
+    // over the pause menu, a toast or the end board, the game is paused or the round decided, and the key is
+    // theirs.
     const GameManager* manager = GameManager::Instance();
-    if (!manager || manager->IsPause() || manager->CurrentGameState() != GameState::IN_GAME) return;
+    if (!manager || manager->IsPause()) return;
+    const GameState state = manager->CurrentGameState();
+    if (state != GameState::IN_GAME && state != GameState::SHOW_ROLE) return;
     if (!level || level->Result() != LevelResult::NotDecided) return;
     Button* pause = Screens().PauseButton.Get();
     if (pause && pause->object.IsActiveInTree() && TakeBackPress()) pause->Click();
@@ -404,6 +407,7 @@ void CharacterRound::OnUpdate() {
         // Play begins when the role card goes; until then no one moves, strikes or counts down.
         const GameManager* manager = GameManager::Instance();
         if (!roleShown && (!manager || manager->CurrentGameState() == GameState::IN_GAME)) ShowRole();
+        if (roleShown) PauseOnBack();
         return;
     }
     PauseOnBack();
