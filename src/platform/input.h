@@ -73,6 +73,8 @@ struct InputState {
 
     /// Whether the key went down, or repeated, in this frame.
     bool KeyPressed(Key key) const { return keys >> static_cast<int>(key) & 1; }
+    /// Whether a key other than this one went down, or repeated, in this frame.
+    bool AnyKeyPressedBut(Key key) const { return (keys & ~(uint64_t{1} << static_cast<int>(key))) != 0; }
     /// Whether it is down at the end of this frame's input.
     bool KeyHeld(Key key) const { return keysHeld >> static_cast<int>(key) & 1; }
     /// Whether it was let go in this frame.

@@ -76,6 +76,10 @@ protected:
         EXPECT_EQ(board.PaidNow(), board.Prize());
         const std::string said = board.txtPlace->Text();
         EXPECT_NE(said.find(fmt::format("+{} gold", board.Prize())), std::string::npos) << said;
+        // And the wallet, in sight over the board as over a level's win, counts up to what it holds.
+        Wait(0.5);
+        EXPECT_EQ(TextOf("wallet/gold/txtGold"), std::to_string(Profile::GetGold()));
+        EXPECT_FALSE(Round().Hud().killCounter->object.IsActiveInTree()) << "it would lie under the wallet";
     }
 };
 

@@ -86,6 +86,33 @@ TEST_F(ArenaStartTest, BackPausesPlayAsThePauseButtonDoes) {
     EXPECT_FALSE(IsScreenShown("UISetting"));
 }
 
+// Over the role card and the first round's controls hint, Back pauses as the pause button does, and neither
+// starts the round: a player reaching for the way out is not set upon by the hunters.
+TEST_F(ArenaStartTest, BackOverTheCardAndTheHintPausesAndStartsNothing) {
+    StartInLobby(31);
+    EnterArena();
+    const auto backAndBack = [&](std::string_view over) {
+        Do("key escape");
+        WaitForScreen("UISetting", 1);
+        EXPECT_TRUE(GameManager::Instance()->IsPause()) << over;
+        Do("key escape");
+        WaitUntil([] { return !GameManager::Instance()->IsPause(); }, 2);
+        EXPECT_FALSE(Round().IsUnderway()) << over;
+    };
+    backAndBack("the card");
+    EXPECT_TRUE(Round().Card().IsShown());
+    EXPECT_FALSE(Round().HasBegun());
+    EXPECT_EQ(State(), GameState::SHOW_ROLE);
+
+    TouchOn("RoleCard/card/txtRole");
+    ASSERT_TRUE(Round().Hint().IsShown()) << "a first round shows the hint";
+    backAndBack("the hint");
+    EXPECT_TRUE(Round().Hint().IsShown());
+    Do("touch 5 began 100 700");
+    Do("touch 5 ended 100 700");
+    EXPECT_TRUE(Round().IsUnderway());
+}
+
 // A finger on a booster is the booster's: it neither holds the trigger nor steers, where one beside it does.
 TEST_F(ArenaStartTest, AFingerOnABoosterHoldsNoTrigger) {
     StartInLobby(31);

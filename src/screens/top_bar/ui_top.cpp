@@ -12,6 +12,7 @@
 #include "economy/lives/lives_helper.h"
 #include "economy/profile/profile_lobby.h"
 #include "engine/ui/canvas.h"
+#include "modes/character/round/ui_leader_board_endgame.h"
 #include "screens/effects/coin_flight.h"
 #include "screens/kit/kit.h"
 #include "screens/lobby/ui_main_lobby.h"
@@ -111,8 +112,8 @@ void UiTop::OnLateUpdate() {
     const bool isLobby = GameManager::Instance()->CurrentGameState() == GameState::LOBBY &&
                          LayerRoot(ScreenLayer::Lobby).IsActive();
     const bool showsTokens = DealsInTokens(screens);
-    const bool isLifted =
-        IsPayingOrCharging(screens) || (!isLobby && screens.ShopIap.IsActive()) || coins->IsFlying();
+    const bool isLifted = IsPayingOrCharging(screens) || UiLeaderBoardEndgame::IsShown() ||
+                          (!isLobby && screens.ShopIap.IsActive()) || coins->IsFlying();
 
     lobbyItems->SetActive(isLobby && !showsTokens);
     tokens->SetActive(showsTokens);

@@ -4,6 +4,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_space.h"
 #include "modes/character/character/character.h"
 #include "modes/character/input/fps_player_input.h"
 #include "modes/character/input/joystick_manager.h"
@@ -38,14 +39,19 @@ TEST(TwoThumbInput, SteersByDragOnTheLeftAndFiresOnTheRight) {
         bool trigger;
     };
     const Case cases[] = {
-        {"a drag 450 right and 150 down leans fully right and half back",
+        {"a drag 450 right and 150 down is full deflection, and keeps the way it points",
          {Touches({At(0, TouchPhase::Began, 100, 500)}), Touches({At(0, TouchPhase::Moved, 550, 650)})},
          1080,
-         {1, -0.5f},
+         glm::normalize(Vec2(3, -1)),
+         false},
+        {"a drag of half the ring's radius is half deflection",
+         {Touches({At(0, TouchPhase::Began, 100, 500)}), Touches({At(0, TouchPhase::Moved, 160, 460)})},
+         1080,
+         Vec2(60, 40) / FPSPlayerInput::kFullDeflection,
          false},
         {"the second finger down on the left steers, and the first one's moves and end are ignored",
          {Touches({At(0, TouchPhase::Began, 100, 500)}), Touches({At(1, TouchPhase::Began, 200, 500)}),
-          Touches({At(1, TouchPhase::Moved, 200, 350), At(0, TouchPhase::Moved, 400, 500)}),
+          Touches({At(1, TouchPhase::Moved, 200, 425), At(0, TouchPhase::Moved, 400, 500)}),
           Touches({At(0, TouchPhase::Ended, 400, 500)})},
          1080,
          {0, 0.5f},
@@ -78,11 +84,12 @@ TEST(TwoThumbInput, SteersByDragOnTheLeftAndFiresOnTheRight) {
          false},
         {"both thumbs at once",
          {Touches({At(0, TouchPhase::Began, 100), At(1, TouchPhase::Began, 900)}),
-          Touches({At(0, TouchPhase::Moved, 40, 800), At(1, TouchPhase::Stationary, 900)})},
+          Touches({At(0, TouchPhase::Moved, 70, 800), At(1, TouchPhase::Stationary, 900)})},
          1080,
          {-0.2f, 0},
          true},
     };
+    platform::SetScreenSize({1080, 1920}); // one screen pixel to a design pixel
     for (const Case& c : cases) {
         FPSPlayerInput& input = MakeInput();
         for (const platform::InputState& frame : c.frames) input.Read(frame, c.width);
@@ -104,6 +111,7 @@ TEST(TwoThumbInput, EmptiesASlotOnlyWhenItsOwnFingerEnds) {
     input.Read(Touches({At(3, TouchPhase::Ended, 100, 500)}), 1080);
     EXPECT_EQ(input.DirectionTouch(), FPSPlayerInput::kNoFinger);
     EXPECT_EQ(input.touchOrigin, Vec2(-1, 500)) << "only x is forgotten";
+    input.object.DestroyNow();
 }
 
 TEST(TwoThumbInput, KeysSteerWhileNoFingerDoesAndTheTriggerFingerAims) {
@@ -130,6 +138,7 @@ TEST(TwoThumbInput, KeysSteerWhileNoFingerDoesAndTheTriggerFingerAims) {
     keys.touches = {};
     hold({});
     EXPECT_EQ(input.lookDelta, Vec2(0, 0));
+    input.object.DestroyNow(); // the next test makes its own
 }
 
 TEST(TwoThumbInput, ReadsTheFingersOfEachFrame) {
@@ -154,6 +163,54 @@ TEST(TwoThumbInput, ReadsTheFingersOfEachFrame) {
     frame();
     EXPECT_EQ(input.touchDirection, Vec2(0, 0));
     EXPECT_FALSE(input.trigger);
+    input.object.DestroyNow();
+}
+
+TEST(JoystickManager, KeepsTheKnobUnderTheThumbUpToTheRimOnEverySize) {
+    for (const platform::ScreenSize size :
+         {platform::ScreenSize{540, 960}, platform::ScreenSize{1080, 2400}}) {
+        platform::SetScreenSize(size);
+        const float scale = CanvasScale();
+        FPSPlayerInput& input = MakeInput();
+        ASSERT_EQ(FPSPlayerInput::Instance(), &input);
+        Object& canvas = ActiveScene().Create("canvas");
+        canvas.Add<Canvas>();
+        JoystickManager& joysticks = AddChild<JoystickManager>(canvas, "joysticks");
+        const FloatingJoystick& stick = joysticks.floatingJoystick;
+        const auto frame = [] {
+            RunFrame(1 / 60.0f);
+            platform::EndInputFrame();
+        };
+        const auto onScreen = [](const Object& part) { return CanvasToScreen(Vec2(part.Position())); };
+        frame();
+        const Vec2 down(0.2f * size.width, 0.8f * size.height);
+        platform::FeedTouchDown(0, {down.x, down.y});
+        frame();
+        EXPECT_LT(glm::distance(onScreen(stick.pad.object), down), 1)
+            << size.width << ": the ring comes to it";
+
+        // Inside the rim the knob is where the thumb is, and the figure runs at part speed.
+        const Vec2 inside = down + Vec2(60, -80) * scale;
+        platform::FeedTouchMove(0, {inside.x, inside.y});
+        frame();
+        EXPECT_LT(glm::distance(onScreen(stick.knob.object), inside), 1) << size.width;
+        EXPECT_NEAR(glm::length(input.touchDirection), 100 / FloatingJoystick::kRadius, 1e-4f) << size.width;
+
+        // Past it the knob stays on the rim, the way the thumb points, and deflection is full.
+        const Vec2 beyond = down + Vec2(400, -200) * scale;
+        platform::FeedTouchMove(0, {beyond.x, beyond.y});
+        frame();
+        const Vec2 lean = onScreen(stick.knob.object) - down;
+        EXPECT_NEAR(glm::length(lean), FloatingJoystick::kRadius * scale, 1) << size.width;
+        EXPECT_NEAR(glm::dot(glm::normalize(lean), glm::normalize(beyond - down)), 1, 1e-4f) << size.width;
+        EXPECT_NEAR(glm::length(input.touchDirection), 1, 1e-5f) << size.width;
+        EXPECT_NEAR(input.touchDirection.x, 2 * input.touchDirection.y, 1e-5f) << "the way on screen, y up";
+
+        platform::FeedTouchUp(0, {beyond.x, beyond.y});
+        frame();
+        canvas.DestroyNow();
+        input.object.DestroyNow();
+    }
 }
 
 TEST(JoystickManager, GivesTheLookAreaTheWholeScreenOnlyWhileThePlayerHides) {

@@ -54,7 +54,8 @@ void ControlsHint::OnUpdate() {
     const bool touched = std::ranges::any_of(input.touches, [](const platform::Touch& touch) {
         return touch.phase == platform::TouchPhase::Began;
     });
-    if (!touched && input.keys == 0) return;
+    // Back pauses instead, and the hint waits under the pause menu.
+    if (!touched && !input.AnyKeyPressedBut(platform::Key::Escape)) return;
     platform::Preferences::SetInt(kShownKey, 1);
     object.SetActive(false);
 }

@@ -68,8 +68,11 @@ void FPSPlayerInput::Begin(const platform::Touch& touch, int screenWidth) {
 void FPSPlayerInput::Move(const platform::Touch& touch) {
     if (touch.fingerId == _directionTouch) {
         // The screen's y points down, and a drag up the screen steers forward.
-        const Vec2 drag(touch.position.x - touchOrigin.x, touchOrigin.y - touch.position.y);
-        dragDirection = glm::clamp(drag, Vec2(-kFullDeflection), Vec2(kFullDeflection)) / kFullDeflection;
+        const Vec2 drag =
+            Vec2(touch.position.x - touchOrigin.x, touchOrigin.y - touch.position.y) / CanvasScale();
+        // Capped by its length, not axis by axis, so that a long drag keeps the way the thumb points.
+        const float length = glm::length(drag);
+        dragDirection = drag / std::max(length, kFullDeflection);
     } else if (touch.fingerId == _triggerTouch) {
         lookDelta += Vec2(touch.delta.x, -touch.delta.y);
     }

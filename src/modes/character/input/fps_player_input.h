@@ -15,12 +15,14 @@ class FPSPlayerInput : public Singleton<FPSPlayerInput> {
 public:
     /// An empty finger slot.
     static constexpr int kNoFinger = INT_MAX;
-    /// Pixels of drag that give full deflection.
-    static constexpr float kFullDeflection = 300;
+    /// Design pixels of drag that give full deflection: the joystick ring's radius, so that its knob stays
+    /// under the thumb until it meets the rim, on every size of screen.
+    static constexpr float kFullDeflection = 150;
 
     /// True while the trigger finger is down.
     bool trigger = false;
-    /// Each axis in -1..1, x to the right and y forward (up the screen); (0, 0) when nothing steers.
+    /// The way the steering thumb points on the screen, x to the right and y forward (up the screen), as long
+    /// as 1 at full deflection; (0, 0) when nothing steers. The keys give each axis -1, 0 or 1.
     Vec2 touchDirection{0};
     /// Where the steering finger came down, in screen pixels; x is -1 once it has been lifted.
     Vec2 touchOrigin{-1, -1};

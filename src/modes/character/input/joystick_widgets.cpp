@@ -1,5 +1,7 @@
 #include "modes/character/input/joystick_widgets.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas_space.h"
 #include "modes/character/input/fps_player_input.h"
 #include "screens/kit/kit.h"
@@ -41,8 +43,9 @@ void FloatingJoystick::OnLateUpdate() {
         at = Vec2(object.ToLocal(Vec3(canvas, 0)));
     }
     pad.object.SetLocalPosition(Vec3(at, 0));
+    // The keys lean each axis fully: the knob still stops at the rim.
     const Vec2 lean = input ? input->touchDirection : Vec2(0);
-    knob.object.SetLocalPosition(Vec3(lean * kRadius, 0));
+    knob.object.SetLocalPosition(Vec3(lean / std::max(1.0f, glm::length(lean)) * kRadius, 0));
     pad.SetAlpha(steering ? 1 : kRestAlpha);
     pad.object.SetLocalScale(steering ? 1.0f : 0.9f);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/box.h"
 #include "engine/ui/group.h"
+#include "modes/character/input/fps_player_input.h"
 #include "screens/kit/slab.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 class FloatingJoystick : public Placed<FloatingJoystick> {
 public:
     /// Design pixels from the ring's middle to its edge, which the knob reaches at full deflection.
-    static constexpr float kRadius = 150;
+    static constexpr float kRadius = FPSPlayerInput::kFullDeflection;
 
     FloatingJoystick();
 

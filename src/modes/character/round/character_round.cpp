@@ -31,6 +31,7 @@
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/compass/compass_strip.h"
 #include "modes/character/cone/field_of_view.h"
+#include "modes/character/hud/kill_counter.h"
 #include "modes/character/input/controls_hint.h"
 #include "modes/character/input/fps_player_input.h"
 #include "modes/character/input/joystick_manager.h"
@@ -341,10 +342,13 @@ void CharacterRound::HoldForToast() {
 }
 
 void CharacterRound::PauseOnBack() {
-    // Back (Escape on a desktop) pauses play as the pause button does; over the pause menu, a toast or the
-    // end board, the game is paused or the round decided, and the key is theirs.
+    // Back (Escape on a desktop) pauses play as the pause button does, over the role card too, which stays;
+    // over the pause menu, a toast or the end board, the game is paused or the round decided, and the key is
+    // theirs.
     const GameManager* manager = GameManager::Instance();
-    if (!manager || manager->IsPause() || manager->CurrentGameState() != GameState::IN_GAME) return;
+    if (!manager || manager->IsPause()) return;
+    const GameState state = manager->CurrentGameState();
+    if (state != GameState::IN_GAME && state != GameState::SHOW_ROLE) return;
     if (!level || level->Result() != LevelResult::NotDecided) return;
     Button* pause = Screens().PauseButton.Get();
     if (pause && pause->object.IsActiveInTree() && TakeBackPress()) pause->Click();
@@ -403,6 +407,7 @@ void CharacterRound::OnUpdate() {
         // Play begins when the role card goes; until then no one moves, strikes or counts down.
         const GameManager* manager = GameManager::Instance();
         if (!roleShown && (!manager || manager->CurrentGameState() == GameState::IN_GAME)) ShowRole();
+        if (roleShown) PauseOnBack();
         return;
     }
     PauseOnBack();
@@ -509,6 +514,9 @@ void CharacterRound::OnKill(Character& killer, Character& victim) {
 void CharacterRound::ShowResult() {
     if (!level || level->Result() == LevelResult::NotDecided) return;
     const bool won = level->Result() == LevelResult::Win;
+    // The kill counter is the level bar's, which the end hides; left up it would lie under the wallet that
+    // the board shows.
+    if (hud && hud->killCounter) hud->killCounter->object.SetActive(false);
     EndBoard().Open(RoundRanking::Of(*arena, !won), won);
     // While the board is read, for its button that goes on to the next arena.
     ArenaWarmUp::Get().Prepare(ArenaList::Get().LevelAfter(ArenaList::Won()));

@@ -102,8 +102,10 @@ void RoleCard::OnUpdate() {
     if (manager && manager->IsPause()) return;
     const platform::InputState& input = platform::Input();
     const std::vector<Object*> beside = ButtonsBeside();
+    // Back is no go-ahead: it pauses, as the pause button does.
     const bool tapped =
-        input.keys != 0 || std::ranges::any_of(input.touches, [&](const platform::Touch& touch) {
+        input.AnyKeyPressedBut(platform::Key::Escape) ||
+        std::ranges::any_of(input.touches, [&](const platform::Touch& touch) {
             if (touch.phase != platform::TouchPhase::Began) return false;
             const Vec2 point = ScreenToCanvas(Vec2(touch.position.x, touch.position.y));
             return std::ranges::none_of(beside, [&](const Object* button) { return IsOn(*button, point); });

@@ -18,13 +18,21 @@ constexpr float kFirstRowY = -300;
 constexpr float kFrame = 300 + 380;
 constexpr Color kPlayerRow = Color::Hex(0x9FE3A2);
 
+/// The board of the round that is showing one; a round makes its board once.
+Ref<UiLeaderBoardEndgame> shown;
+
 int RowCount() {
     return static_cast<int>(PlayerDataManager::DataRewardLeaderBoard().ListRewardGolds.size());
 }
 
 } // namespace
 
+bool UiLeaderBoardEndgame::IsShown() {
+    return shown && shown->IsShow() && shown->object.IsActiveInTree();
+}
+
 UiLeaderBoardEndgame::UiLeaderBoardEndgame() {
+    shown = *this;
     Panel& board = BuildPopup("Leaderboard", {900, kFrame + RowCount() * kRowStep});
     panel = board;
     rays = AddChild<Rays>(this, "rays", palette::kGold.WithAlpha(0.3f)).At(0, 420).Sized(2300, 2300).object;

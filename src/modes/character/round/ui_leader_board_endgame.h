@@ -19,6 +19,8 @@ public:
 
     /// Lays the ranking out and pays the player's place unless this round was paid.
     void Open(const RoundRanking& ranking, bool won);
+    /// Whether a round's board is up: the top bar keeps the wallet in sight over it, as over a level's win.
+    static bool IsShown();
     /// The gold that the player's place pays this round, as the board shows it.
     int Prize() const { return prize; }
     /// What the player's place paid when the board opened: 0 when it had been paid before.
