@@ -94,6 +94,8 @@ private:
     /// Whether a straight run from `from` to `to` stays clear of the walls and on the floor.
     bool IsOpen(Vec3 from, Vec3 to) const;
     Vec3 SearchPoint(Vec3 around, float radius) const;
+    /// Where a hunter of the pack in front of the player, on its `side` of it, goes to come round to `back`.
+    Vec3 RoundTheFront(Vec3 target, Vec3 from, Vec3 facing, float side, float playerReach, Vec3 back) const;
     /// Whether a standing hunter has set off and knows where the player is.
     bool Knows(const Character& hunter, float now) const;
     /// Whether another hunter than `figure` knows where the player is.
