@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
@@ -105,6 +106,88 @@ TEST_F(ArenaFiguresTest, ToSurviveOneHunterHoldsThePlayersEyeWhileAnotherComesIn
         pincered = held && behind;
     }
     EXPECT_TRUE(pincered) << "Level" << *place;
+}
+
+/// A round to survive, its hunters set off, all held where they stand until a test lets them go.
+class ArenaPackTest : public ArenaFiguresTest {
+protected:
+    void PlaySurvive() {
+        const std::vector<int>& levels = ArenaList::Get().levels;
+        const auto place = std::ranges::find_if(levels, [](int level) {
+            return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
+                   ArenaLayout::Goal::Survive;
+        });
+        ASSERT_NE(place, levels.end());
+        Play(static_cast<int>(place - levels.begin()));
+        Player().SetCanDie(false);
+        for (Character* hunter : Figures(false)) hunter->SetCanMove(false);
+        Wait(2.5f);
+        reach = Round().Arena().ConeOf(Player()).ViewDistance();
+    }
+    /// The player, in the south room, faces along `way` (the whole round's camera turning with it).
+    void Face(Vec3 at, Vec3 way) {
+        Hold(Player(), at);
+        Player().object.SetRotation(LookAlong(way));
+        Wait(1.0f);
+        Player().SetCanMove(true);
+    }
+    float reach = 0;
+};
+
+// A hunter of the pack that the player runs at from beyond its reach gives way before it, so that a player
+// who rushes one draws itself on rather than meets it.
+TEST_F(ArenaPackTest, AHunterThePlayerRunsAtGivesWay) {
+    PlaySurvive();
+    const std::vector<Character*> hunters = Figures(false);
+    ASSERT_GE(hunters.size(), 2u);
+    Character& rushed = *hunters[0];
+    Character& partner = *hunters[2];
+    Face({-4, 0, -6.5f}, {1, 0, 0});
+    Hold(rushed, {2, 0, -6.5f});
+    Hold(partner, {-3.5f, 0, -4});
+    rushed.SetCanMove(true);
+    partner.SetCanMove(true);
+    const Camera& camera = *Round().Arena().ViewCamera();
+    const Vec3 start = Player().object.Position();
+    const Vec2 ahead = Vec2(camera.WorldToScreen(start + Vec3(1, 0, 0))) - Vec2(camera.WorldToScreen(start));
+    const Vec2 thumb(135, 720);
+    const Vec2 steer = thumb + glm::normalize(ahead) * 300.0f;
+    Do(fmt::format("touch 1 began {} {}", thumb.x, thumb.y));
+    Do(fmt::format("touch 1 moved {} {}", steer.x, steer.y));
+    float nearest = 1e9f;
+    for (int step = 0; step < 12; ++step) {
+        Wait(0.1f);
+        nearest = std::min(nearest, Flat(rushed.object.Position(), Player().object.Position()));
+    }
+    Do(fmt::format("touch 1 ended {} {}", steer.x, steer.y));
+    EXPECT_GT(Player().object.Position().x - start.x, 2.5f) << "the player did not run at the hunter";
+    EXPECT_GT(nearest, reach);
+}
+
+// A hunter of the pack before a player's eyes that a wall keeps from circling wide waits out of its blow
+// rather than cut across it to the player's back, while the pack still comes in at the player's side.
+TEST_F(ArenaPackTest, HuntersComingRoundAStandingPlayerKeepOutOfItsBlow) {
+    PlaySurvive();
+    Face({0, 0, -7}, {0, 0, 1});
+    const std::vector<Character*> hunters = Figures(false);
+    for (size_t index = 0; index < hunters.size(); ++index) {
+        Hold(*hunters[index], {-4.5f + 1.8f * static_cast<float>(index), 0, -3.2f});
+        hunters[index]->SetCanMove(true);
+    }
+    const FieldOfView& cone = Round().Arena().ConeOf(Player());
+    // Only a player that can fall is seen by the hunters' cones.
+    Player().SetCanDie(true);
+    const int health = Player().CurrentHealth();
+    for (int step = 0; step < 40 && Player().CurrentHealth() == health; ++step) {
+        Wait(0.1f);
+        for (const Character* hunter : Figures(false)) {
+            const Vec3 there = hunter->object.Position();
+            ASSERT_FALSE(Flat(there, Player().object.Position()) < reach &&
+                         cone.IsInRangeIgnoreDistance(there, 0.3f))
+                << "a hunter walked into the blow after " << (step + 1) * 0.1 << " s";
+        }
+    }
+    EXPECT_LT(Player().CurrentHealth(), health) << "the pack never came in";
 }
 
 // A mine is the player's only once the player has stepped on it: one it never touched lets a hunter by, and
