@@ -21,7 +21,8 @@ class CharacterArena;
 /// survive, so that nobody outlasts them by standing still). Knowing, a hunter comes only as close as its
 /// own reach, and while the player faces it from within the player's reach it steps round to the side
 /// rather than walk into the blow; it strikes whenever its cone holds the player. In a round to survive they
-/// hunt as one pack: one holds the player's eye from out of its reach while the others come in behind.
+/// hunt as one pack: one holds the player's eye from out of its reach while the others come in behind, and
+/// one that the player runs at gives way as that one does.
 class RoundFigures {
 public:
     /// Seconds between a figure's choices of where to go.
