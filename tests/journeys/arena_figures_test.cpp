@@ -34,6 +34,14 @@ protected:
         Do("touch 5 ended 270 480");
         WaitUntil([] { return CharacterRound::Instance()->HasBegun() && State() == GameState::IN_GAME; }, 1);
     }
+    /// The place in the list of the first arena with this goal; -1 for none.
+    static int PlaceOf(ArenaLayout::Goal goal) {
+        const std::vector<int>& levels = ArenaList::Get().levels;
+        const auto place = std::ranges::find_if(levels, [goal](int level) {
+            return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal == goal;
+        });
+        return place == levels.end() ? -1 : static_cast<int>(place - levels.begin());
+    }
     static CharacterRound& Round() { return *CharacterRound::Instance(); }
     static PlayerWithHealth& Player() { return Round().Arena().Player(); }
     /// The standing figures of one side, hunted or hunting.
@@ -62,14 +70,11 @@ class ArenaIdleTest : public ArenaFiguresTest, public testing::WithParamInterfac
 // Nobody wins by leaving the screen alone: not by the clock in a round to catch, nor by standing it out in a
 // round to survive, where the hunters search the room until they find the player.
 TEST_P(ArenaIdleTest, APlayerWhoDoesNothingLoses) {
-    const std::vector<int>& levels = ArenaList::Get().levels;
-    const auto place = std::ranges::find_if(levels, [](int level) {
-        return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal == GetParam();
-    });
-    ASSERT_NE(place, levels.end());
-    Play(static_cast<int>(place - levels.begin()));
+    const int place = PlaceOf(GetParam());
+    ASSERT_GE(place, 0);
+    Play(place);
     WaitUntil([this] { return !Do("arena")["result"].IsNull(); }, Round().Layout().seconds + 5);
-    EXPECT_EQ(Do("arena")["result"].String(), "Lose") << "Level" << *place;
+    EXPECT_EQ(Do("arena")["result"].String(), "Lose") << "Level" << ArenaList::Get().levels[place];
     EXPECT_EQ(Round().Kills(), 0);
 }
 
@@ -79,13 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Goals, ArenaIdleTest,
 // In a round to survive the pack comes at a player who faces it together: one hunter holds the player's eye
 // from beyond its reach while another comes in at its back.
 TEST_F(ArenaFiguresTest, ToSurviveOneHunterHoldsThePlayersEyeWhileAnotherComesInBehind) {
-    const std::vector<int>& levels = ArenaList::Get().levels;
-    const auto place = std::ranges::find_if(levels, [](int level) {
-        return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
-               ArenaLayout::Goal::Survive;
-    });
-    ASSERT_NE(place, levels.end());
-    Play(static_cast<int>(place - levels.begin()));
+    const int place = PlaceOf(ArenaLayout::Goal::Survive);
+    ASSERT_GE(place, 0);
+    Play(place);
     Player().SetCanDie(false);
     const float reach = Round().Arena().ConeOf(Player()).ViewDistance();
     bool pincered = false;
@@ -105,20 +106,16 @@ TEST_F(ArenaFiguresTest, ToSurviveOneHunterHoldsThePlayersEyeWhileAnotherComesIn
         }
         pincered = held && behind;
     }
-    EXPECT_TRUE(pincered) << "Level" << *place;
+    EXPECT_TRUE(pincered) << "Level" << ArenaList::Get().levels[place];
 }
 
 /// A round to survive, its hunters set off, all held where they stand until a test lets them go.
 class ArenaPackTest : public ArenaFiguresTest {
 protected:
     void PlaySurvive() {
-        const std::vector<int>& levels = ArenaList::Get().levels;
-        const auto place = std::ranges::find_if(levels, [](int level) {
-            return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
-                   ArenaLayout::Goal::Survive;
-        });
-        ASSERT_NE(place, levels.end());
-        Play(static_cast<int>(place - levels.begin()));
+        const int place = PlaceOf(ArenaLayout::Goal::Survive);
+        ASSERT_GE(place, 0);
+        Play(place);
         Player().SetCanDie(false);
         for (Character* hunter : Figures(false)) hunter->SetCanMove(false);
         Wait(2.5f);
@@ -137,7 +134,7 @@ protected:
 // A hunter of the pack that the player runs at from beyond its reach gives way before it, so that a player
 // who rushes one draws itself on rather than meets it.
 TEST_F(ArenaPackTest, AHunterThePlayerRunsAtGivesWay) {
-    PlaySurvive();
+    ASSERT_NO_FATAL_FAILURE(PlaySurvive());
     const std::vector<Character*> hunters = Figures(false);
     ASSERT_GE(hunters.size(), 2u);
     Character& rushed = *hunters[0];
@@ -167,7 +164,7 @@ TEST_F(ArenaPackTest, AHunterThePlayerRunsAtGivesWay) {
 // A hunter of the pack before a player's eyes that a wall keeps from circling wide waits out of its blow
 // rather than cut across it to the player's back, while the pack still comes in at the player's side.
 TEST_F(ArenaPackTest, HuntersComingRoundAStandingPlayerKeepOutOfItsBlow) {
-    PlaySurvive();
+    ASSERT_NO_FATAL_FAILURE(PlaySurvive());
     Face({0, 0, -7}, {0, 0, 1});
     const std::vector<Character*> hunters = Figures(false);
     for (size_t index = 0; index < hunters.size(); ++index) {
