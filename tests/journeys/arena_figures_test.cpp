@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
 #include "modes/character/arena/character_arena.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/cone/field_of_view.h"
@@ -33,6 +34,14 @@ protected:
         Do("touch 5 ended 270 480");
         WaitUntil([] { return CharacterRound::Instance()->HasBegun() && State() == GameState::IN_GAME; }, 1);
     }
+    /// The place in the list of the first arena with this goal; -1 for none.
+    static int PlaceOf(ArenaLayout::Goal goal) {
+        const std::vector<int>& levels = ArenaList::Get().levels;
+        const auto place = std::ranges::find_if(levels, [goal](int level) {
+            return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal == goal;
+        });
+        return place == levels.end() ? -1 : static_cast<int>(place - levels.begin());
+    }
     static CharacterRound& Round() { return *CharacterRound::Instance(); }
     static PlayerWithHealth& Player() { return Round().Arena().Player(); }
     /// The standing figures of one side, hunted or hunting.
@@ -61,14 +70,11 @@ class ArenaIdleTest : public ArenaFiguresTest, public testing::WithParamInterfac
 // Nobody wins by leaving the screen alone: not by the clock in a round to catch, nor by standing it out in a
 // round to survive, where the hunters search the room until they find the player.
 TEST_P(ArenaIdleTest, APlayerWhoDoesNothingLoses) {
-    const std::vector<int>& levels = ArenaList::Get().levels;
-    const auto place = std::ranges::find_if(levels, [](int level) {
-        return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal == GetParam();
-    });
-    ASSERT_NE(place, levels.end());
-    Play(static_cast<int>(place - levels.begin()));
+    const int place = PlaceOf(GetParam());
+    ASSERT_GE(place, 0);
+    Play(place);
     WaitUntil([this] { return !Do("arena")["result"].IsNull(); }, Round().Layout().seconds + 5);
-    EXPECT_EQ(Do("arena")["result"].String(), "Lose") << "Level" << *place;
+    EXPECT_EQ(Do("arena")["result"].String(), "Lose") << "Level" << ArenaList::Get().levels[place];
     EXPECT_EQ(Round().Kills(), 0);
 }
 
@@ -78,13 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Goals, ArenaIdleTest,
 // In a round to survive the pack comes at a player who faces it together: one hunter holds the player's eye
 // from beyond its reach while another comes in at its back.
 TEST_F(ArenaFiguresTest, ToSurviveOneHunterHoldsThePlayersEyeWhileAnotherComesInBehind) {
-    const std::vector<int>& levels = ArenaList::Get().levels;
-    const auto place = std::ranges::find_if(levels, [](int level) {
-        return ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).goal ==
-               ArenaLayout::Goal::Survive;
-    });
-    ASSERT_NE(place, levels.end());
-    Play(static_cast<int>(place - levels.begin()));
+    const int place = PlaceOf(ArenaLayout::Goal::Survive);
+    ASSERT_GE(place, 0);
+    Play(place);
     Player().SetCanDie(false);
     const float reach = Round().Arena().ConeOf(Player()).ViewDistance();
     bool pincered = false;
@@ -104,7 +106,85 @@ TEST_F(ArenaFiguresTest, ToSurviveOneHunterHoldsThePlayersEyeWhileAnotherComesIn
         }
         pincered = held && behind;
     }
-    EXPECT_TRUE(pincered) << "Level" << *place;
+    EXPECT_TRUE(pincered) << "Level" << ArenaList::Get().levels[place];
+}
+
+/// A round to survive, its hunters set off, all held where they stand until a test lets them go.
+class ArenaPackTest : public ArenaFiguresTest {
+protected:
+    void PlaySurvive() {
+        const int place = PlaceOf(ArenaLayout::Goal::Survive);
+        ASSERT_GE(place, 0);
+        Play(place);
+        Player().SetCanDie(false);
+        for (Character* hunter : Figures(false)) hunter->SetCanMove(false);
+        Wait(2.5f);
+        reach = Round().Arena().ConeOf(Player()).ViewDistance();
+    }
+    /// The player, in the south room, faces along `way` (the whole round's camera turning with it).
+    void Face(Vec3 at, Vec3 way) {
+        Hold(Player(), at);
+        Player().object.SetRotation(LookAlong(way));
+        Wait(1.0f);
+        Player().SetCanMove(true);
+    }
+    float reach = 0;
+};
+
+// A hunter of the pack that the player runs at from beyond its reach gives way before it, so that a player
+// who rushes one draws itself on rather than meets it.
+TEST_F(ArenaPackTest, AHunterThePlayerRunsAtGivesWay) {
+    ASSERT_NO_FATAL_FAILURE(PlaySurvive());
+    const std::vector<Character*> hunters = Figures(false);
+    ASSERT_GE(hunters.size(), 2u);
+    Character& rushed = *hunters[0];
+    Character& partner = *hunters[2];
+    Face({-4, 0, -6.5f}, {1, 0, 0});
+    Hold(rushed, {2, 0, -6.5f});
+    Hold(partner, {-3.5f, 0, -4});
+    rushed.SetCanMove(true);
+    partner.SetCanMove(true);
+    const Camera& camera = *Round().Arena().ViewCamera();
+    const Vec3 start = Player().object.Position();
+    const Vec2 ahead = Vec2(camera.WorldToScreen(start + Vec3(1, 0, 0))) - Vec2(camera.WorldToScreen(start));
+    const Vec2 thumb(135, 720);
+    const Vec2 steer = thumb + glm::normalize(ahead) * 300.0f;
+    Do(fmt::format("touch 1 began {} {}", thumb.x, thumb.y));
+    Do(fmt::format("touch 1 moved {} {}", steer.x, steer.y));
+    float nearest = 1e9f;
+    for (int step = 0; step < 12; ++step) {
+        Wait(0.1f);
+        nearest = std::min(nearest, Flat(rushed.object.Position(), Player().object.Position()));
+    }
+    Do(fmt::format("touch 1 ended {} {}", steer.x, steer.y));
+    EXPECT_GT(Player().object.Position().x - start.x, 2.5f) << "the player did not run at the hunter";
+    EXPECT_GT(nearest, reach);
+}
+
+// A hunter of the pack before a player's eyes that a wall keeps from circling wide waits out of its blow
+// rather than cut across it to the player's back, while the pack still comes in at the player's side.
+TEST_F(ArenaPackTest, HuntersComingRoundAStandingPlayerKeepOutOfItsBlow) {
+    ASSERT_NO_FATAL_FAILURE(PlaySurvive());
+    Face({0, 0, -7}, {0, 0, 1});
+    const std::vector<Character*> hunters = Figures(false);
+    for (size_t index = 0; index < hunters.size(); ++index) {
+        Hold(*hunters[index], {-4.5f + 1.8f * static_cast<float>(index), 0, -3.2f});
+        hunters[index]->SetCanMove(true);
+    }
+    const FieldOfView& cone = Round().Arena().ConeOf(Player());
+    // Only a player that can fall is seen by the hunters' cones.
+    Player().SetCanDie(true);
+    const int health = Player().CurrentHealth();
+    for (int step = 0; step < 40 && Player().CurrentHealth() == health; ++step) {
+        Wait(0.1f);
+        for (const Character* hunter : Figures(false)) {
+            const Vec3 there = hunter->object.Position();
+            ASSERT_FALSE(Flat(there, Player().object.Position()) < reach &&
+                         cone.IsInRangeIgnoreDistance(there, 0.3f))
+                << "a hunter walked into the blow after " << (step + 1) * 0.1 << " s";
+        }
+    }
+    EXPECT_LT(Player().CurrentHealth(), health) << "the pack never came in";
 }
 
 // A mine is the player's only once the player has stepped on it: one it never touched lets a hunter by, and

@@ -30,6 +30,13 @@ constexpr float kWaryMargin = 1.2f;
 /// In a round to survive, metres beyond the player's reach at which the pack circles round a player who faces
 /// it; the one that holds its eye keeps twice as far.
 constexpr float kHoldMargin = 2.5f;
+/// Metres beyond the player's reach at which a pack hunter that has no room to circle wide keeps.
+constexpr float kNearMargin = 1;
+/// The cosine, between the way the player runs and the way to a pack hunter, above which it runs at it.
+constexpr float kRunAt = 0.8f;
+/// The cosine, between where the player faces and the way to a pack hunter, below which it darts in to the
+/// player's side when a wall stops it circling.
+constexpr float kDartFrom = 0.5f;
 /// The cosine, between where the player faces and the way to a hunter, below which it stands behind the
 /// player.
 constexpr float kBehind = -0.3f;
@@ -274,17 +281,18 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
                 // Behind it, or beside it where the player stands with its back to a wall.
                 Vec3 back = target + Turned(-facing, side * kBehindDegrees) * inside;
                 if (!IsOpen(target, back)) back = target + Turned(facing, side * kFlankDegrees) * inside;
-                if (mind.lure) {
+                // One that the player runs at from out of its reach gives way as the lure does, drawing it on
+                // while the others come in behind it.
+                const bool runAt = steps && running && Flat(at, target) > playerReach &&
+                                   glm::dot(Level(steps->Velocity()), from) > kRunAt;
+                if (mind.lure || runAt) {
                     // Come at, it gives way, and keeps well ahead of the blow.
                     goal = target + from * (playerReach + kHoldMargin * 2);
                 } else if (!IsOpen(target, back)) {
                     // Hemmed in on both, the player is come at straight.
                     goal = target + from * std::min(Flat(at, target), inside);
-                } else if (const Vec3 round =
-                               target + Turned(from, side * kCircleDegrees) * (playerReach + kHoldMargin);
-                           glm::dot(from, facing) > kBehind && IsOpen(target, round)) {
-                    // In front, it circles wide, out of the blow, until a wall stops the way round.
-                    goal = round;
+                } else if (glm::dot(from, facing) > kBehind) {
+                    goal = RoundTheFront(target, from, facing, side, playerReach, back);
                 } else {
                     goal = back;
                 }
@@ -335,6 +343,20 @@ void RoundFigures::Hunt(Character& figure, Mind& mind, float now, float elapsed)
     mind.nextStrike = now + HunterCooldown(layout.wits);
     if (Animator* animator = figure.AliveAnimator()) animator->SetTrigger(EnumName(CharacterAction::Attack));
     figure.Kill(player);
+}
+
+Vec3 RoundFigures::RoundTheFront(Vec3 target, Vec3 from, Vec3 facing, float side, float playerReach,
+                                 Vec3 back) const {
+    // It circles wide, out of the blow, in shorter steps and nearer where a wall is in the way.
+    for (const float degrees : {kCircleDegrees, kCircleDegrees / 2}) {
+        for (const float margin : {kHoldMargin, kNearMargin}) {
+            const Vec3 round = target + Turned(from, side * degrees) * (playerReach + margin);
+            if (IsOpen(target, round)) return round;
+        }
+    }
+    // No way round: from the player's side it darts in, and from before its eyes it waits out of reach.
+    if (glm::dot(from, facing) < kDartFrom) return back;
+    return target + from * (playerReach + kNearMargin);
 }
 
 bool RoundFigures::Knows(const Character& hunter, float now) const {

@@ -21,7 +21,8 @@ class CharacterArena;
 /// survive, so that nobody outlasts them by standing still). Knowing, a hunter comes only as close as its
 /// own reach, and while the player faces it from within the player's reach it steps round to the side
 /// rather than walk into the blow; it strikes whenever its cone holds the player. In a round to survive they
-/// hunt as one pack: one holds the player's eye from out of its reach while the others come in behind.
+/// hunt as one pack: one holds the player's eye from out of its reach while the others come in behind, and
+/// one that the player runs at gives way as that one does.
 class RoundFigures {
 public:
     /// Seconds between a figure's choices of where to go.
@@ -94,6 +95,8 @@ private:
     /// Whether a straight run from `from` to `to` stays clear of the walls and on the floor.
     bool IsOpen(Vec3 from, Vec3 to) const;
     Vec3 SearchPoint(Vec3 around, float radius) const;
+    /// Where a hunter of the pack in front of the player, on its `side` of it, goes to come round to `back`.
+    Vec3 RoundTheFront(Vec3 target, Vec3 from, Vec3 facing, float side, float playerReach, Vec3 back) const;
     /// Whether a standing hunter has set off and knows where the player is.
     bool Knows(const Character& hunter, float now) const;
     /// Whether another hunter than `figure` knows where the player is.
