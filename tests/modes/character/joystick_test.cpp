@@ -36,44 +36,53 @@ TEST(TwoThumbInput, SteersByDragOnTheLeftAndFiresOnTheRight) {
         std::vector<platform::InputState> frames;
         int width;
         Vec2 direction;
+        /// The round's steering: as long as 1 at the ring's rim, 150 pixels here, and no longer.
+        Vec2 steering;
         bool trigger;
     };
     const Case cases[] = {
-        {"a drag 450 right and 150 down is full deflection, and keeps the way it points",
+        {"a drag 450 right and 150 down leans fully right and half back, and steers the way it points",
          {Touches({At(0, TouchPhase::Began, 100, 500)}), Touches({At(0, TouchPhase::Moved, 550, 650)})},
          1080,
+         {1, -0.5f},
          glm::normalize(Vec2(3, -1)),
          false},
-        {"a drag of half the ring's radius is half deflection",
+        {"a drag inside the ring",
          {Touches({At(0, TouchPhase::Began, 100, 500)}), Touches({At(0, TouchPhase::Moved, 160, 460)})},
          1080,
-         Vec2(60, 40) / FPSPlayerInput::kFullDeflection,
+         Vec2(60, 40) / 300.0f,
+         Vec2(60, 40) / 150.0f,
          false},
         {"the second finger down on the left steers, and the first one's moves and end are ignored",
          {Touches({At(0, TouchPhase::Began, 100, 500)}), Touches({At(1, TouchPhase::Began, 200, 500)}),
-          Touches({At(1, TouchPhase::Moved, 200, 425), At(0, TouchPhase::Moved, 400, 500)}),
+          Touches({At(1, TouchPhase::Moved, 200, 350), At(0, TouchPhase::Moved, 400, 500)}),
           Touches({At(0, TouchPhase::Ended, 400, 500)})},
          1080,
          {0, 0.5f},
+         {0, 1},
          false},
         {"exactly half way across a screen 1081 wide fills no slot",
          {Touches({At(0, TouchPhase::Began, 540)}), Touches({At(0, TouchPhase::Moved, 300)})},
          1081,
+         {0, 0},
          {0, 0},
          false},
         {"a finger on the right holds the trigger",
          {Touches({At(0, TouchPhase::Began, 541)})},
          1081,
          {0, 0},
+         {0, 0},
          true},
         {"lifting the trigger finger lets go",
          {Touches({At(0, TouchPhase::Began, 900)}), Touches({At(0, TouchPhase::Ended, 900)})},
          1080,
          {0, 0},
+         {0, 0},
          false},
         {"a cancelled trigger finger lets go too",
          {Touches({At(0, TouchPhase::Began, 900)}), Touches({At(0, TouchPhase::Cancelled, 900)})},
          1080,
+         {0, 0},
          {0, 0},
          false},
         {"a cancelled steering finger stops the figure",
@@ -81,12 +90,14 @@ TEST(TwoThumbInput, SteersByDragOnTheLeftAndFiresOnTheRight) {
           Touches({At(0, TouchPhase::Cancelled, 400)})},
          1080,
          {0, 0},
+         {0, 0},
          false},
         {"both thumbs at once",
          {Touches({At(0, TouchPhase::Began, 100), At(1, TouchPhase::Began, 900)}),
-          Touches({At(0, TouchPhase::Moved, 70, 800), At(1, TouchPhase::Stationary, 900)})},
+          Touches({At(0, TouchPhase::Moved, 40, 800), At(1, TouchPhase::Stationary, 900)})},
          1080,
          {-0.2f, 0},
+         {-0.4f, 0},
          true},
     };
     platform::SetScreenSize({1080, 1920}); // one screen pixel to a design pixel
@@ -95,6 +106,8 @@ TEST(TwoThumbInput, SteersByDragOnTheLeftAndFiresOnTheRight) {
         for (const platform::InputState& frame : c.frames) input.Read(frame, c.width);
         EXPECT_NEAR(input.touchDirection.x, c.direction.x, 1e-6f) << c.what;
         EXPECT_NEAR(input.touchDirection.y, c.direction.y, 1e-6f) << c.what;
+        EXPECT_NEAR(input.steering.x, c.steering.x, 1e-6f) << c.what;
+        EXPECT_NEAR(input.steering.y, c.steering.y, 1e-6f) << c.what;
         EXPECT_EQ(input.trigger, c.trigger) << c.what;
         input.object.DestroyNow();
     }
@@ -194,7 +207,7 @@ TEST(JoystickManager, KeepsTheKnobUnderTheThumbUpToTheRimOnEverySize) {
         platform::FeedTouchMove(0, {inside.x, inside.y});
         frame();
         EXPECT_LT(glm::distance(onScreen(stick.knob.object), inside), 1) << size.width;
-        EXPECT_NEAR(glm::length(input.touchDirection), 100 / FloatingJoystick::kRadius, 1e-4f) << size.width;
+        EXPECT_NEAR(glm::length(input.steering), 100 / FloatingJoystick::kRadius, 1e-4f) << size.width;
 
         // Past it the knob stays on the rim, the way the thumb points, and deflection is full.
         const Vec2 beyond = down + Vec2(400, -200) * scale;
@@ -203,8 +216,8 @@ TEST(JoystickManager, KeepsTheKnobUnderTheThumbUpToTheRimOnEverySize) {
         const Vec2 lean = onScreen(stick.knob.object) - down;
         EXPECT_NEAR(glm::length(lean), FloatingJoystick::kRadius * scale, 1) << size.width;
         EXPECT_NEAR(glm::dot(glm::normalize(lean), glm::normalize(beyond - down)), 1, 1e-4f) << size.width;
-        EXPECT_NEAR(glm::length(input.touchDirection), 1, 1e-5f) << size.width;
-        EXPECT_NEAR(input.touchDirection.x, 2 * input.touchDirection.y, 1e-5f) << "the way on screen, y up";
+        EXPECT_NEAR(glm::length(input.steering), 1, 1e-5f) << size.width;
+        EXPECT_NEAR(input.steering.x, 2 * input.steering.y, 1e-5f) << "the way on screen, y up";
 
         platform::FeedTouchUp(0, {beyond.x, beyond.y});
         frame();

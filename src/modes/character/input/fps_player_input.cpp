@@ -50,7 +50,9 @@ void FPSPlayerInput::Read(const platform::InputState& input, int screenWidth) {
                 break;
         }
     }
-    touchDirection = _directionTouch != kNoFinger ? dragDirection : KeyDirection(input);
+    const bool steers = _directionTouch != kNoFinger;
+    touchDirection = steers ? dragDirection : KeyDirection(input);
+    steering = steers ? dragSteering : touchDirection;
 }
 
 void FPSPlayerInput::Begin(const platform::Touch& touch, int screenWidth) {
@@ -68,11 +70,11 @@ void FPSPlayerInput::Begin(const platform::Touch& touch, int screenWidth) {
 void FPSPlayerInput::Move(const platform::Touch& touch) {
     if (touch.fingerId == _directionTouch) {
         // The screen's y points down, and a drag up the screen steers forward.
-        const Vec2 drag =
-            Vec2(touch.position.x - touchOrigin.x, touchOrigin.y - touch.position.y) / CanvasScale();
+        const Vec2 drag(touch.position.x - touchOrigin.x, touchOrigin.y - touch.position.y);
+        dragDirection = glm::clamp(drag, Vec2(-kFullDeflection), Vec2(kFullDeflection)) / kFullDeflection;
         // Capped by its length, not axis by axis, so that a long drag keeps the way the thumb points.
-        const float length = glm::length(drag);
-        dragDirection = drag / std::max(length, kFullDeflection);
+        const Vec2 design = drag / CanvasScale();
+        dragSteering = design / std::max(glm::length(design), kSteeringReach);
     } else if (touch.fingerId == _triggerTouch) {
         lookDelta += Vec2(touch.delta.x, -touch.delta.y);
     }
@@ -82,6 +84,7 @@ void FPSPlayerInput::End(const platform::Touch& touch) {
     if (touch.fingerId == _directionTouch) {
         touchOrigin.x = -1;
         dragDirection = Vec2(0);
+        dragSteering = Vec2(0);
         _directionTouch = kNoFinger;
     } else if (touch.fingerId == _triggerTouch) {
         _triggerTouch = kNoFinger;

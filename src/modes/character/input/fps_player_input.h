@@ -15,15 +15,21 @@ class FPSPlayerInput : public Singleton<FPSPlayerInput> {
 public:
     /// An empty finger slot.
     static constexpr int kNoFinger = INT_MAX;
-    /// Design pixels of drag that give full deflection: the joystick ring's radius, so that its knob stays
-    /// under the thumb until it meets the rim, on every size of screen.
-    static constexpr float kFullDeflection = 150;
+    /// Screen pixels of drag, along each axis, that give `touchDirection` full deflection.
+    static constexpr float kFullDeflection = 300;
+    /// Design pixels of drag that give `steering` full deflection: the joystick ring's radius, so that its
+    /// knob stays under the thumb until it meets the rim, on every size of screen.
+    static constexpr float kSteeringReach = 150;
 
     /// True while the trigger finger is down.
     bool trigger = false;
-    /// The way the steering thumb points on the screen, x to the right and y forward (up the screen), as long
-    /// as 1 at full deflection; (0, 0) when nothing steers. The keys give each axis -1, 0 or 1.
+    /// Each axis in -1..1, x to the right and y forward (up the screen); (0, 0) when nothing steers. The keys
+    /// give each axis -1, 0 or 1.
     Vec2 touchDirection{0};
+    /// What the round steers by and the joystick shows: the way the steering thumb points on the screen, as
+    /// long as 1 at the ring's rim and no longer past it, so that a long drag keeps its way; the keys as for
+    /// `touchDirection`.
+    Vec2 steering{0};
     /// Where the steering finger came down, in screen pixels; x is -1 once it has been lifted.
     Vec2 touchOrigin{-1, -1};
     /// Nothing reads it.
@@ -47,8 +53,9 @@ private:
 
     int _directionTouch = kNoFinger;
     int _triggerTouch = kNoFinger;
-    /// The steering finger's deflection, kept while it stands still.
+    /// The steering finger's deflections, kept while it stands still.
     Vec2 dragDirection{0};
+    Vec2 dragSteering{0};
 };
 
 } // namespace game

@@ -44,7 +44,7 @@ void FloatingJoystick::OnLateUpdate() {
     }
     pad.object.SetLocalPosition(Vec3(at, 0));
     // The keys lean each axis fully: the knob still stops at the rim.
-    const Vec2 lean = input ? input->touchDirection : Vec2(0);
+    const Vec2 lean = input ? input->steering : Vec2(0);
     knob.object.SetLocalPosition(Vec3(lean / std::max(1.0f, glm::length(lean)) * kRadius, 0));
     pad.SetAlpha(steering ? 1 : kRestAlpha);
     pad.object.SetLocalScale(steering ? 1.0f : 0.9f);

@@ -13,7 +13,7 @@ namespace game {
 class FloatingJoystick : public Placed<FloatingJoystick> {
 public:
     /// Design pixels from the ring's middle to its edge, which the knob reaches at full deflection.
-    static constexpr float kRadius = FPSPlayerInput::kFullDeflection;
+    static constexpr float kRadius = FPSPlayerInput::kSteeringReach;
 
     FloatingJoystick();
 

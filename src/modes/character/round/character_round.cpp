@@ -439,9 +439,8 @@ void CharacterRound::SteerPlayer() {
     NavAgent& agent = player.NavMeshAgent();
     const Vec3 at = player.object.Position();
     const float aim = input.lookDelta.x / CanvasScale() * kAimPerDesignPixel;
-    const Vec3 way = camera && glm::length(input.touchDirection) > 0.15f
-                         ? FloorDirection(*camera, at, input.touchDirection)
-                         : Vec3(0);
+    const Vec3 way =
+        camera && glm::length(input.steering) > 0.15f ? FloorDirection(*camera, at, input.steering) : Vec3(0);
     if (glm::length(way) > 0) {
         agent.SetDestination(at + way * 1.2f);
     } else if (agent.IsOnNavMesh()) {
