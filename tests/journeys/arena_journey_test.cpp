@@ -136,11 +136,13 @@ TEST_F(ArenaJourneyTest, LeavingFromTheRoleCardGoesHomeAndPaysNothing) {
     EXPECT_FALSE(IsScreenShown("UiLeaderBoardEndgame"));
 }
 
-TEST_F(ArenaJourneyTest, InPlayTheClockTheKillCounterAndTheRankingFollowTheRound) {
+TEST_F(ArenaJourneyTest, InPlayTheTitleTheClockTheKillCounterAndTheRankingFollowTheRound) {
     StartInLobby(31);
     EnterArena();
     EXPECT_EQ(TextOf("timeTxt"), "01:30") << "the whole time, waiting";
+    EXPECT_EQ(TextOf("txtCurrentLevel"), "PLAYROOM") << "the room's own name over the round";
     PlayOn();
+    EXPECT_EQ(TextOf("txtCurrentLevel"), "PLAYROOM");
     PlayerWithHealth& player = Round().Arena().Player();
     player.SetCanDie(false);
     Character* target = nullptr;

@@ -1,10 +1,10 @@
 #include "economy/city/map_select_model.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "economy/city/city_map_save.h"
+#include "engine/text/utf8.h"
 
 namespace game {
 
@@ -57,9 +57,7 @@ void MapSelectModel::UnlockMap(int index) {
 std::string MapSelectModel::SelectMessage() const {
     if (CanEnter()) return "ENTER";
     if (currentMap <= 0 || currentMap >= std::ssize(maps)) return "LOCKED";
-    std::string message = "FINISH " + maps[currentMap - 1].name;
-    std::ranges::transform(message, message.begin(), [](unsigned char c) { return std::toupper(c); });
-    return message;
+    return engine::UpperAscii("FINISH " + maps[currentMap - 1].name);
 }
 
 bool MapSelectModel::CanEnter() const {

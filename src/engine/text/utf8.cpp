@@ -33,4 +33,11 @@ std::string_view FirstCodePoints(std::string_view text, size_t count) {
     return text.substr(0, text.size() - rest.size());
 }
 
+std::string UpperAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -11,5 +12,8 @@ size_t CountCodePoints(std::string_view text);
 
 /// The first `count` characters.
 std::string_view FirstCodePoints(std::string_view text, size_t count);
+
+/// The text with its letters a to z in capitals; every other character, in any script, as it was.
+std::string UpperAscii(std::string text);
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "core/player/player_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/profile/profile_helper.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
 #include "progression/special_levels/popup_show_level_special.h"
@@ -22,6 +23,14 @@
 #include "services/shop/shop_iap.h"
 
 namespace game {
+namespace {
+
+std::string& ArenaTitle() {
+    static std::string title;
+    return title;
+}
+
+} // namespace
 
 void UiMainLobby::OnCreate() {
     btnHide->onClick.Add(this, &UiMainLobby::OnClickBtnPlay);
@@ -98,8 +107,16 @@ void UiMainLobby::SetTextLevel(const std::string& level) {
         case GameMode::Challenge:
             return objLevel->Set("COMBO DASH", false);
         case GameMode::Arena:
-            return objLevel->Set("ARENA", false);
+            return objLevel->Set(ArenaTitle().empty() ? "ARENA" : engine::UpperAscii(ArenaTitle()), false);
     }
+}
+
+void UiMainLobby::SetArenaTitle(std::string title) {
+    ArenaTitle() = std::move(title);
+    UiController& screens = Screens();
+    if (screens.UiMainLobby.IsBuilt() && GameManager::Instance() &&
+        GameManager::Instance()->GameMode() == GameMode::Arena)
+        screens.UiMainLobby->SetTextLevel("");
 }
 
 void UiMainLobby::SetupAnimationLevelUp() {

@@ -42,6 +42,8 @@ public:
 
     /// The title over the level being played; some modes have their own.
     void SetTextLevel(const std::string& level);
+    /// The arena round's own name, which the title shows in an arena; with none it says "ARENA".
+    static void SetArenaTitle(std::string title);
     /// The way home after a win: loads the next level, and then lets the road roll on to it.
     void SetupAnimationLevelUp();
     void SetupButtonPlay();

@@ -57,6 +57,7 @@
 #include "modes/common/level_widgets.h"
 #include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
+#include "screens/lobby/ui_main_lobby.h"
 #include "screens/overlays/popup_dialog_canvas.h"
 #include "screens/router/ui_controller.h"
 #include "services/ads/banner_suspension.h"
@@ -153,6 +154,8 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     }
     CharacterRound& round = scene.Create("CharacterRound").Add<CharacterRound>();
     round.layout = layout;
+    // The level's title names the room being played.
+    UiMainLobby::SetArenaTitle(layout.title);
     round.arena = &arena;
     round.level = &level;
     round.timer = &round.object.Add<QuestTimer>();

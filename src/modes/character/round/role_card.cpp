@@ -1,10 +1,10 @@
 #include "modes/character/round/role_card.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/flow/game_manager.h"
 #include "core/util/helper.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/canvas_space.h"
 #include "modes/character/round/arena_layout.h"
 #include "platform/input.h"
@@ -17,12 +17,6 @@ namespace {
 constexpr Color kRoleTone = palette::kWarning;
 /// Design pixels: narrow enough to leave the column of boosters at the right edge uncovered.
 constexpr float kCardWidth = 800;
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 /// The button that stays in reach over the card: a press on it is the pause button's, not the card's. The
 /// boosters wait, dimmed, for the card to go.
@@ -89,7 +83,7 @@ RoleCard::RoleCard()
 }
 
 void RoleCard::Show(const ArenaLayout& layout) {
-    txtRole.SetText(Upper(EnumName(layout.shape.playerRole)));
+    txtRole.SetText(engine::UpperAscii(EnumName(layout.shape.playerRole)));
     txtTask.SetText(RoundTask(layout));
     txtDetail.SetText(RoundDetail(layout));
     shownFor = 0;
