@@ -50,7 +50,8 @@ UiLeaderBoardEndgame::UiLeaderBoardEndgame() {
     btnNext = AddChild<SlabButton>(board, "btnNext", "Next").Pin(Anchor::Bottom, {0, 170}).Sized(560, 140);
     btnNext->object.Add<Pulse>();
     auto& home = AddChild<TextButton>(board, "btnHome", "Home").Pin(Anchor::Bottom, {0, 48}).Sized(400, 96);
-    btnHome = home;
+    // Back goes home, as over a level's win.
+    backButton = btnHome = home;
 }
 
 void UiLeaderBoardEndgame::OnCreate() {
