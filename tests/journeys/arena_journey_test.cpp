@@ -211,7 +211,7 @@ TEST_F(ArenaJourneyTest, FromTheLobbyARoundIsWonByTouchAndTheLobbyComesBack) {
     EXPECT_EQ(CharacterRound::Instance(), nullptr);
 }
 
-TEST_F(ArenaJourneyTest, APlayerWhoStandsStillIsHuntedDownAndLoses) {
+TEST_F(ArenaJourneyTest, APlayerWhoStandsStillIsHuntedDownLosesAndBackGoesHome) {
     StartInLobby(31);
     EnterArena();
     // The card goes by itself; the controls hint waits for a touch.
@@ -224,6 +224,12 @@ TEST_F(ArenaJourneyTest, APlayerWhoStandsStillIsHuntedDownAndLoses) {
     EXPECT_EQ(end["player"]["health"].Int(), 0);
     EXPECT_GT(end["timeLeft"].Double(), 0);
     EXPECT_EQ(ArenaList::Won(), 0);
+
+    // Back over the board goes home, as its Home button does, once the board takes a tap.
+    WaitUntil([] { return FindButton("UiLeaderBoardEndgame/btnHome").has_value(); });
+    Do("key escape");
+    WaitForLobby();
+    EXPECT_EQ(CharacterRound::Instance(), nullptr);
 }
 
 TEST_F(ArenaJourneyTest, ARoundWhoseTargetsAreNotCaughtIsLostWhenTheTimeEnds) {

@@ -8,6 +8,7 @@
 #include "economy/rankings/data_reward_leader_board.h"
 #include "engine/assets/content.h"
 #include "engine/assets/json.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -16,7 +17,9 @@
 #include "modes/character/round/arena_prize.h"
 #include "modes/character/round/round_ranking.h"
 #include "modes/character/round/ui_leader_board_endgame.h"
+#include "platform/input.h"
 #include "platform/storage/preferences.h"
+#include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
 
 namespace game {
@@ -185,6 +188,25 @@ TEST_F(RoundPayTest, OnlyThePlayersRowShowsGoldAndEveryRowOneNameSize) {
     EXPECT_LT(endBoard->rows[0]->txtName.FontSize(), ElementLeaderboardEndgame::kNameSize)
         << "the long name sets the size of all";
     EXPECT_FALSE(endBoard->rows[2]->txtName.Overflows());
+}
+
+// The wallet stays in sight over the board, and the board of the largest arena stands clear of it and on the
+// screen, short or tall.
+TEST_F(RoundPayTest, TheBoardOfNinePlacesStandsUnderTheTopBarAndOnTheScreen) {
+    const platform::ScreenSize before = platform::GetScreenSize();
+    for (const platform::ScreenSize size :
+         {platform::ScreenSize{540, 960}, platform::ScreenSize{1080, 2400}}) {
+        platform::SetScreenSize(size);
+        RunFrame(0);
+        ArenaPrize::BeginRound();
+        endBoard->Open(Ranking(9, true), false);
+        endBoard->panel->object.SetLocalScale(1); // as it stands once it has popped up
+        const Bounds2 screen = endBoard->Rect().CanvasBounds();
+        const Bounds2 ribbon = endBoard->panel->ribbon.rect.CanvasBounds();
+        EXPECT_LE(ribbon.max.y, screen.max.y - kTopBarHeight) << size.height;
+        EXPECT_GE(endBoard->panel->rect.CanvasBounds().min.y, screen.min.y) << size.height;
+    }
+    platform::SetScreenSize(before);
 }
 
 TEST(ArenaPrize, APlacePaysOnceARound) {

@@ -61,6 +61,8 @@ void FPSPlayerInput::Begin(const platform::Touch& touch, int screenWidth) {
     if (touch.position.x < half) {
         _directionTouch = touch.fingerId;
         touchOrigin = {touch.position.x, touch.position.y};
+        // A thumb that takes over from another starts at rest, its knob under it, until it moves.
+        dragSteering = Vec2(0);
     } else if (touch.position.x > half) {
         _triggerTouch = touch.fingerId;
         trigger = true;

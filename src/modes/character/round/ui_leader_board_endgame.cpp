@@ -17,6 +17,8 @@ constexpr float kFirstRowY = -300;
 /// The board's height without rows: the title and the place above them, the buttons below.
 constexpr float kFrame = 300 + 380;
 constexpr Color kPlayerRow = Color::Hex(0x9FE3A2);
+/// Design pixels from the screen's middle to the board's, where it has the room: as every popup stands.
+constexpr float kBoardY = -30;
 
 /// The board of the round that is showing one; a round makes its board once.
 Ref<UiLeaderBoardEndgame> shown;
@@ -50,7 +52,8 @@ UiLeaderBoardEndgame::UiLeaderBoardEndgame() {
     btnNext = AddChild<SlabButton>(board, "btnNext", "Next").Pin(Anchor::Bottom, {0, 170}).Sized(560, 140);
     btnNext->object.Add<Pulse>();
     auto& home = AddChild<TextButton>(board, "btnHome", "Home").Pin(Anchor::Bottom, {0, 48}).Sized(400, 96);
-    btnHome = home;
+    // Back goes home, as over a level's win.
+    backButton = btnHome = home;
 }
 
 void UiLeaderBoardEndgame::OnCreate() {
@@ -86,7 +89,15 @@ void UiLeaderBoardEndgame::Open(const RoundRanking& ranking, bool won) {
                 places, count);
     }
     const int shown = std::clamp(places, 1, count);
-    panel->Sized(900, kFrame + shown * kRowStep);
+    const float height = kFrame + shown * kRowStep;
+    // A tall board on a short screen comes down as far as it must for its ribbon to clear the top bar, where
+    // the wallet stays in sight over it.
+    panel->Sized(900, height);
+    const engine::Rect& ribbon = panel->ribbon.rect;
+    const float ribbonRise =
+        ribbon.object.LocalPosition().y + ribbon.LocalBounds().max.y - panel->rect.LocalBounds().max.y;
+    const float room = Rect().Height() / 2 - kTopBarHeight - std::max(ribbonRise, 0.0f);
+    panel->At(0, std::min(kBoardY, room - height / 2));
     txtResult->SetText(won ? "YOU WIN!" : "ROUND LOST");
     SetHeadingOutline(*txtResult, won ? palette::kConfirm : palette::kWarning);
     txtPlace->SetText(prize > 0 ? fmt::format("You placed #{}: +{} gold", rank, prize)

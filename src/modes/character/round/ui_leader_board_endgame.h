@@ -10,8 +10,8 @@ namespace game {
 class ElementLeaderboardEndgame;
 
 /// The board that ends an arena round, won or lost: every place, the player's marked with the gold that
-/// it pays (`ArenaPrize`), paid once. Home goes back to the lobby; the other button plays the next arena
-/// (after a loss, the same one again).
+/// it pays (`ArenaPrize`), paid once. Home, or Back, goes back to the lobby; the other button plays the next
+/// arena (after a loss, the same one again).
 class UiLeaderBoardEndgame : public UICanvas {
 public:
     /// One row for each place of the prize table, which every arena's places fit in.
