@@ -113,9 +113,9 @@ void UiMainLobby::SetTextLevel(const std::string& level) {
 
 void UiMainLobby::SetArenaTitle(std::string title) {
     ArenaTitle() = std::move(title);
-    UiController& screens = Screens();
-    if (screens.UiMainLobby.IsBuilt() && GameManager::Instance() &&
-        GameManager::Instance()->GameMode() == GameMode::Arena)
+    const GameManager* game = GameManager::Instance();
+    if (!game || game->GameMode() != GameMode::Arena) return;
+    if (UiController& screens = Screens(); screens.UiMainLobby.IsBuilt())
         screens.UiMainLobby->SetTextLevel("");
 }
 

@@ -12,7 +12,9 @@ namespace game {
 /// quest-time booster (the broker's `OnExtendQuestTime`) adds `extensionSeconds` while it runs.
 class QuestTimer : public Component {
 public:
-    static constexpr float kExtensionSeconds = 30;
+    /// Seconds: about half of the shorter arenas' clocks, so that a watched video buys a second chance and
+    /// not a second round.
+    static constexpr float kExtensionSeconds = 15;
 
     float extensionSeconds = kExtensionSeconds;
 
