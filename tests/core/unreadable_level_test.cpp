@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 #include "drive/popups.h"
 #include "economy/city/city_builder_manager.h"
+#include "economy/lives/lives_helper.h"
 #include "modes/character/round/character_round.h"
 #include "support/flow_fixture.h"
 
@@ -102,6 +103,32 @@ TEST_F(UnreadableLobbyLevel, ATownOrAnArenaLeadsBackToTheLobbyWithoutIt) {
         EXPECT_EQ(LoadedScenes().size(), scenes) << "the place visited is gone with no level in its stead";
         HidePopups(Game());
     }
+}
+
+// Play weighs the lives first, as it does under a level: with none it offers lives and asks for nothing, so
+// that a level read meanwhile cannot start without one. With a life it asks, and the level starts.
+TEST_F(UnreadableLobbyLevel, PlayWithNoLivesOffersLivesBeforeItAsksForTheLevel) {
+    FailAndGoHome();
+    HidePopups(Game());
+    const size_t scenes = LoadedScenes().size();
+    Mend();
+    LivesHelper::SetLives(0);
+    Tap("btnHide");
+    WaitForScreen("PopupOutOfLives");
+    Wait(1);
+    EXPECT_EQ(State(), GameState::LOBBY);
+    EXPECT_TRUE(Manager().IsLobbyWithoutLevel());
+    EXPECT_EQ(LoadedScenes().size(), scenes) << "the level was asked for";
+    EXPECT_FALSE(Manager().IsAutoStart());
+
+    LivesHelper::SetLives(1);
+    Tap("PopupOutOfLives/btnBack");
+    WaitForScreenGone("PopupOutOfLives");
+    Tap("btnHide");
+    WaitUntil([] { return State() == GameState::IN_GAME && !IsLoading(); });
+    EXPECT_EQ(Manager().CurrentLevel(), Manager().StageOf(kDisplayed).Levels[0]);
+    EXPECT_EQ(LivesHelper::Lives(), 1) << "a start takes no life; a quit or a loss does";
+    EXPECT_EQ(failures, 1);
 }
 
 // Play asks for the level again. Once it reads, by Play itself or by the Retry of the popup that Play met
