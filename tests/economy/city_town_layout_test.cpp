@@ -156,7 +156,7 @@ float OffThePaths(const CityTownLayout& town, Vec2 point) {
 TEST(CityTownLayout, PeopleStartSpreadOverThePathsNeverInARowNorInOneAnother) {
     for (const CityBuilderMap& map : CityMapTable::Maps()) {
         const CityTownLayout town = CityTownLayout::Load(map);
-        for (const uint64_t seed : {1, 2, 3, 40, 500}) {
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
             SCOPED_TRACE(map.scene + " seed " + std::to_string(seed));
             platform::Random random(seed);
             const std::vector<Vec3> places = town.StandingPlaces(6, random);
@@ -171,7 +171,7 @@ TEST(CityTownLayout, PeopleStartSpreadOverThePathsNeverInARowNorInOneAnother) {
                 const bool atWaypoint = std::ranges::any_of(town.waypoints, [&](const Vec3& point) {
                     return glm::distance(point, places[i]) < 1e-4f;
                 });
-                EXPECT_TRUE(atWaypoint || OffThePaths(town, at) <= 0) << i << " stands off the paths";
+                EXPECT_TRUE(atWaypoint || OffThePaths(town, at) <= 1) << i << " stands away from the paths";
                 for (size_t j = 0; j < i; ++j)
                     EXPECT_GE(glm::distance(places[i], places[j]), 2.5f) << i << " and " << j;
                 const Vec2 off = at - mean;

@@ -244,7 +244,9 @@ void AddPeople(Scene& scene, const CityTownLayout& layout) {
         auto& agent = walker.Add<engine::NavAgent>();
         agent.SetSpeed(1.4f);
         agent.SetRadius(0.3f);
-        walker.Add<CityBuilderNPC>();
+        // Bound for where it stands, so that its first walk is to a waypoint of its own rather than
+        // everyone's to the town's middle.
+        walker.Add<CityBuilderNPC>().walker.currentDestination = places[i];
         walker.Add<BlobShadow>(Vec2(0.7f), 0.35f);
     }
 }

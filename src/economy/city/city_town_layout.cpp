@@ -24,9 +24,11 @@ constexpr float kSamePlace = 0.5f;
 constexpr float kCellSlack = 0.15f;
 /// Metres between the spots along a path where a person may start.
 constexpr float kStandingStep = 1;
+/// Metres beside a path's edge, on the grass, where a person may yet start.
+constexpr float kStandingVerge = 1;
 /// Of the spots for the next person to start at, so many drawn at random, of which the one farthest from
 /// the others is taken: spread, yet not always the same far corners.
-constexpr int kStandingDraws = 4;
+constexpr int kStandingDraws = 8;
 /// Metres under which two people start too near: a person then starts at the spot farthest from all.
 constexpr float kStandingApart = 3;
 
@@ -144,8 +146,8 @@ std::vector<Vec3> CityTownLayout::StandingPlaces(int count, platform::Random& ra
         const Vec2 side = Vec2(-along.y, along.x) / length;
         const int steps = std::max(1, static_cast<int>(length / kStandingStep));
         for (int i = 0; i <= steps; ++i) {
-            // Anywhere across the path but at its very edge.
-            const float across = random.Range(-0.3f, 0.3f) * street.width;
+            // Anywhere across the path, or on the grass just beside it.
+            const float across = random.Range(-1.0f, 1.0f) * (street.width / 2 + kStandingVerge);
             spots.push_back(street.from + along * (static_cast<float>(i) / steps) + side * across);
         }
     }

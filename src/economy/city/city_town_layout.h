@@ -81,8 +81,8 @@ struct CityTownLayout {
     /// every obstacle.
     bool Walkable(engine::Vec2 point) const;
     /// Up to `count` places, on the ground, where the town's people stand as it opens: at waypoints and on
-    /// the paths, each walkable and as far from the others as may be, so that they start spread over the
-    /// town rather than in a row or in one another. A new pick at each call.
+    /// the paths or a metre beside them, each walkable and as far from the others as may be, so that they
+    /// start spread over the town rather than in a row or in one another. A new pick at each call.
     std::vector<engine::Vec3> StandingPlaces(int count, platform::Random& random) const;
 
     /// Throws ContentError, naming the file and the place: unknown members, a plot of the map without a
