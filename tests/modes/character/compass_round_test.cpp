@@ -87,7 +87,8 @@ TEST_F(CompassRound, MarkersOfFiguresThatFaceTheCameraSitSideBySideAtTheEnds) {
     EXPECT_GT(std::abs(Along(markers[0]->object)), 0.5f);
     EXPECT_GT(std::abs(Along(markers[5]->object)), 0.5f);
     EXPECT_LT(Along(markers[0]->object) * Along(markers[5]->object), 0) << "at opposite ends";
-    EXPECT_NEAR(std::abs(Along(markers[6]->object)), 5.0f / 180, 1e-4f) << "one by itself stays where it faces";
+    EXPECT_NEAR(std::abs(Along(markers[6]->object)), 5.0f / 180, 1e-4f)
+        << "one by itself stays where it faces";
 }
 
 TEST_F(CompassRound, SkipsAMarkerOfSomethingThatIsNoFigureAndListsAsTold) {
