@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/prelude.h"
 #include "economy/city/city_map_table.h"
 #include "economy/city/city_town_layout.h"
@@ -136,6 +139,49 @@ TEST(CityTownLayout, EveryMapHasALayoutThatPassesItsChecks) {
         SCOPED_TRACE(map.scene);
         const CityTownLayout town = CityTownLayout::Load(map);
         EXPECT_EQ(town.plots.size(), map.plots.size());
+    }
+}
+
+/// Metres from the point to the nearest path's middle line, less half that path's width: 0 or less on it.
+float OffThePaths(const CityTownLayout& town, Vec2 point) {
+    float least = std::numeric_limits<float>::max();
+    for (const CityStreet& street : town.streets) {
+        const Vec2 along = street.to - street.from;
+        const float t = std::clamp(glm::dot(point - street.from, along) / glm::dot(along, along), 0.0f, 1.0f);
+        least = std::min(least, glm::distance(point, street.from + along * t) - street.width / 2);
+    }
+    return least;
+}
+
+TEST(CityTownLayout, PeopleStartSpreadOverThePathsNeverInARowNorInOneAnother) {
+    for (const CityBuilderMap& map : CityMapTable::Maps()) {
+        const CityTownLayout town = CityTownLayout::Load(map);
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(map.scene + " seed " + std::to_string(seed));
+            platform::Random random(seed);
+            const std::vector<Vec3> places = town.StandingPlaces(6, random);
+            ASSERT_EQ(places.size(), 6u);
+            Vec2 mean(0);
+            for (const Vec3& place : places) mean += Vec2(place.x, place.z) / 6.0f;
+            // The spread about the places' middle, across and along the town: a row has none across it.
+            float xx = 0, zz = 0, xz = 0;
+            for (size_t i = 0; i < places.size(); ++i) {
+                const Vec2 at(places[i].x, places[i].z);
+                EXPECT_TRUE(town.Walkable(at)) << i;
+                const bool atWaypoint = std::ranges::any_of(town.waypoints, [&](const Vec3& point) {
+                    return glm::distance(point, places[i]) < 1e-4f;
+                });
+                EXPECT_TRUE(atWaypoint || OffThePaths(town, at) <= 1) << i << " stands away from the paths";
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_GE(glm::distance(places[i], places[j]), 2.5f) << i << " and " << j;
+                const Vec2 off = at - mean;
+                xx += off.x * off.x / 6;
+                zz += off.y * off.y / 6;
+                xz += off.x * off.y / 6;
+            }
+            const float narrowest = (xx + zz) / 2 - std::sqrt((xx - zz) * (xx - zz) / 4 + xz * xz);
+            EXPECT_GT(std::sqrt(narrowest), 1.5f) << "in a row";
+        }
     }
 }
 

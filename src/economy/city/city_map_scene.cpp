@@ -233,21 +233,20 @@ void AddLooks(const Model& person, Object& walker) {
     if (Object* head = FindPart(walker, "head")) head->Add<RandomizeModel>();
 }
 
-void AddPeople(Scene& scene, const std::vector<Vec3>& waypoints) {
+void AddPeople(Scene& scene, const CityTownLayout& layout) {
     static const std::shared_ptr<const Model> person = Model::Load("city/person");
     Object& people = scene.Create("people");
-    for (int i = 0; i < kPeople && !waypoints.empty(); ++i) {
+    const std::vector<Vec3> places = layout.StandingPlaces(kPeople, Random::Shared());
+    for (int i = 0; i < static_cast<int>(places.size()); ++i) {
         Object& walker = InstantiateModel(*person, people, fmt::format("person{}", i));
-        // Spread over the waypoints, each at one of its own where there are enough, else two a waypoint
-        // kept apart.
-        const int count = static_cast<int>(waypoints.size());
-        const float aside = count < kPeople ? CityWalker::kPersonalSpace * static_cast<float>(i % 2) : 0.0f;
-        walker.SetPosition(waypoints[i * count / kPeople] + Vec3(aside, 0, 0));
+        walker.SetPosition(places[i]);
         AddLooks(*person, walker);
         auto& agent = walker.Add<engine::NavAgent>();
         agent.SetSpeed(1.4f);
         agent.SetRadius(0.3f);
-        walker.Add<CityBuilderNPC>();
+        // Bound for where it stands, so that its first walk is to a waypoint of its own rather than
+        // everyone's to the town's middle.
+        walker.Add<CityBuilderNPC>().walker.currentDestination = places[i];
         walker.Add<BlobShadow>(Vec2(0.7f), 0.35f);
     }
 }
@@ -305,7 +304,7 @@ void BuildCityMapScene(Scene& scene) {
     manager.cityBuilderCamera = cityCamera;
 
     manager.waypoints = layout.waypoints;
-    AddPeople(scene, manager.waypoints);
+    AddPeople(scene, layout);
 
     auto& interactor = root.Add<CityBuilderInteractor>();
     interactor.cityBuilderCamera = cityCamera;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "economy/city/city_map_table.h"
@@ -21,6 +22,15 @@ constexpr float kTouching = 0.05f;
 constexpr float kSamePlace = 0.5f;
 /// Metres that the navigation mesh may lose at its edges to its cells.
 constexpr float kCellSlack = 0.15f;
+/// Metres between the spots along a path where a person may start.
+constexpr float kStandingStep = 1;
+/// Metres beside a path's edge, on the grass, where a person may yet start.
+constexpr float kStandingVerge = 1;
+/// Of the spots for the next person to start at, so many drawn at random, of which the one farthest from
+/// the others is taken: spread, yet not always the same far corners.
+constexpr int kStandingDraws = 8;
+/// Metres under which two people start too near: a person then starts at the spot farthest from all.
+constexpr float kStandingApart = 3;
 
 /// Within an ellipse of that size about the middle.
 bool InEllipse(Vec2 point, Vec2 size) {
@@ -124,6 +134,41 @@ bool CityTownLayout::Walkable(Vec2 point) const {
     return std::ranges::none_of(Obstacles(), [&](const CityFootprint& obstacle) {
         return obstacle.Near(point, radius + kCellSlack);
     });
+}
+
+std::vector<Vec3> CityTownLayout::StandingPlaces(int count, platform::Random& random) const {
+    std::vector<Vec2> spots;
+    for (const Vec3& point : waypoints) spots.emplace_back(point.x, point.z);
+    for (const CityStreet& street : streets) {
+        const Vec2 along = street.to - street.from;
+        const float length = glm::length(along);
+        if (length <= 0) continue;
+        const Vec2 side = Vec2(-along.y, along.x) / length;
+        const int steps = std::max(1, static_cast<int>(length / kStandingStep));
+        for (int i = 0; i <= steps; ++i) {
+            // Anywhere across the path, or on the grass just beside it.
+            const float across = random.Range(-1.0f, 1.0f) * (street.width / 2 + kStandingVerge);
+            spots.push_back(street.from + along * (static_cast<float>(i) / steps) + side * across);
+        }
+    }
+    std::erase_if(spots, [&](Vec2 spot) { return !Walkable(spot); });
+    random.Shuffle(spots);
+    std::vector<Vec3> places;
+    const auto apart = [&](Vec2 spot) {
+        float least = std::numeric_limits<float>::max();
+        for (const Vec3& place : places) least = std::min(least, glm::distance(spot, Vec2(place.x, place.z)));
+        return least;
+    };
+    while (static_cast<int>(places.size()) < count && !spots.empty()) {
+        const auto farthest = [&](auto first, auto last) {
+            return std::max_element(first, last, [&](Vec2 a, Vec2 b) { return apart(a) < apart(b); });
+        };
+        auto pick = farthest(spots.begin(), spots.begin() + std::min<int>(kStandingDraws, spots.size()));
+        if (apart(*pick) < kStandingApart) pick = farthest(spots.begin(), spots.end());
+        places.emplace_back(pick->x, 0, pick->y);
+        spots.erase(pick);
+    }
+    return places;
 }
 
 CityTownLayout CityTownLayout::Read(const Json& json, const CityBuilderMap& map) {

@@ -6,6 +6,7 @@
 #include "economy/city/city_footprint.h"
 #include "engine/assets/json.h"
 #include "engine/math/math.h"
+#include "platform/random.h"
 
 namespace game {
 
@@ -79,6 +80,10 @@ struct CityTownLayout {
     /// Whether the navigation mesh holds the point: on the floor, the agents' radius from its rim and from
     /// every obstacle.
     bool Walkable(engine::Vec2 point) const;
+    /// Up to `count` places, on the ground, where the town's people stand as it opens: at waypoints and on
+    /// the paths or a metre beside them, each walkable and as far from the others as may be, so that they
+    /// start spread over the town rather than in a row or in one another. A new pick at each call.
+    std::vector<engine::Vec3> StandingPlaces(int count, platform::Random& random) const;
 
     /// Throws ContentError, naming the file and the place: unknown members, a plot of the map without a
     /// place or a place for no plot, two plots at one place, footprints that overlap, a footprint off the

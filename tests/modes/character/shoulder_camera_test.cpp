@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/frames.h"
@@ -87,6 +88,39 @@ TEST_F(ShoulderCameraTest, ComesInFrontOfAWallThatWouldHideTheFigure) {
     wall.SetActive(false);
     RunFrames(1);
     EXPECT_LT(eye.Position().z, -2) << "back where it stands once the wall is gone";
+}
+
+TEST_F(ShoulderCameraTest, ComesInAndLooksDownMoreSteeplyAndGentlyAtAWallCloseAhead) {
+    Object& wall = ActiveScene().Create("wall");
+    wall.SetPosition({0, 5, 2});
+    wall.Add<BoxCollider3D>(Vec3(8, 10, 0.5f));
+    wall.SetActive(false);
+    RunFrames(2);
+    EXPECT_NEAR(shoulder.Tilt(), shoulder.pitch, 1e-4f) << "an open floor ahead";
+    const Vec3 looked = figure.Position() + Vec3(0, shoulder.lookHeight, shoulder.lookAhead);
+    const float open = glm::distance(eye.Position(), looked);
+    // The wall's face is 1.75 m ahead of the point looked at.
+    const float near = 1 - 1.75f / shoulder.wallReach;
+    for (const bool there : {true, false}) {
+        wall.SetActive(there);
+        float last = shoulder.Tilt();
+        float steepest = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            RunFrames(1);
+            steepest = std::max(steepest, std::abs(shoulder.Tilt() - last));
+            last = shoulder.Tilt();
+        }
+        SCOPED_TRACE(there ? "at the wall" : "the wall gone");
+        EXPECT_NEAR(last, shoulder.pitch + (there ? shoulder.wallTilt * near : 0), 0.01f);
+        EXPECT_NEAR(glm::distance(eye.Position(), looked) / open, there ? 1 - shoulder.wallCloser * near : 1,
+                    1e-3f);
+        EXPECT_LT(steepest, 1) << "degrees in a frame: eased, never a jump";
+        EXPECT_NEAR(shoulder.Yaw(), 0, 1e-4f) << "the heading is the aim's alone";
+    }
+    figure.SetPosition({0, 0, -4});
+    wall.SetActive(true);
+    RunFrames(240);
+    EXPECT_NEAR(shoulder.Tilt(), shoulder.pitch, 1e-3f) << "a wall beyond reach leaves the view as it is";
 }
 
 // The arena's own lens on windows of every shape: the player shows low in the middle, above the thumbs, and

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "core/flow/game_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -65,27 +67,42 @@ const GalleryEntry praiseThree({.name = "CharacterPraise_multi",
                                 .open = [](Driver& driver) { Praise(driver, 3); },
                                 .settle = 0.6});
 
-/// The compass with four figures about, one of them fallen, the camera turned a little east of south.
-const GalleryEntry compassStrip(
-    {.name = "CharacterCompass", .open = [](Driver& driver) {
-         Object& canvas = RoundCanvas();
-         CompassStrip& strip = AddChild<CompassStrip>(canvas, "CompassStrip").Pin(Anchor::Top, {0, -230});
-         driver.RunFrames(1);
-         Object& camera = ActiveScene().Create("heading");
-         camera.SetRotation(FromEuler({0, 150, 0}));
-         strip.compass.target = &camera;
-         const std::pair<float, Color> figures[] = {{150, palette::kWarning},
-                                                    {60, palette::kWarning},
-                                                    {-100, palette::kConfirm},
-                                                    {10, palette::kWarning}};
-         for (const auto& [yaw, color] : figures) {
-             Character& figure = ActiveScene().Create("figure").Add<Character>();
-             figure.object.SetRotation(FromEuler({0, yaw, 0}));
-             figure.Renew();
-             strip.AddMarker(figure.object, color);
-             if (yaw == 10) figure.Die(nullptr);
-         }
-     }});
+/// A compass strip, its camera turned a little east of south, with a marker for each figure that faces
+/// so (degrees about y) in that colour; the figure at `fallen` degrees has fallen.
+void ShowCompass(Driver& driver, std::span<const std::pair<float, Color>> figures, float fallen) {
+    Object& canvas = RoundCanvas();
+    CompassStrip& strip = AddChild<CompassStrip>(canvas, "CompassStrip").Pin(Anchor::Top, {0, -230});
+    driver.RunFrames(1);
+    Object& camera = ActiveScene().Create("heading");
+    camera.SetRotation(FromEuler({0, 150, 0}));
+    strip.compass.target = &camera;
+    for (const auto& [yaw, color] : figures) {
+        Character& figure = ActiveScene().Create("figure").Add<Character>();
+        figure.object.SetRotation(FromEuler({0, yaw, 0}));
+        figure.Renew();
+        strip.AddMarker(figure.object, color);
+        if (yaw == fallen) figure.Die(nullptr);
+    }
+}
+
+/// Four figures about, one of them fallen.
+const GalleryEntry compassStrip({.name = "CharacterCompass", .open = [](Driver& driver) {
+                                     const std::pair<float, Color> figures[] = {{150, palette::kWarning},
+                                                                                {60, palette::kWarning},
+                                                                                {-100, palette::kConfirm},
+                                                                                {10, palette::kWarning}};
+                                     ShowCompass(driver, figures, 10);
+                                 }});
+
+/// Seven figures facing the camera, or nearly, whose markers gather at both ends, and one by itself.
+const GalleryEntry compassEnds({.name = "CharacterCompass_ends", .open = [](Driver& driver) {
+                                    const std::pair<float, Color> figures[] = {
+                                        {-30, palette::kWarning}, {-32, palette::kConfirm},
+                                        {-28, palette::kWarning}, {-25, palette::kWarning},
+                                        {-34, palette::kWarning}, {-36, palette::kConfirm},
+                                        {-31, palette::kWarning}, {100, palette::kWarning}};
+                                    ShowCompass(driver, figures, 1000);
+                                }});
 
 /// The controls, the compass and a praise over the test arena, as a round shows them.
 const GalleryEntry inArena(

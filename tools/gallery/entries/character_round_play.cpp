@@ -98,6 +98,22 @@ const GalleryEntry play({.name = "CharacterRound_play",
                              },
                          .settle = 1.5});
 
+/// The player run straight ahead until a wall stops it, the view looking at that wall.
+const GalleryEntry atAWall(
+    {.name = "CharacterRound_wall",
+     .open =
+         [](Driver& driver) {
+             EnterArena(driver);
+             const platform::ScreenSize screen = platform::GetScreenSize();
+             const platform::ScreenPoint thumb{screen.width * 0.25f, screen.height * 0.78f};
+             platform::FeedTouchDown(1, thumb);
+             driver.RunFrames(1);
+             platform::FeedTouchMove(1, {thumb.x, thumb.y - 270});
+             driver.Wait(4);
+             platform::FeedTouchUp(1, {thumb.x, thumb.y - 270});
+         },
+     .settle = 1});
+
 const GalleryEntry vision({.name = "CharacterRound_vision",
                            .open =
                                [](Driver& driver) {

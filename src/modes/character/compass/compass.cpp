@@ -17,12 +17,22 @@ void Compass::OnStart() {
 void Compass::OnLateUpdate() {
     if (isDestroy) return;
     if (target) targetForwardXY = compass::GroundHeading(target->Rotation());
-    if (SouthMark) SouthMark->SetPosition(Place(compass::SignedAngle(targetForwardXY, compass::kSouth)));
-    // A marker may be removed by what it shows; go over the list as it was.
+    if (SouthMark)
+        SouthMark->SetPosition(
+            Place(compass::StripShare(compass::SignedAngle(targetForwardXY, compass::kSouth))));
+    // A marker may be removed by what it shows; go over the list as it was, each marker once.
     const std::vector<Ref<Observe>> listed = observes;
+    std::vector<Observe*> shown;
+    std::vector<float> wanted;
     for (const Ref<Observe>& marker : listed) {
-        if (marker) UpdateObserve(*marker);
+        if (!marker || std::ranges::find(shown, marker.Get()) != shown.end()) continue;
+        if (const std::optional<float> share = UpdateObserve(*marker)) {
+            shown.push_back(marker.Get());
+            wanted.push_back(*share);
+        }
     }
+    const std::vector<float> places = compass::SideBySide(wanted, markerGap);
+    for (size_t i = 0; i < shown.size(); ++i) shown[i]->object.SetPosition(Place(places[i]));
 }
 
 void Compass::RegisterObserve(Observe& marker) {
@@ -42,7 +52,7 @@ void Compass::ClearAllObserve() {
     observes.clear();
 }
 
-void Compass::UpdateObserve(Observe& marker) {
+std::optional<float> Compass::UpdateObserve(Observe& marker) {
     const Character* figure = marker.target ? marker.target->Get<Character>() : nullptr;
     if (!figure) {
         // Nothing to show for it; say so once, and leave the marker as it is.
@@ -51,20 +61,20 @@ void Compass::UpdateObserve(Observe& marker) {
                        marker.target ? marker.target->Path() : std::string("nothing"));
         }
         marker.reported = true;
-        return;
+        return std::nullopt;
     }
     if (!figure->IsAlive()) {
         marker.object.SetActive(false);
-        return;
+        return std::nullopt;
     }
     marker.object.SetActive(true);
     const Vec2 facing = compass::GroundHeading(marker.target->Rotation());
-    marker.object.SetPosition(Place(compass::SignedAngle(targetForwardXY, facing)));
+    return compass::StripShare(compass::SignedAngle(targetForwardXY, facing));
 }
 
-Vec3 Compass::Place(float degrees) const {
+Vec3 Compass::Place(float share) const {
     if (boundaries.size() < 2 || !boundaries[0] || !boundaries[1]) return Vec3(0);
-    return compass::StripPlace(degrees, boundaries[0]->Position(), boundaries[1]->Position());
+    return glm::mix(boundaries[0]->Position(), boundaries[1]->Position(), share);
 }
 
 Graphic* Observe::Image() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/scene/singleton.h"
@@ -25,6 +26,9 @@ public:
     std::vector<Ref<Observe>> observes;
     /// The heading of `target` in the ground plane, refreshed every frame.
     Vec2 targetForwardXY{0, 1};
+    /// The least distance between two shown markers' middles, as a share of the strip's length between its
+    /// ends: markers that would lie closer sit side by side. 0 lets them lie over one another.
+    float markerGap = 0;
 
     void OnStart() override;
     void OnLateUpdate() override;
@@ -34,10 +38,13 @@ public:
     void RemoveObserve(Observe& marker);
     /// Destroys every listed marker's object.
     void ClearAllObserve();
-    void UpdateObserve(Observe& marker);
+    /// Shows or hides the marker by its figure's life, and says where along the strip (0 to 1) a shown
+    /// marker would stand by itself; nothing for a hidden one, or one that observes no figure.
+    std::optional<float> UpdateObserve(Observe& marker);
 
 private:
-    Vec3 Place(float degrees) const;
+    /// At a share of the strip's length from its -180 end.
+    Vec3 Place(float share) const;
 };
 
 enum class CompassTargetType { Ally, Enemy };

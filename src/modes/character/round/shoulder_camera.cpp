@@ -44,6 +44,8 @@ constexpr float kWallGap = 0.3f;
 /// Degrees below the horizon that the top of the window keeps at the least, so that a tall window shows
 /// floor rather than sky: such a window looks down more steeply.
 constexpr float kTopBelowHorizon = 23;
+/// Degrees below the horizon that it looks at the most.
+constexpr float kSteepest = 80;
 
 /// The tangent of the angle from the middle of the view to its top edge, or 0 where there is no camera or
 /// window.
@@ -72,6 +74,7 @@ void ShoulderCamera::OnEnable() {
     yaw = HeadingOf(target->Rotation(), yaw);
     grown = SizeOf(*target);
     focus = target->Position() + Vec3(0, lookHeight * grown, 0);
+    wallNear = WallNearness();
     placed = true;
     glided = glide > 0 ? 0 : 1;
     Place(glided);
@@ -82,6 +85,7 @@ void ShoulderCamera::Snap() {
     yaw = HeadingOf(target->Rotation(), yaw);
     grown = SizeOf(*target);
     focus = target->Position() + Vec3(0, lookHeight * grown, 0);
+    wallNear = WallNearness();
     placed = true;
     glided = 1;
     Place(1);
@@ -99,13 +103,26 @@ void ShoulderCamera::OnLateUpdate() {
     grown += (SizeOf(*target) - grown) * Eased(delta, growEase);
     const Vec3 wanted = target->Position() + Vec3(0, lookHeight * grown, 0);
     focus += (wanted - focus) * Eased(delta, followEase);
+    wallNear += (WallNearness() - wallNear) * Eased(delta, wallEase);
     if (glided < 1) glided = glide > 0 ? std::min(1.0f, glided + delta / glide) : 1;
     Place(glided);
 }
 
 float ShoulderCamera::Tilt() const {
+    return std::min(PlainTilt() + wallTilt * wallNear, kSteepest);
+}
+
+float ShoulderCamera::PlainTilt() const {
     const float halfHeight = Degrees(std::atan(HalfHeightOfView(object)));
-    return std::clamp(std::max(pitch, halfHeight + kTopBelowHorizon), pitch, 80.0f);
+    return std::clamp(std::max(pitch, halfHeight + kTopBelowHorizon), pitch, kSteepest);
+}
+
+float ShoulderCamera::WallNearness() const {
+    const float reach = wallReach * grown;
+    if (reach <= 0) return 0;
+    const auto hit =
+        Physics3D::Raycast({focus, FlatForward()}, reach, MaskOf(layers::kDefault), QueryTriggers::Ignore);
+    return hit ? 1 - hit->distance / reach : 0;
 }
 
 Vec3 ShoulderCamera::Seat(float back, float down, float halfHeight) const {
@@ -114,7 +131,7 @@ Vec3 ShoulderCamera::Seat(float back, float down, float halfHeight) const {
     // behind the point looked at: (2 spot - 1) times the view's half height, at its depth.
     float ahead = lookAhead * grown;
     if (halfHeight > 0) {
-        const float below = (2 * spot - 1) * halfHeight;
+        const float below = (2 * (spot - wallRise * wallNear) - 1) * halfHeight;
         ahead = back * below / (std::sin(down) + below * std::cos(down));
     }
     return focus + FlatForward() * ahead - forward * back;
@@ -156,7 +173,11 @@ void ShoulderCamera::Place(float blend) {
     const float down = Radians(Tilt());
     const Vec3 forward = FlatForward() * std::cos(down) - Vec3(0, std::sin(down), 0);
     const float halfHeight = HalfHeightOfView(object);
-    Vec3 position = Seat(KeepTheFarSideInView(distance * grown, down, halfHeight), down, halfHeight);
+    // The distance is the one for the view without a wall ahead, brought in: for the view that looks down
+    // at the wall, the room's far side, which is then that wall, would hold it back.
+    const float back = KeepTheFarSideInView(distance * grown, Radians(PlainTilt()), halfHeight) *
+                       (1 - wallCloser * wallNear);
+    Vec3 position = Seat(back, down, halfHeight);
     // A wall between the player and the camera would hide the player: come in in front of it, along the
     // line from the player to where the camera would stand.
     if (target) {

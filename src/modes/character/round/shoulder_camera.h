@@ -14,10 +14,11 @@ namespace game {
 /// (`Turn`): running follows the player's position but never turns the view, so that the steering thumb,
 /// which is read along the view, runs the player the way it points on the screen, and a thumb held to one
 /// side runs a straight line rather than a circle. Where a wall stands between the player and the camera,
-/// the camera comes in in front of it. It stands back the farther the larger the player has grown, and
-/// farther still, up to a point, where the room's far side would otherwise run under the level's bar. When it
-/// takes over from another view, it glides from where the camera stood. Everything runs on game time, frame
-/// by frame, so a fixed step plays it the same each time.
+/// the camera comes in in front of it; where one stands close ahead of the player, it comes in nearer and
+/// looks down more steeply, eased, so that the floor rather than the wall fills the view. It stands back the
+/// farther the larger the player has grown, and farther still, up to a point, where the room's far side would
+/// otherwise run under the level's bar. When it takes over from another view, it glides from where the camera
+/// stood. Everything runs on game time, frame by frame, so a fixed step plays it the same each time.
 class ShoulderCamera : public Component {
 public:
     /// What it follows.
@@ -42,6 +43,16 @@ public:
     /// Seconds in which the distance closes most of the way on the target's new size (its figure's
     /// `ScaleRatio`): `distance` and `lookHeight` are for a figure of size 1 and grow in step with it.
     float growEase = 0.4f;
+    /// A wall ahead of the target within `wallReach` metres along the heading, at the height looked at, is
+    /// near by a share from 0 (at that reach) to 1 (at the target), which closes most of the way in
+    /// `wallEase` seconds. At 1 the view looks `wallTilt` degrees more steeply down, from `wallCloser` of
+    /// its distance nearer, with the target's point `wallRise` of the window's height higher than `spot`:
+    /// the floor between the player and the wall spreads over more of the window, the wall over less.
+    float wallReach = 5;
+    float wallTilt = 10;
+    float wallCloser = 0.3f;
+    float wallRise = 0.08f;
+    float wallEase = 0.35f;
 
     /// The room's floor, the middle and half its size across (x) and along (z), whose far side, seen as
     /// high as `figureHeight`, stays below `clearTop` design pixels (of the interface's 1080x1920) from the
@@ -62,7 +73,7 @@ public:
     void Turn(float degrees);
     /// Degrees from +z towards +x.
     float Yaw() const { return yaw; }
-    /// Degrees below the horizon that it looks on this window.
+    /// Degrees below the horizon that it looks on this window, with a wall close ahead or not.
     float Tilt() const;
     /// The view's forward direction along the floor, of unit length.
     Vec3 FlatForward() const;
@@ -73,6 +84,10 @@ private:
     /// The distance that keeps the room's far side below `clearTop`, from `least` up to `farthest` times
     /// it, at this heading, tilt and focus.
     float KeepTheFarSideInView(float least, float down, float halfHeight) const;
+    /// `Tilt` without a wall ahead.
+    float PlainTilt() const;
+    /// How near a wall ahead of the focus is at this heading, 0 to 1 (see `wallReach`).
+    float WallNearness() const;
     /// Where it stands at so many metres back, before a wall brings it in.
     Vec3 Seat(float back, float down, float halfHeight) const;
 
@@ -81,6 +96,8 @@ private:
     float grown = 1;
     /// The point `lookHeight` above the target's feet, eased.
     Vec3 focus{0};
+    /// `WallNearness`, eased.
+    float wallNear = 0;
     bool placed = false;
     /// The glide: from where, with what turn, and how far along (1: done).
     Vec3 fromPosition{0};
