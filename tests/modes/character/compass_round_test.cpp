@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
-#include <vector>
-
 #include "engine/frames.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -65,30 +62,6 @@ TEST_F(CompassRound, ShowsEachLivingFigureByHowItFacesBesideTheCamera) {
     north.Renew();
     RunFrames(1);
     EXPECT_TRUE(northMarker.object.IsActive());
-}
-
-TEST_F(CompassRound, MarkersOfFiguresThatFaceTheCameraSitSideBySideAtTheEnds) {
-    camera.SetRotation(FromEuler({0, 0, 0}));
-    std::vector<Observe*> markers;
-    for (const float yaw : {178.0f, 179.0f, 180.0f, -179.0f, -178.5f, -177.0f, 5.0f}) {
-        Observe& marker = strip.AddMarker(Figure("facing", yaw).object, palette::kWarning);
-        strip.compass.RegisterObserve(marker); // listed twice, shown once
-        markers.push_back(&marker);
-    }
-    RunFrames(1);
-    const float gap = strip.compass.markerGap * 2; // of Along's -1..1
-    for (size_t i = 0; i < markers.size(); ++i) {
-        const float along = Along(markers[i]->object);
-        EXPECT_LE(std::abs(along), 1 + 1e-4f) << i << " off the strip";
-        for (size_t j = 0; j < i; ++j)
-            EXPECT_GE(std::abs(along - Along(markers[j]->object)), gap - 1e-4f) << i << " lies over " << j;
-    }
-    // The two ends are one heading: a pile at each, kept there.
-    EXPECT_GT(std::abs(Along(markers[0]->object)), 0.5f);
-    EXPECT_GT(std::abs(Along(markers[5]->object)), 0.5f);
-    EXPECT_LT(Along(markers[0]->object) * Along(markers[5]->object), 0) << "at opposite ends";
-    EXPECT_NEAR(std::abs(Along(markers[6]->object)), 5.0f / 180, 1e-4f)
-        << "one by itself stays where it faces";
 }
 
 TEST_F(CompassRound, SkipsAMarkerOfSomethingThatIsNoFigureAndListsAsTold) {

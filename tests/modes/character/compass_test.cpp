@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <vector>
-
 #include "modes/character/compass/compass_heading.h"
 
 namespace game {
@@ -30,29 +28,6 @@ TEST(CompassHeading, ReadsAnObjectsHeadingAlongItsZAxis) {
     EXPECT_NEAR(heading.x, 1, 1e-5f);
     EXPECT_NEAR(heading.y, 0, 1e-5f);
     EXPECT_NEAR(compass::SignedAngle({0, 1}, {-1, 0}), 90, 1e-4f) << "counter-clockwise is positive";
-}
-
-TEST(CompassHeading, SetsMarkersThatWouldPileUpSideBySide) {
-    struct Case {
-        std::vector<float> wanted, places;
-    };
-    const Case cases[] = {
-        {{0.2f, 0.5f, 0.8f}, {0.2f, 0.5f, 0.8f}},    // apart: where they are
-        {{0.5f, 0.5f, 0.5f}, {0.4f, 0.5f, 0.6f}},    // one over another: spread evenly about it
-        {{0, 0, 0.01f}, {0, 0.1f, 0.2f}},            // at the -180 end: inwards from it
-        {{1, 0.6f, 1, 0.5f}, {0.9f, 0.6f, 1, 0.5f}}, // at the +180 end: inwards, alike in the order given
-        {{0, 1, 0.05f}, {0, 1, 0.1f}},               // both ends apart
-        {{0.3f, 0.3f, 0.35f, 0.9f}, {0.2167f, 0.3167f, 0.4167f, 0.9f}}, // runs that meet merge
-    };
-    for (const Case& test : cases) {
-        const std::vector<float> places = compass::SideBySide(test.wanted, 0.1f);
-        ASSERT_EQ(places.size(), test.places.size());
-        for (size_t i = 0; i < places.size(); ++i) EXPECT_NEAR(places[i], test.places[i], 1e-3f) << i;
-    }
-    const std::vector<float> crowd(21, 1.0f);
-    const std::vector<float> fitted = compass::SideBySide(crowd, 0.1f);
-    EXPECT_NEAR(fitted.front(), 0, 1e-4f) << "more than fit share the strip evenly";
-    EXPECT_NEAR(fitted.back(), 1, 1e-4f);
 }
 
 } // namespace

@@ -17,22 +17,12 @@ void Compass::OnStart() {
 void Compass::OnLateUpdate() {
     if (isDestroy) return;
     if (target) targetForwardXY = compass::GroundHeading(target->Rotation());
-    if (SouthMark)
-        SouthMark->SetPosition(
-            Place(compass::StripShare(compass::SignedAngle(targetForwardXY, compass::kSouth))));
-    // A marker may be removed by what it shows; go over the list as it was, each marker once.
+    if (SouthMark) SouthMark->SetPosition(Place(compass::SignedAngle(targetForwardXY, compass::kSouth)));
+    // A marker may be removed by what it shows; go over the list as it was.
     const std::vector<Ref<Observe>> listed = observes;
-    std::vector<Observe*> shown;
-    std::vector<float> wanted;
     for (const Ref<Observe>& marker : listed) {
-        if (!marker || std::ranges::find(shown, marker.Get()) != shown.end()) continue;
-        if (const std::optional<float> share = UpdateObserve(*marker)) {
-            shown.push_back(marker.Get());
-            wanted.push_back(*share);
-        }
+        if (marker) UpdateObserve(*marker);
     }
-    const std::vector<float> places = compass::SideBySide(wanted, markerGap);
-    for (size_t i = 0; i < shown.size(); ++i) shown[i]->object.SetPosition(Place(places[i]));
 }
 
 void Compass::RegisterObserve(Observe& marker) {
@@ -52,7 +42,7 @@ void Compass::ClearAllObserve() {
     observes.clear();
 }
 
-std::optional<float> Compass::UpdateObserve(Observe& marker) {
+void Compass::UpdateObserve(Observe& marker) {
     const Character* figure = marker.target ? marker.target->Get<Character>() : nullptr;
     if (!figure) {
         // Nothing to show for it; say so once, and leave the marker as it is.
@@ -61,20 +51,20 @@ std::optional<float> Compass::UpdateObserve(Observe& marker) {
                        marker.target ? marker.target->Path() : std::string("nothing"));
         }
         marker.reported = true;
-        return std::nullopt;
+        return;
     }
     if (!figure->IsAlive()) {
         marker.object.SetActive(false);
-        return std::nullopt;
+        return;
     }
     marker.object.SetActive(true);
     const Vec2 facing = compass::GroundHeading(marker.target->Rotation());
-    return compass::StripShare(compass::SignedAngle(targetForwardXY, facing));
+    marker.object.SetPosition(Place(compass::SignedAngle(targetForwardXY, facing)));
 }
 
-Vec3 Compass::Place(float share) const {
+Vec3 Compass::Place(float degrees) const {
     if (boundaries.size() < 2 || !boundaries[0] || !boundaries[1]) return Vec3(0);
-    return glm::mix(boundaries[0]->Position(), boundaries[1]->Position(), share);
+    return compass::StripPlace(degrees, boundaries[0]->Position(), boundaries[1]->Position());
 }
 
 Graphic* Observe::Image() {

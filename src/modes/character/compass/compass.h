@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/scene/singleton.h"
@@ -26,9 +25,6 @@ public:
     std::vector<Ref<Observe>> observes;
     /// The heading of `target` in the ground plane, refreshed every frame.
     Vec2 targetForwardXY{0, 1};
-    /// The least distance between two shown markers' middles, as a share of the strip's length between its
-    /// ends: markers that would lie closer sit side by side. 0 lets them lie over one another.
-    float markerGap = 0;
 
     void OnStart() override;
     void OnLateUpdate() override;
@@ -38,13 +34,10 @@ public:
     void RemoveObserve(Observe& marker);
     /// Destroys every listed marker's object.
     void ClearAllObserve();
-    /// Shows or hides the marker by its figure's life, and says where along the strip (0 to 1) a shown
-    /// marker would stand by itself; nothing for a hidden one, or one that observes no figure.
-    std::optional<float> UpdateObserve(Observe& marker);
+    void UpdateObserve(Observe& marker);
 
 private:
-    /// At a share of the strip's length from its -180 end.
-    Vec3 Place(float share) const;
+    Vec3 Place(float degrees) const;
 };
 
 enum class CompassTargetType { Ally, Enemy };

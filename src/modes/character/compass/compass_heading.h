@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "core/prelude.h"
 #include "engine/math/math.h"
 
@@ -14,14 +11,6 @@ float SignedAngle(Vec2 from, Vec2 to);
 
 /// Where an angle lies on a strip from `low` (-180 degrees) to `high` (+180), the middle for 0.
 Vec3 StripPlace(float degrees, Vec3 low, Vec3 high);
-/// The same as a share of the strip's length from `low`, 0 to 1.
-float StripShare(float degrees);
-
-/// Places along a strip from 0 to 1 for markers wanted at `wanted` (each 0..1), in the same order, each at
-/// least `gap` from the next so that none lies over another: markers that would pile up, as at the ends
-/// where figures that face the camera gather, sit side by side, moved as little as may be and kept within
-/// the strip. A `gap` too wide for them all is narrowed to fit.
-std::vector<float> SideBySide(std::span<const float> wanted, float gap);
 
 /// The ground-plane heading (x and z) of where an object faces, along its z axis.
 Vec2 GroundHeading(Quat rotation);

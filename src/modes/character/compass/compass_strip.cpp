@@ -10,10 +10,6 @@ namespace {
 constexpr float kEndInset = 40;
 /// Of the white rim round the south mark and the markers.
 constexpr float kRim = 4;
-/// A marker's width, and the least distance between two markers' middles: side by side, each one's rim
-/// just over the next one's colour, so that a pile at an end reads as so many dots.
-constexpr float kMarkerSize = 32;
-constexpr float kMarkerGap = 30;
 
 /// A white disc with an opaque colour over all of it but its rim. A stroked rim is drawn as rings of
 /// vertices, some two hundred triangles for a marker that moves in every frame; these two discs are four.
@@ -42,13 +38,11 @@ CompassStrip::CompassStrip()
         compass.boundaries.emplace_back(&AddChild(this, x < 0 ? "end0" : "end1").At(x, 0).object);
     }
     compass.SouthMark = &southMark.object;
-    compass.markerGap = kMarkerGap / span;
     SetTakesHits(false);
 }
 
 Observe& CompassStrip::AddMarker(Object& figure, Color color) {
-    Box& dot = AddChild<Box>(this, fmt::format("observe_{}", figure.name), kWhite, Box::kRound)
-                   .Sized(kMarkerSize, kMarkerSize);
+    Box& dot = AddChild<Box>(this, fmt::format("observe_{}", figure.name), kWhite, Box::kRound).Sized(32, 32);
     FillInsideRim(dot, color);
     Observe& marker = dot.object.Add<Observe>();
     marker.target = &figure;
