@@ -11,6 +11,7 @@
 #include "modes/character/boosters/vision_button.h"
 #include "modes/character/character/player_with_health.h"
 #include "modes/character/round/character_round.h"
+#include "services/local/tips.h"
 #include "support/journey.h"
 
 namespace game {
@@ -94,6 +95,9 @@ TEST_F(ArenaBoostersJourney, FirstUsesAreFreeThenVideosPayAndWithoutThemAToastSa
     Wait(1);
     EXPECT_EQ(AreOthersFrozen(), false);
 
+    // The video's card and the banner give advice on the round, not on the screws.
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(NextTip().forArena) << i;
+
     // Quest time has no free use: its video adds to the round's timer.
     float before = Round().TimeLeft();
     Tap(kQuestTime);
@@ -107,6 +111,7 @@ TEST_F(ArenaBoostersJourney, FirstUsesAreFreeThenVideosPayAndWithoutThemAToastSa
     EXPECT_FALSE(Sees(kVision));
     LeaveTheRound();
     EXPECT_FALSE(VisionIsOn());
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(NextTip().forArena) << "back in the lobby " << i;
 
     // The second round: each use now takes a video.
     EnterArena();

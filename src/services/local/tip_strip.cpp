@@ -21,8 +21,13 @@ TipStrip::TipStrip() {
         this, kSecondsPerTip, kSecondsPerTip, [this] { ShowNextTip(); }, TimeMode::Unscaled);
 }
 
+void TipStrip::OnLateUpdate() {
+    if (IsArenaPlayed() != showsArenaTip) ShowNextTip();
+}
+
 void TipStrip::ShowNextTip() {
     const Tip& tip = NextTip();
+    showsArenaTip = tip.forArena;
     picture->SetSprite(tip.picture);
     txtTip->SetText(tip.text);
 }

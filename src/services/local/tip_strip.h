@@ -13,8 +13,13 @@ public:
 
     TipStrip();
 
+    /// A tip for the game that is being played: a change from the puzzle to an arena or back shows a new one.
+    void OnLateUpdate() override;
+
 private:
     void ShowNextTip();
+
+    bool showsArenaTip = false;
 
     Ref<Image> picture;
     Ref<Label> txtTip;

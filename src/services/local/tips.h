@@ -12,9 +12,14 @@ struct Tip {
     Sprite picture;
     std::string title;
     std::string text;
+    /// Advice on the arena's rounds ("mode": "arena" in the table) rather than on the screw puzzle.
+    bool forArena = false;
 };
 
-/// The tips of tables/tips.json in turn, round and round.
+/// The tips of tables/tips.json for the game being played, the arena's or the puzzle's, in turn, round and
+/// round.
 const Tip& NextTip();
+/// Whether the game being played now is the arena's: its tips are the ones that `NextTip` gives.
+bool IsArenaPlayed();
 
 } // namespace game
