@@ -20,6 +20,24 @@ void PlaceAll() {
     }
 }
 
+/// The share of `way` from `from` at which the segment enters `box`; 1 or more when it misses.
+float EntryAlong(Vec2 from, Vec2 way, const Bounds2& box) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(way[axis]) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return 1;
+            continue;
+        }
+        float near = (box.min[axis] - from[axis]) / way[axis];
+        float far = (box.max[axis] - from[axis]) / way[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave ? enter : 1;
+}
+
 } // namespace
 
 void WorldAnchor::Place() {
@@ -39,6 +57,15 @@ void WorldAnchor::Place() {
         const float over =
             std::max(std::abs(away.x) / std::max(room.x, 1e-3f), std::abs(away.y) / std::max(room.y, 1e-3f));
         if (!ahead || over > 1) away /= std::max(over, 1e-6f);
+        // Only a point held on the edge stops short of the pieces there; one in the window shows where it is.
+        if (!ahead || over > 1) {
+            float share = 1;
+            for (const Bounds2& piece : keepClearOf) {
+                const Bounds2 grown{piece.min - Vec2(keepInside), piece.max + Vec2(keepInside)};
+                share = std::min(share, EntryAlong(view.Center(), away, grown));
+            }
+            away *= share;
+        }
         point = view.Center() + away;
     }
     const Vec3 position(point, object.Position().z);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/ui/widget.h"
 
@@ -28,6 +30,10 @@ public:
     /// design pixels in, the way it lies from the window's middle: a marker that says where its target is
     /// wherever it stands. Below 0, such a point shows where it falls, and behind the camera not at all.
     float keepInside = -1;
+    /// With `keepInside`, rectangles on the canvas that a point kept inside stops short of, so many design
+    /// pixels before it would reach one, still the way it lies from the window's middle: the pieces of a
+    /// HUD along the edges. The middle itself must lie outside them.
+    std::vector<Bounds2> keepClearOf;
 
     /// Whether the point was in front of the camera, or kept inside the window, when last placed.
     bool IsShown() const { return shown; }

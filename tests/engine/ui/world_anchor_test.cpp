@@ -90,6 +90,34 @@ TEST_F(WorldAnchorTest, KeptInsideStandsOnTheWindowsEdgeTheWayItsTargetLies) {
     EXPECT_FALSE(anchor.IsShown()) << "no target, no mark";
 }
 
+TEST_F(WorldAnchorTest, KeptInsideStopsShortOfThePiecesOnTheEdgeStillPointingTheWayItsTargetLies) {
+    anchor.keepInside = 40;
+    // A column at the right edge and a band across the top, as a HUD puts them; 40 before them is x 360
+    // for the column and y 760 for the band.
+    anchor.keepClearOf = {{{400, -300}, {540, 300}}, {{-540, 800}, {540, 960}}};
+    struct Case {
+        Vec3 at;
+        Vec2 placed;
+    };
+    for (const Case& c : {// Straight right, into the column: stopped before it, still straight right.
+                          Case{{40, 0, 10}, {360, 0}},
+                          // Right and a little up: stopped at the column's face, on the same line.
+                          {{40, 5, 10}, {360, 45}},
+                          // Straight up, into the band.
+                          {{0, 80, 10}, {0, 760}},
+                          // Right and low, below the column: on the window's edge as before.
+                          {{20, -40, 10}, {460, -920}},
+                          // Behind the camera, right: the column still holds it off.
+                          {{2, 0, -10}, {360, 0}},
+                          // In the window, though under the column: where it stands, not moved.
+                          {{2.6f, 0, 10}, Expected({2.6f, 0, 10})}}) {
+        figure.SetPosition(c.at);
+        Step();
+        EXPECT_TRUE(IsNear(Placed(), c.placed))
+            << c.at.x << "," << c.at.y << "," << c.at.z << " at " << Placed().x << "," << Placed().y;
+    }
+}
+
 TEST_F(WorldAnchorTest, ScalesWithDistanceWithinItsLimits) {
     anchor.scaleDistance = 10;
     anchor.maxScale = 2;

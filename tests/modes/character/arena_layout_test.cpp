@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "core/config/constants.h"
 #include "engine/assets/content.h"
 #include "engine/assets/json.h"
+#include "engine/assets/sprite.h"
 #include "modes/character/round/arena_list.h"
+#include "modes/character/round/role_card.h"
 #include "modes/character/setup/level_difficulty.h"
 
 namespace game {
@@ -151,6 +156,26 @@ TEST(ArenaList, ArenasComeInOrderAndTheLastOnesRepeat) {
     for (const int level : ArenaList::Get().levels) {
         EXPECT_NO_THROW(ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level)))) << level;
     }
+}
+
+// The role card's disc says who the player is: each role that an arena of the game gives the player has a
+// picture of its own, and a role that none gives still has one to show.
+TEST(RoleCard, EachRoleThatTheArenasGiveThePlayerHasItsOwnPicture) {
+    std::map<Role, std::string_view> pictures;
+    for (const int level : ArenaList::Get().levels) {
+        const Role role =
+            ParseArenaLayout(Json::Load(fmt::format("levels/Level{}.json", level))).shape.playerRole;
+        pictures.emplace(role, RolePicture(role));
+    }
+    ASSERT_GE(pictures.size(), 2u) << "the arenas give the player more than one role";
+    std::set<std::string_view> distinct;
+    for (const auto& [role, picture] : pictures) {
+        EXPECT_TRUE(Sprite::Exists(picture)) << EnumName(role) << ": " << picture;
+        EXPECT_NE(picture, RolePicture(Role::Daddy)) << EnumName(role) << " shows the default";
+        distinct.insert(picture);
+    }
+    EXPECT_EQ(distinct.size(), pictures.size()) << "two roles share a picture";
+    EXPECT_TRUE(Sprite::Exists(RolePicture(Role::Daddy)));
 }
 
 } // namespace

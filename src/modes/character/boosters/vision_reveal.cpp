@@ -7,10 +7,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/box.h"
+#include "engine/ui/canvas_space.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/world_anchor.h"
 #include "modes/character/character/character.h"
+#include "screens/base/screen_layers.h"
 #include "screens/kit/kit.h"
 
 namespace game {
@@ -104,17 +106,30 @@ bool VisionReveal::IsHidden(const Character& figure) const {
     return true;
 }
 
+std::vector<Bounds2> VisionReveal::HudPieces() const {
+    const Bounds2 view = ViewBounds();
+    std::vector<Bounds2> pieces{{{view.min.x, view.max.y - kTopBarHeight}, view.max}};
+    for (const Ref<Widget>& piece : clearOf) {
+        const Widget* widget = piece.Get();
+        if (widget && widget->object.IsActiveInTree())
+            pieces.push_back(widget->rect.ToCanvas(widget->rect.LocalBounds()));
+    }
+    return pieces;
+}
+
 void VisionReveal::OnLateUpdate() {
     revealed.clear();
     marked.clear();
     parts.clear();
     std::vector<Ref<MeshRenderer>> found;
+    const std::vector<Bounds2> pieces = marks ? HudPieces() : std::vector<Bounds2>();
     for (const Watched& entry : watched) {
         Character* figure = entry.figure.Get();
         const bool standing = figure && !figure->IsPlayer() && figure->IsAlive();
         if (WorldAnchor* mark = entry.mark.Get()) {
             if (mark->object.IsActive() != standing) mark->object.SetActive(standing);
             if (standing) mark->offset.y = kMarkHeight * figure->ScaleRatio();
+            mark->keepClearOf = pieces;
         }
         if (!standing) continue;
         marked.emplace_back(figure);

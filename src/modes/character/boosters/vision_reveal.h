@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 class MeshRenderer;
 class WorldAnchor;
+class Widget;
 } // namespace engine
 
 namespace game {
@@ -35,6 +36,9 @@ public:
     void Watch(Character& figure, Color color);
     /// Floor areas (x and z, in the world) under a roof: a figure standing there is hidden from above.
     std::vector<Bounds2> roofs;
+    /// The HUD's pieces along the window's edges, besides the level's bar, which the marks of figures out of
+    /// the window stop short of.
+    std::vector<Ref<Widget>> clearOf;
 
     /// The figures drawn as silhouettes now, the hidden, as of the last late step.
     std::vector<Character*> Revealed() const;
@@ -50,6 +54,9 @@ public:
     bool RecordsOnlyMeshes() const override { return true; }
 
 private:
+    /// Where `clearOf` and the level's bar stand now, on the canvas.
+    std::vector<Bounds2> HudPieces() const;
+
     struct Watched {
         Ref<Character> figure;
         Color color;

@@ -32,6 +32,8 @@
 #include "modes/character/compass/compass_strip.h"
 #include "modes/character/cone/field_of_view.h"
 #include "modes/character/hud/kill_counter.h"
+#include "modes/character/hud/leaderboard_rows.h"
+#include "modes/character/hud/ui_leader_board_ingame.h"
 #include "modes/character/input/controls_hint.h"
 #include "modes/character/input/fps_player_input.h"
 #include "modes/character/input/joystick_manager.h"
@@ -202,18 +204,18 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
     }
     // What the vision booster reveals: the others, in their compass colours, marked over their heads, and
     // drawn again where they stand behind walls, toys and doors or under the wardrobes' roofs.
+    VisionReveal* reveal = nullptr;
     if (Camera* camera = arena.ViewCamera()) {
-        VisionReveal& reveal =
-            scene.Create("VisionReveal").Add<VisionReveal>(*camera, MaskOf(layers::kDefault));
-        reveal.MarkOn(canvas);
+        reveal = &scene.Create("VisionReveal").Add<VisionReveal>(*camera, MaskOf(layers::kDefault));
+        reveal->MarkOn(canvas);
         for (const auto& figure : arena.Figures()) {
             if (!figure.character || figure.character->IsPlayer()) continue;
             const bool hunted = ArenaLayout::IsHunted(figure.character->GetRole());
-            reveal.Watch(*figure.character, hunted ? palette::kConfirm : palette::kWarning);
+            reveal->Watch(*figure.character, hunted ? palette::kConfirm : palette::kWarning);
         }
         const Vec2 half(ArenaLayout::kClosetSize / 2);
         for (const ArenaLayout::Closet& closet : layout.closets)
-            reveal.roofs.push_back(
+            reveal->roofs.push_back(
                 {Vec2(closet.at.x, closet.at.z) - half, Vec2(closet.at.x, closet.at.z) + half});
     }
     // The boosters stand in a column at the right edge, over the fire button, where the right thumb finds
@@ -234,6 +236,21 @@ CharacterRound& CharacterRound::Build(Scene& scene, const ArenaLayout& layout) {
         booster->SetLocalScale(Vec3(kBoosterScale));
     round.boosters = &boosters;
     round.hud = &RoundHud::Build(canvas, arena, *round.timer, layout.seconds);
+    // The steering ring comes wherever the thumb lands, high on the left over the ranking's rows too, and
+    // shows over them. It takes no touch, so drawing it later changes nothing that a touch does.
+    joysticks.object.SetSiblingIndex(static_cast<int>(canvas.Children().size()) - 1);
+    if (reveal) {
+        // The marks of figures out of the window keep clear of the HUD along its edges.
+        for (Object* booster : boosters.object.Children())
+            reveal->clearOf.emplace_back(booster->Get<Widget>());
+        reveal->clearOf.emplace_back(&joysticks.rotationalJoystick.fire);
+        reveal->clearOf.emplace_back(&strip);
+        if (UiLeaderBoardIngame* board = round.hud->board.Get()) {
+            for (const Ref<ElementLeaderboard>& row : board->ListElementLeaderboards)
+                reveal->clearOf.emplace_back(row.Get());
+            reveal->clearOf.emplace_back(board->myElementLeaderboard.Get());
+        }
+    }
     round.controlsHint = &AddChild<ControlsHint>(canvas, "ControlsHint");
     Congratulation& cheer = AddChild<Congratulation>(canvas, "Congratulation").Stretch();
     // The praise shows over the whole of the HUD, the level's bar included.

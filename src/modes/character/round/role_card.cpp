@@ -41,6 +41,17 @@ int Targets(const ArenaLayout& layout) {
 
 } // namespace
 
+std::string_view RolePicture(Role role) {
+    switch (role) {
+        case Role::Police:
+            return "arena/role_police";
+        case Role::Human:
+            return "arena/role_human";
+        default:
+            return "features/arena";
+    }
+}
+
 std::string RoundTask(const ArenaLayout& layout) {
     if (layout.goal == ArenaLayout::Goal::Survive) return "Stay standing until the time runs out!";
     return "Catch everyone before the time runs out!";
@@ -66,15 +77,17 @@ RoleCard::RoleCard()
       txtTask(AddBody(card, "txtTask", "", 46).Pin(Anchor::Top, {0, -500}).Sized(kCardWidth - 90, 120)),
       txtDetail(AddCaption(card, "txtDetail", "", 38, palette::kSoftInk)
                     .Pin(Anchor::Top, {0, -630})
-                    .Sized(kCardWidth - 90, 56)) {
+                    .Sized(kCardWidth - 90, 56)),
+      picture(
+          AddChild<Image>(
+              AddChild<Box>(card, "disc", kRoleTone, Box::kRound).Pin(Anchor::Top, {0, -110}).Sized(250, 250),
+              "figure")
+              .Sized(190, 190)) {
     // The level's bar stays bright above the dimmed room, with the pause button in reach.
     Box& dimmer = AddDimmer(this);
     dimmer.Stretch({-200, kTopBarHeight, -200, -200});
     dimmer.SetTakesHits(false);
     dimmer.object.SetSiblingIndex(0);
-    Box& disc =
-        AddChild<Box>(card, "disc", kRoleTone, Box::kRound).Pin(Anchor::Top, {0, -110}).Sized(250, 250);
-    AddChild<Image>(disc, "figure", "features/arena").Sized(190, 190);
     AddHeading(card, "txtTap", "Tap to start", 52)
         .Pin(Anchor::Bottom, {0, 56})
         .Sized(600, 80)
@@ -84,6 +97,7 @@ RoleCard::RoleCard()
 
 void RoleCard::Show(const ArenaLayout& layout) {
     txtRole.SetText(engine::UpperAscii(EnumName(layout.shape.playerRole)));
+    picture.SetSprite(RolePicture(layout.shape.playerRole));
     txtTask.SetText(RoundTask(layout));
     txtDetail.SetText(RoundDetail(layout));
     shownFor = 0;

@@ -5,11 +5,16 @@
 #include "core/prelude.h"
 #include "engine/scene/event.h"
 #include "engine/ui/widget.h"
+#include "modes/character/character/character_types.h"
 #include "screens/kit/widgets_fwd.h"
 
 namespace game {
 
 struct ArenaLayout;
+
+/// The picture in the card's disc for the player's role: its own for each role that the arenas give the
+/// player, and a target for any other.
+std::string_view RolePicture(Role role);
 
 /// The card that opens a round: who the player is and what the round asks. It goes at the first finger
 /// or key, or by itself after `kSeconds` of game time in view, so a paused game or a loading cover holds
@@ -33,6 +38,7 @@ public:
     Label& txtRole;
     Label& txtTask;
     Label& txtDetail;
+    Image& picture;
 
 private:
     void Finish();
