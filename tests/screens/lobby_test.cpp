@@ -242,6 +242,21 @@ TEST_F(LobbyTest, TabsSwitchPagesAndFollowThemWhenTheyOpenOrClose) {
     EXPECT_THAT(ShownScreenNames(), testing::ElementsAre("UiMainLobby"));
 }
 
+TEST_F(LobbyTest, TheBackKeyTakesEveryTabPageHome) {
+    StartInLobby(36);
+    // The shop shows no arrow of its own on its tab, and the gold's plus opens it there too.
+    for (const char* opener :
+         {"btnTaskShopIAP", "moreGoldObj", "btnTaskDailyChallenge", "btnTaskShopSkin", "btnTaskRanking"}) {
+        Tap(opener);
+        Wait(0.5);
+        ASSERT_NE(Tabs().CurrentTask(), TaskType::Lobby) << opener;
+        Game().PressKey(platform::Key::Escape);
+        Wait(1);
+        EXPECT_EQ(Tabs().CurrentTask(), TaskType::Lobby) << opener;
+        EXPECT_THAT(ShownScreenNames(), testing::ElementsAre("UiMainLobby")) << opener;
+    }
+}
+
 TEST_F(LobbyTest, EachClockOfTheLobbyCountsInItsFeaturesForm) {
     StartInLobby(36);
     const std::pair<const char*, const char*> clocks[] = {

@@ -10,6 +10,7 @@
 #include "screens/lobby/player_navigation.h"
 #include "screens/lose/ui_lose.h"
 #include "screens/router/ui_controller.h"
+#include "screens/tab_bar/button_bottom.h"
 #include "screens/tab_bar/lobby_taskbar.h"
 #include "services/offers/ui_no_ads.h"
 #include "services/shop/element_pack_iap.h"
@@ -135,6 +136,13 @@ void ShopIAP::Show(bool isShown, bool) {
         if (Screens().bgLoop) Screens().bgLoop->SetActive(isShown);
     }
     UICanvas::Show(isShown, false);
+    // On its tab the way back is the Home tab, which the Back key then taps as it does a page's arrow. Set
+    // after the first showing, whose OnCreate makes the arrow the back button.
+    if (isShown && IsTabBarShown()) {
+        backButton = Tabs().Tab(TaskType::Lobby);
+    } else if (isShown) {
+        backButton = btnBack;
+    }
 }
 
 void ShopIAP::OnBackPressed(std::function<void()> back) {
